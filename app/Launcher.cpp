@@ -1,0 +1,64 @@
+#include "app/Launcher.h"
+
+#include <cstdlib>
+#include <system_error>
+#include <unistd.h>
+
+#include "engine/services/SqlitePreferenceStore.h"
+#include "game/Screens/GameScreens.h"
+#include "library/Scripts/BuildSettings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::optional<fs::path> fromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return std::nullopt;
+    return fs::path(value);
+}
+
+fs::path executableFolder() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : self.parent_path();
+}
+}  // namespace
+
+fs::path Launcher::dataFolder(const LaunchOptions& options) {
+    if (options.dataDir) return fs::absolute(*options.dataDir);
+    if (auto env = fromEnvironment("SEPTET_DATA_DIR")) return fs::absolute(*env);
+    return engine::DataFolder::defaultRoot("septet");
+}
+
+fs::path Launcher::assetFolder(const LaunchOptions& options) {
+    if (options.assetDir) return fs::absolute(*options.assetDir);
+    if (auto env = fromEnvironment("SEPTET_ASSETS")) return fs::absolute(*env);
+    const fs::path installed = executableFolder().parent_path() / "share" / "septet" / "assets";
+    std::error_code ec;
+    if (fs::is_directory(installed, ec)) return installed;
+    return fs::path(SEPTET_STAGED_ASSETS);
+}
+
+std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& options) {
+    auto scope = std::make_unique<engine::ScopedContext>();
+    engine::Context* context = &**scope;
+    const fs::path data = dataFolder(options);
+    std::error_code ec;
+    fs::create_directories(data, ec);
+    context->setDataFolder(std::make_unique<engine::DataFolder>(data));
+    context->setResources(std::make_unique<engine::FolderResources>(assetFolder(options)));
+
+    engine::DeviceInfo& device = context->device();
+    device.platform = engine::PlatformKind::Desktop;
+    device.identifier = BuildSettings::appPackage;
+    device.productName = BuildSettings::productName;
+    device.version = BuildSettings::version;
+    device.companyName = BuildSettings::companyName;
+    device.installerName = "";
+
+    // Opened once the context is installed, so that a store that cannot
+    // be opened is reported in the engine log.
+    context->setPrefs(std::make_unique<engine::SqlitePreferenceStore>(data / "prefs.sqlite"));
+    GameScreens::registerAll(context->world());
+    return scope;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Context.h"
+
+// Sets up the engine context of a real run: the data folder and its
+// preference store, the installed asset folder, the device description,
+// and the game's screens and templates.
+struct LaunchOptions {
+    std::optional<std::filesystem::path> dataDir;    // --data-dir
+    std::optional<std::filesystem::path> assetDir;   // --assets
+};
+
+class Launcher {
+public:
+    // The data folder: --data-dir, else $SEPTET_DATA_DIR, else the XDG
+    // data home's "septet" folder.
+    static std::filesystem::path dataFolder(const LaunchOptions& options);
+    // The asset folder: --assets, else $SEPTET_ASSETS, else the installed
+    // share/septet/assets next to the binary, else the build tree's copy.
+    static std::filesystem::path assetFolder(const LaunchOptions& options);
+
+    // Installs a context ready for the game: services, preference store,
+    // screens and templates. The game runs while the returned scope lives.
+    static std::unique_ptr<engine::ScopedContext> start(const LaunchOptions& options);
+};

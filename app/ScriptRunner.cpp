@@ -1,0 +1,272 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "engine/core/Context.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+struct StepError {
+    std::string message;
+};
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+// Everything after the first `count` words, as written.
+std::string restAfter(const std::string& line, std::size_t count) {
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) return "";
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return "";
+    }
+    if (pos < line.size()) ++pos;  // the one separator after the last word
+    return line.substr(pos);
+}
+
+std::string oneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string formatFloat(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? std::string(buffer, end) : std::to_string(value);
+}
+
+engine::Object& objectAt(const std::string& path) {
+    engine::Object* object = engine::world().findPath(path);
+    if (!object) throw StepError{"no object at \"" + path + "\""};
+    return *object;
+}
+
+// The text shown by an object: its own text widget or the first one below it.
+const engine::Text* textOf(const engine::Object& object) {
+    if (auto* text = object.getComponent<engine::Text>()) return text;
+    return object.getComponentInChildren<engine::Text>(true);
+}
+
+void printTree(std::ostream& out, const engine::Object& object) {
+    out << object.path() << '\t' << (object.activeInHierarchy() ? "active" : "inactive") << '\t';
+    bool first = true;
+    for (auto& component : object.components()) {
+        out << (first ? "" : ",") << component->typeName();
+        first = false;
+    }
+    if (auto* text = object.getComponent<engine::Text>()) out << '\t' << oneLine(text->text());
+    out << '\n';
+    for (auto& child : object.children()) printTree(out, *child);
+}
+
+int parseInt(const std::string& word, const char* what) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc{} || end != word.data() + word.size()) throw StepError{std::string("bad ") + what + " \"" + word + "\""};
+    return value;
+}
+
+float parseFloat(const std::string& word, const char* what) {
+    float value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(value))
+        throw StepError{std::string("bad ") + what + " \"" + word + "\""};
+    return value;
+}
+
+const std::map<std::string, engine::Key>& keyNames() {
+    static const std::map<std::string, engine::Key> names = {
+        {"escape", engine::Key::Escape}, {"backspace", engine::Key::Backspace}, {"return", engine::Key::Return},
+        {"enter", engine::Key::Return},  {"space", engine::Key::Space},         {"left", engine::Key::Left},
+        {"right", engine::Key::Right},   {"up", engine::Key::Up},               {"down", engine::Key::Down}};
+    return names;
+}
+
+}  // namespace
+
+std::string ScriptRunner::usage() {
+    return "Script steps, one a line (a line starting with # is a comment):\n"
+           "  open SCENE                 load a screen by name\n"
+           "  back                       press the back key\n"
+           "  click PATH                 press and release the pointer over an object\n"
+           "  key NAME                   press a key: escape backspace enter space left right up down\n"
+           "  type TEXT                  type text on the keyboard\n"
+           "  wait SECONDS               advance the clock at 60 frames a second\n"
+           "  frames N                   advance N frames\n"
+           "  tree [PATH]                print the objects (all, or under PATH)\n"
+           "  text PATH                  print the text shown by an object\n"
+           "  active PATH                print whether an object is shown (true/false)\n"
+           "  interactable PATH          print whether a button can be pressed\n"
+           "  fill PATH                  print an image's fill amount\n"
+           "  scene                      print the loaded screen's name\n"
+           "  pref get KEY int|float|string\n"
+           "  pref set KEY int|float|string VALUE\n"
+           "  pref delete KEY\n"
+           "  echo TEXT                  print TEXT\n"
+           "PATH is a slash-separated path of object names from a root object of the loaded\n"
+           "screen or from an object kept across screens. Printed lines are PATH<TAB>value;\n"
+           "line breaks in texts print as \\n.\n";
+}
+
+void ScriptRunner::frames(long count) {
+    for (long i = 0; i < count && !engine::ctx().quitRequested(); ++i) engine::world().tick(frameSeconds);
+}
+
+void ScriptRunner::step(const std::string& line) {
+    const auto words = splitWords(line);
+    const std::string& name = words[0];
+    auto need = [&](std::size_t count) {
+        if (words.size() < count + 1) throw StepError{"\"" + name + "\" needs " + std::to_string(count) + " argument(s)"};
+    };
+    engine::World& world = engine::world();
+
+    if (name == "open") {
+        need(1);
+        if (!world.hasScene(words[1])) throw StepError{"no screen is named \"" + words[1] + "\""};
+        world.loadScene(words[1]);
+        world.applyPendingChanges();
+        frames(1);
+    } else if (name == "back") {
+        engine::ctx().input().pressKey(engine::Key::Escape);
+        frames(1);
+    } else if (name == "click") {
+        need(1);
+        engine::ctx().input().tap(objectAt(restAfter(line, 1)));
+        frames(1);
+    } else if (name == "key") {
+        need(1);
+        auto it = keyNames().find(words[1]);
+        if (it == keyNames().end()) throw StepError{"unknown key \"" + words[1] + "\""};
+        engine::ctx().input().pressKey(it->second);
+        frames(1);
+    } else if (name == "type") {
+        need(1);
+        engine::ctx().input().typeText(restAfter(line, 1));
+        frames(1);
+    } else if (name == "wait") {
+        need(1);
+        const float seconds = parseFloat(words[1], "number of seconds");
+        if (seconds < 0) throw StepError{"cannot wait a negative time"};
+        frames(std::lround(seconds / frameSeconds));
+    } else if (name == "frames") {
+        need(1);
+        const int count = parseInt(words[1], "number of frames");
+        if (count < 0) throw StepError{"cannot run a negative number of frames"};
+        frames(count);
+    } else if (name == "tree") {
+        if (words.size() > 1)
+            printTree(out_, objectAt(restAfter(line, 1)));
+        else
+            for (engine::Object* root : world.roots()) printTree(out_, *root);
+    } else if (name == "text") {
+        need(1);
+        const std::string path = restAfter(line, 1);
+        const engine::Text* text = textOf(objectAt(path));
+        if (!text) throw StepError{"no text at \"" + path + "\""};
+        out_ << path << '\t' << oneLine(text->text()) << '\n';
+    } else if (name == "active") {
+        need(1);
+        const std::string path = restAfter(line, 1);
+        out_ << path << '\t' << (objectAt(path).activeInHierarchy() ? "true" : "false") << '\n';
+    } else if (name == "interactable") {
+        need(1);
+        const std::string path = restAfter(line, 1);
+        const auto* button = objectAt(path).getComponent<engine::Button>();
+        if (!button) throw StepError{"no button at \"" + path + "\""};
+        out_ << path << '\t' << (button->interactable() ? "true" : "false") << '\n';
+    } else if (name == "fill") {
+        need(1);
+        const std::string path = restAfter(line, 1);
+        const auto* image = objectAt(path).getComponent<engine::Image>();
+        if (!image) throw StepError{"no image at \"" + path + "\""};
+        out_ << path << '\t' << formatFloat(image->fillAmount()) << '\n';
+    } else if (name == "scene") {
+        out_ << "scene\t" << world.sceneName() << '\n';
+    } else if (name == "echo") {
+        out_ << restAfter(line, 1) << '\n';
+    } else if (name == "pref") {
+        prefStep(line, words);
+    } else {
+        throw StepError{"unknown step \"" + name + "\""};
+    }
+}
+
+void ScriptRunner::prefStep(const std::string& line, const std::vector<std::string>& words) {
+    engine::PreferenceStore& prefs = engine::prefs();
+    const std::string action = words.size() > 1 ? words[1] : "";
+    if (action == "delete" && words.size() == 3) {
+        prefs.deleteKey(words[2]);
+        return;
+    }
+    if ((action != "get" && action != "set") || words.size() < 4)
+        throw StepError{"use: pref get KEY TYPE, pref set KEY TYPE VALUE or pref delete KEY"};
+    const std::string& key = words[2];
+    const std::string& type = words[3];
+    if (type != "int" && type != "float" && type != "string") throw StepError{"unknown type \"" + type + "\""};
+    if (action == "get") {
+        out_ << key << '\t';
+        if (type == "int")
+            out_ << prefs.getInt(key, 0);
+        else if (type == "float")
+            out_ << formatFloat(prefs.getFloat(key, 0.0f));
+        else
+            out_ << oneLine(prefs.getString(key, ""));
+        out_ << '\n';
+        return;
+    }
+    const std::string value = restAfter(line, 4);
+    if (type == "int")
+        prefs.setInt(key, parseInt(value, "integer"));
+    else if (type == "float")
+        prefs.setFloat(key, parseFloat(value, "float"));
+    else
+        prefs.setString(key, value);
+}
+
+int ScriptRunner::run(std::istream& in) {
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        line = line.substr(first, line.find_last_not_of(" \t") + 1 - first);
+        try {
+            step(line);
+            out_.flush();  // a reader on a pipe sees each step's output at once
+        } catch (const StepError& e) {
+            out_.flush();
+            err_ << "septet: script line " << number << ": " << e.message << '\n';
+            return 2;
+        }
+        if (engine::ctx().quitRequested()) {
+            out_.flush();
+            err_ << "septet: the game quit at script line " << number << '\n';
+            return 0;
+        }
+    }
+    out_.flush();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Plays a scripted headless session: one step a line, read from `in`,
+// printing what the steps ask for on `out` and errors on `err`. The game
+// context must be installed. Returns the exit status: 0 when every step
+// ran, 2 when a step is unknown or malformed or a path finds nothing.
+class ScriptRunner {
+public:
+    static constexpr float frameSeconds = 1.0f / 60.0f;
+
+    ScriptRunner(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+    int run(std::istream& in);
+
+    // The steps and their forms, for --help and the README.
+    static std::string usage();
+
+private:
+    void step(const std::string& line);
+    void prefStep(const std::string& line, const std::vector<std::string>& words);
+    void frames(long count);
+
+    std::ostream& out_;
+    std::ostream& err_;
+};

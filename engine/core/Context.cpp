@@ -1,0 +1,79 @@
+#include "engine/core/Context.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "engine/services/MemoryPreferenceStore.h"
+
+namespace engine {
+
+namespace {
+Context* current = nullptr;
+
+// Resources of a context that has none installed: every lookup misses.
+class NoResources : public Resources {
+public:
+    std::optional<std::string> loadText(std::string_view) const override { return std::nullopt; }
+    std::optional<std::string> loadBytes(std::string_view) const override { return std::nullopt; }
+    std::optional<std::filesystem::path> picturePath(std::string_view) const override { return std::nullopt; }
+    std::optional<std::filesystem::path> soundPath(std::string_view) const override { return std::nullopt; }
+};
+
+std::filesystem::path scratchFolder() {
+    return std::filesystem::temp_directory_path() / ("septet-scratch-" + std::to_string(::getpid()));
+}
+}  // namespace
+
+Context::Context()
+    : log_(std::make_unique<StderrLogSink>()),
+      prefs_(std::make_unique<MemoryPreferenceStore>()),
+      resources_(std::make_unique<NoResources>()),
+      dataFolder_(std::make_unique<DataFolder>(scratchFolder())),
+      audio_(std::make_unique<Audio>(*resources_, std::make_unique<AudioDevice>())),
+      random_(std::make_unique<RandomSource>()),
+      world_(std::make_unique<World>()) {}
+
+Context::~Context() {
+    // The world goes first, while the services its components use exist;
+    // they may reach this context through ctx() meanwhile.
+    Context* previous = current;
+    current = this;
+    // Deleted in place rather than by reset(), which empties world_ before
+    // the world's last calls reach it again through ctx().world().
+    delete world_.get();
+    (void)world_.release();
+    current = previous;
+}
+
+void Context::setResources(std::unique_ptr<Resources> resources) {
+    resources_ = std::move(resources);
+    audio_ = std::make_unique<Audio>(*resources_, std::make_unique<AudioDevice>());
+}
+
+void Context::setAudioDevice(std::unique_ptr<AudioDevice> device) {
+    audio_ = std::make_unique<Audio>(*resources_, std::move(device));
+}
+
+Context& ctx() {
+    if (!current) {
+        std::fputs("septet: no engine context is installed\n", stderr);
+        std::abort();
+    }
+    return *current;
+}
+
+bool hasContext() { return current != nullptr; }
+
+ScopedContext::ScopedContext() : ScopedContext(std::make_unique<Context>()) {}
+
+ScopedContext::ScopedContext(std::unique_ptr<Context> context) : context_(std::move(context)), previous_(current) {
+    current = context_.get();
+}
+
+ScopedContext::~ScopedContext() {
+    context_.reset();
+    current = previous_;
+}
+
+}  // namespace engine

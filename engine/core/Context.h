@@ -1,0 +1,114 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/DeviceInfo.h"
+#include "engine/services/Log.h"
+#include "engine/services/PreferenceStore.h"
+#include "engine/services/Random.h"
+#include "engine/services/Resources.h"
+
+namespace engine {
+
+// Everything a running game reaches: the world and its clock and input, and
+// the services behind their interfaces. One context is installed at a time
+// (ctx()); each test installs a fresh one with ScopedContext, so nothing is
+// shared between tests.
+//
+// A fresh context is headless: memory preferences, no resources, a data
+// folder in the system's temporary folder, silent audio, standard-error log.
+class Context {
+public:
+    Context();
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    World& world() { return *world_; }
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    DeviceInfo& device() { return device_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    Resources& resources() { return *resources_; }
+    DataFolder& dataFolder() { return *dataFolder_; }
+    Audio& audio() { return *audio_; }
+    RandomSource& random() { return *random_; }
+    LogSink& log() { return *log_; }
+
+    void setPrefs(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
+    void setResources(std::unique_ptr<Resources> resources);
+    void setDataFolder(std::unique_ptr<DataFolder> folder) { dataFolder_ = std::move(folder); }
+    void setAudioDevice(std::unique_ptr<AudioDevice> device);
+    void setRandom(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
+    void setLog(std::unique_ptr<LogSink> log) { log_ = std::move(log); }
+
+    // Quitting: the frame loop ends after the current frame.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Services of the layers above the engine (game services, ads...),
+    // one per type, owned by the context.
+    template <class T>
+    T* service() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : std::static_pointer_cast<T>(it->second).get();
+    }
+    template <class T>
+    void provide(std::shared_ptr<T> service) {
+        services_[std::type_index(typeid(T))] = std::move(service);
+    }
+
+private:
+    Time time_;
+    Input input_;
+    Screen screen_;
+    DeviceInfo device_;
+    std::unique_ptr<LogSink> log_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<DataFolder> dataFolder_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<RandomSource> random_;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
+    bool quitRequested_ = false;
+    // Declared last: objects are destroyed while the services still exist.
+    std::unique_ptr<World> world_;
+};
+
+// The installed context. Aborts with a message when none is installed.
+Context& ctx();
+bool hasContext();
+
+// Installs a context for its lifetime and restores the previous one.
+class ScopedContext {
+public:
+    ScopedContext();
+    explicit ScopedContext(std::unique_ptr<Context> context);
+    ~ScopedContext();
+    ScopedContext(const ScopedContext&) = delete;
+    ScopedContext& operator=(const ScopedContext&) = delete;
+    Context& operator*() { return *context_; }
+    Context* operator->() { return context_.get(); }
+
+private:
+    std::unique_ptr<Context> context_;
+    Context* previous_;
+};
+
+// Short forms used throughout the game.
+inline World& world() { return ctx().world(); }
+inline Time& time() { return ctx().time(); }
+inline PreferenceStore& prefs() { return ctx().prefs(); }
+inline LogSink& log() { return ctx().log(); }
+
+}  // namespace engine

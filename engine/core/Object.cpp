@@ -1,0 +1,188 @@
+#include "engine/core/Object.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Context.h"
+
+namespace engine {
+
+Object::Object(std::string name) : name_(std::move(name)) {}
+
+Object::~Object() {
+    // Children and components go with their owner; the world has already
+    // delivered disable/destroy calls to live ones.
+    components_.clear();
+    children_.clear();
+}
+
+bool Object::activeInHierarchy() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void Object::setActive(bool active) {
+    if (active == activeSelf_) return;
+    const bool was = live_ && activeInHierarchy();
+    activeSelf_ = active;
+    if (!live_) return;
+    if (hasContext()) ctx().world().markChanged();
+    propagateActivation(was);
+}
+
+void Object::propagateActivation(bool wasActive) {
+    const bool now = activeInHierarchy();
+    if (wasActive == now) return;
+    if (now)
+        callEnable();
+    else
+        callDisable();
+}
+
+// Creates (once) and enables the components of this object and of its
+// active children, in tree order. A component may hide the object from
+// its own call; the walk then stops here.
+void Object::callEnable() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyRequested_) continue;
+        if (!c->created_) {
+            c->created_ = true;
+            ctx().world().guarded(*c, [c] { c->onCreate(); });
+        }
+        if (!activeInHierarchy()) return;
+        if (c->enabled_ && !c->enableCalled_) {
+            c->enableCalled_ = true;
+            ctx().world().guarded(*c, [c] { c->onEnable(); });
+        }
+        if (!activeInHierarchy()) return;
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        Object* child = children_[i].get();
+        if (child->activeSelf_ && !child->destroyRequested_) child->callEnable();
+        if (!activeInHierarchy()) return;
+    }
+}
+
+void Object::callDisable() {
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        Object* child = children_[i].get();
+        if (child->activeSelf_) child->callDisable();
+    }
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->enableCalled_) continue;
+        c->enableCalled_ = false;
+        c->stopAllRoutines();
+        ctx().world().guarded(*c, [c] { c->onDisable(); });
+    }
+}
+
+void Object::callDestroy() {
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->callDestroy();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        c->stopAllRoutines();
+        if (c->created_ && !c->destroyed_) {
+            c->destroyed_ = true;
+            ctx().world().guarded(*c, [c] { c->onDestroy(); });
+        }
+    }
+    live_ = false;
+}
+
+void Object::goLive() {
+    live_ = true;
+    for (auto& child : children_) child->goLive();
+}
+
+Object& Object::addChild(std::string name) { return addChild(std::make_unique<Object>(std::move(name))); }
+
+Object& Object::addChild(std::unique_ptr<Object> child) {
+    Object& ref = *child;
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    if (live_) {
+        ref.goLive();
+        if (hasContext()) ctx().world().markChanged();
+        if (ref.activeInHierarchy()) ref.callEnable();
+    }
+    return ref;
+}
+
+std::unique_ptr<Object> Object::detachFromParent() {
+    if (!parent_) return nullptr;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
+    if (it == siblings.end()) return nullptr;
+    std::unique_ptr<Object> self = std::move(*it);
+    siblings.erase(it);
+    parent_ = nullptr;
+    return self;
+}
+
+void Object::setParent(Object& newParent) {
+    if (&newParent == parent_) return;
+    for (const Object* o = &newParent; o; o = o->parent_)
+        if (o == this) return;  // would make a cycle
+    const bool was = live_ && activeInHierarchy();
+    auto self = detachFromParent();
+    if (!self) return;
+    Object& ref = *self;
+    self->parent_ = &newParent;
+    newParent.children_.push_back(std::move(self));
+    if (ref.live_) {
+        ref.propagateActivation(was);
+    } else if (newParent.live_) {
+        // A part of a detached tree joins the screen, as with addChild.
+        ref.goLive();
+        if (hasContext()) ctx().world().markChanged();
+        if (ref.activeInHierarchy()) ref.callEnable();
+    }
+}
+
+Object* Object::find(std::string_view path) const {
+    const Object* current = this;
+    while (!path.empty() && current) {
+        const auto slash = path.find('/');
+        const std::string_view step = path.substr(0, slash);
+        const Object* next = nullptr;
+        for (auto& child : current->children_) {
+            if (child->name_ == step && !child->destroyRequested_) {
+                next = child.get();
+                break;
+            }
+        }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Object*>(current);
+}
+
+std::string Object::path() const {
+    std::string out = name_;
+    for (const Object* o = parent_; o; o = o->parent_) out = o->name_ + "/" + out;
+    return out;
+}
+
+void Object::attachComponent(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    components_.push_back(std::move(component));
+    if (!live_ || !activeInHierarchy()) return;
+    c->created_ = true;
+    ctx().world().guarded(*c, [c] { c->onCreate(); });
+    if (c->enabled_ && activeInHierarchy() && !c->enableCalled_) {
+        c->enableCalled_ = true;
+        ctx().world().guarded(*c, [c] { c->onEnable(); });
+    }
+}
+
+bool Object::isDoomed(const Component& c) { return c.destroyRequested_; }
+
+void Object::removeDoomedComponents() {
+    std::erase_if(components_, [](auto& c) { return c->destroyed_; });
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+namespace engine {
+
+enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+
+inline bool isLandscape(Orientation o) {
+    return o == Orientation::LandscapeLeft || o == Orientation::LandscapeRight;
+}
+inline bool isPortrait(Orientation o) {
+    return o == Orientation::Portrait || o == Orientation::PortraitUpsideDown;
+}
+
+// The screen the game is drawn on and the device that holds it.
+class Screen {
+public:
+    // Sleep timeout values with a meaning of their own; other values are seconds.
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+    Orientation orientation() const { return orientation_; }
+    void setOrientation(Orientation o) { orientation_ = o; }
+    // The physical orientation the sensors report.
+    Orientation deviceOrientation() const { return deviceOrientation_; }
+    void setDeviceOrientation(Orientation o) { deviceOrientation_ = o; }
+    int sleepTimeout() const { return sleepTimeout_; }
+    void setSleepTimeout(int value) { sleepTimeout_ = value; }
+
+private:
+    int width_ = 1080;
+    int height_ = 1920;
+    Orientation orientation_ = Orientation::Portrait;
+    Orientation deviceOrientation_ = Orientation::Portrait;
+    int sleepTimeout_ = SystemSetting;
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Component;
+
+// Builds a screen's root objects, detached; the world attaches them.
+using SceneFactory = std::function<std::vector<std::unique_ptr<Object>>()>;
+// Builds one template instance, detached.
+using TemplateFactory = std::function<std::unique_ptr<Object>()>;
+
+// The loaded screen, the objects kept across screens, and the frame loop.
+// Structural changes asked for during a frame (destroying, loading another
+// screen) take effect at the end of that frame, after every call of it.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Screens.
+    void registerScene(std::string name, SceneFactory factory);
+    bool hasScene(std::string_view name) const;
+    // Loads at the end of the current frame, replacing the loaded screen.
+    // False (and nothing happens) when no screen has that name.
+    bool loadScene(std::string_view name);
+    // Applies a requested load now; for scripts and tests between frames.
+    void applyPendingChanges();
+    const std::string& sceneName() const { return sceneName_; }
+    bool isSceneLoadPending() const { return !pendingScene_.empty(); }
+
+    // Templates.
+    void registerTemplate(std::string name, TemplateFactory factory);
+    bool hasTemplate(std::string_view name) const;
+    // An instance as the last child of parent, or as a root of the loaded
+    // screen; nullptr when no template has that name.
+    Object* instantiate(std::string_view name, Object* parent = nullptr);
+
+    // Adds a root to the loaded screen (components get created now).
+    Object& addRoot(std::unique_ptr<Object> root);
+    // Keeps a root object alive across screen loads.
+    void keepAlive(Object& root);
+    // Roots of the loaded screen, then kept roots.
+    std::vector<Object*> roots() const;
+
+    // Finding objects. find/findWithTag/findObjectsOfType see only objects
+    // active in the hierarchy; findPath sees hidden ones too.
+    Object* find(std::string_view name) const;
+    std::vector<Object*> findWithTag(std::string_view tag) const;
+    // "Root/Child/Grandchild" from a root of the loaded screen or a kept root.
+    Object* findPath(std::string_view path) const;
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Object* root : roots()) {
+            auto part = root->getComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        return out;
+    }
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        auto all = findObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+
+    // Deferred destruction, at the end of the frame.
+    void destroy(Object& object);
+    void destroy(Component& component);
+
+    // One frame that took realSeconds: input, starts, fixed steps,
+    // updates, routines, then the deferred changes.
+    void tick(float realSeconds);
+    bool inFrame() const { return inFrame_; }
+
+    // Something visible changed since the last call (for renderers that
+    // redraw only when needed).
+    void markChanged() { changed_ = true; }
+    bool takeChanged();
+
+    // Runs a component call, logging what it throws instead of ending the
+    // frame, as engines do.
+    void guarded(Component& component, const std::function<void()>& call);
+
+private:
+    void attachRoot(std::unique_ptr<Object> root, bool kept);
+    void deliverInput();
+    void runStarts();
+    void runFixedSteps();
+    void runUpdates();
+    void runRoutines();
+    void finishFrame();
+    void destroyNow(Object& object);
+    void replaceScene(const std::string& name);
+    std::vector<Component*> liveComponents() const;
+
+    std::map<std::string, SceneFactory, std::less<>> scenes_;
+    std::map<std::string, TemplateFactory, std::less<>> templates_;
+    std::vector<std::unique_ptr<Object>> sceneRoots_;
+    std::vector<std::unique_ptr<Object>> keptRoots_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    std::vector<Ref<Object>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingComponents_;
+    bool inFrame_ = false;
+    bool changed_ = true;
+};
+
+}  // namespace engine

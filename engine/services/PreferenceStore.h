@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The persistent key-value store of the app: 32-bit integers, floats and
+// strings. A key holds one type; reading it as another type gives the
+// default. Reading a missing key gives the default the caller passes.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual int getInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual float getFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+    virtual std::string getString(std::string_view key, std::string_view defaultValue = "") const = 0;
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+    virtual void deleteKey(std::string_view key) = 0;
+    virtual void deleteAll() = 0;
+};
+
+}  // namespace engine

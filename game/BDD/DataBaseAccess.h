@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The dictionary files of each game language: their names, their
+// installation from the packed archive into the data folder, and the
+// connection a query opens on them. Every operation without a language
+// works on the current one (Idioma::getIdioma).
+class DataBaseAccess {
+public:
+    // Runs the reset check and, when the file is missing, the installation;
+    // then opens a new read-only connection. Throws SqliteException when the
+    // dictionary cannot be installed.
+    static SQLite::Database getConnection2();
+    static SQLite::Database getConnection2(std::string_view lang);
+
+    // The reset check: once per reset key, the installed file of the
+    // language is deleted.
+    static void deleteDB();
+    static void deleteDB(std::string_view lang);
+    static bool isDeleteBDD();
+    static void saveDeleteDBB(bool isDelete);
+
+    // Removes the installed file of a language that turned out unusable, so
+    // that the next query installs a fresh copy.
+    static void discardInstalled(std::string_view lang);
+
+    // "CA" for ca and so on; "EN" for en and any other code.
+    static std::string getName();
+    static std::string getName(std::string_view lang);
+    static std::string getDBName();
+    static std::string getDBName(std::string_view lang);
+    static std::string getDBNameZip();
+    static std::string getDBNameZip(std::string_view lang);
+    static std::filesystem::path getDBInstallPath(std::string_view lang);
+    static std::filesystem::path getDBInstallPathZip(std::string_view lang);
+
+private:
+    static void install(std::string_view lang);
+    static void copyArchive(std::string_view lang);
+    static void extractArchive(std::string_view lang);
+    static void checkInstalled(std::string_view lang);
+};

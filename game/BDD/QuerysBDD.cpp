@@ -1,0 +1,114 @@
+#include "game/BDD/QuerysBDD.h"
+
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
+
+#include "engine/core/Context.h"
+#include "game/BDD/DataBaseAccess.h"
+#include "game/BDD/SqliteException.h"
+#include "game/BDD/WordText.h"
+#include "game/Scripts/LettersGame.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+
+namespace {
+
+constexpr const char* kExistsSql = "SELECT WORD FROM word WHERE WORD LIKE ? ESCAPE '\\' LIMIT 1";
+
+void logFailure(std::string_view lang, const std::string& what) {
+    engine::log().write(engine::LogLevel::Error, "Dictionary " + DataBaseAccess::getDBName(lang) + ": " + what);
+}
+
+// Runs work on a fresh connection. A database that fails under it is
+// removed and installed again once; a second failure, like a failed
+// installation, is reported as SqliteException.
+template <class Work>
+auto onDictionary(std::string_view lang, Work&& work) {
+    for (int attempt = 0;; ++attempt) {
+        try {
+            SQLite::Database db = DataBaseAccess::getConnection2(lang);
+            return work(db);
+        } catch (const SqliteException& e) {
+            logFailure(lang, e.what());
+            throw;
+        } catch (const SQLite::Exception& e) {
+            logFailure(lang, e.what());
+            DataBaseAccess::discardInstalled(lang);
+            if (attempt > 0) throw SqliteException(e.what());
+        }
+    }
+}
+
+std::string containing(std::string_view normalized) { return "%" + QuerysBDD::likeLiteral(normalized) + "%"; }
+
+// The one-character letters the board query tests: those of the query
+// alphabet, then any other letter of the language's alphabet that stands
+// for one character once normalized (the Catalan L·L).
+std::u32string queryLetters(std::string_view lang) {
+    std::u32string letters = WordText::singleSymbols(LettersGame::getLletres(lang));
+    for (char32_t c : WordText::singleSymbols(LettersGame::alphabetOf(lang))) {
+        if (letters.find(c) == std::u32string::npos) letters += c;
+    }
+    return letters;
+}
+
+}  // namespace
+
+bool QuerysBDD::existParaula(std::string_view word) { return existParaula(word, Idioma::getIdioma()); }
+
+bool QuerysBDD::existParaula(std::string_view word, std::string_view lang) {
+    const std::string literal = likeLiteral(clearText(word));
+    return onDictionary(lang, [&](SQLite::Database& db) {
+        SQLite::Statement query(db, kExistsSql);
+        query.bind(1, literal);
+        return query.executeStep();
+    });
+}
+
+std::string QuerysBDD::clearText(std::string_view paraula) { return WordText::clearText(paraula); }
+
+std::string QuerysBDD::reclearText(std::string_view paraula) { return WordText::reclearText(paraula); }
+
+QuerysBDD::Consulta QuerysBDD::crearConsulta(const std::vector<std::string>& lletres) {
+    return crearConsulta(lletres, Idioma::getIdioma());
+}
+
+QuerysBDD::Consulta QuerysBDD::crearConsulta(const std::vector<std::string>& lletres, std::string_view lang) {
+    std::string board;
+    for (const std::string& letter : lletres) board += letter;
+    const std::u32string normalizedBoard = WordText::toCodePoints(clearText(board));
+
+    Consulta consulta{"SELECT * FROM word WHERE WORD LIKE ? ESCAPE '\\'", {}};
+    consulta.parametres.push_back(containing(clearText(lletres.empty() ? "" : lletres[0])));
+    for (char32_t letter : queryLetters(lang)) {
+        if (normalizedBoard.find(letter) != std::u32string::npos) continue;
+        consulta.sql += " AND WORD NOT LIKE ? ESCAPE '\\'";
+        consulta.parametres.push_back(containing(WordText::fromCodePoints(std::u32string_view(&letter, 1))));
+    }
+    return consulta;
+}
+
+std::vector<std::string> QuerysBDD::getParaules(const Consulta& consulta) {
+    return getParaules(consulta, Idioma::getIdioma());
+}
+
+std::vector<std::string> QuerysBDD::getParaules(const Consulta& consulta, std::string_view lang) {
+    return onDictionary(lang, [&](SQLite::Database& db) {
+        SQLite::Statement query(db, consulta.sql);
+        for (std::size_t i = 0; i < consulta.parametres.size(); ++i) {
+            query.bind(static_cast<int>(i + 1), consulta.parametres[i]);
+        }
+        std::vector<std::string> words;
+        while (query.executeStep()) words.push_back(query.getColumn("WORD").getString());
+        return words;
+    });
+}
+
+std::string QuerysBDD::likeLiteral(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The dictionary queries and the word forms they work in. Every operation
+// without a language works on the current one (Idioma::getIdioma).
+//
+// A dictionary that cannot be installed or read makes a query throw
+// SqliteException, after the failure has been logged and the unusable file
+// removed, so the next query installs it again.
+class QuerysBDD {
+public:
+    // An SQL text on table `word` with the values bound to its parameters,
+    // in order.
+    struct Consulta {
+        std::string sql;
+        std::vector<std::string> parametres;
+    };
+
+    // Whether the dictionary holds the word (compared in normalized form).
+    static bool existParaula(std::string_view word);
+    static bool existParaula(std::string_view word, std::string_view lang);
+
+    static std::string clearText(std::string_view paraula);
+    static std::string reclearText(std::string_view paraula);
+
+    // The board query: the words that hold the required letter (element 0)
+    // and no letter of the language that is missing from the board. The
+    // board and the alphabet are compared in normalized form.
+    static Consulta crearConsulta(const std::vector<std::string>& lletres);
+    static Consulta crearConsulta(const std::vector<std::string>& lletres, std::string_view lang);
+
+    // Runs a query; the WORD values of its rows, in the order returned.
+    static std::vector<std::string> getParaules(const Consulta& consulta);
+    static std::vector<std::string> getParaules(const Consulta& consulta, std::string_view lang);
+
+    // The text matched literally by LIKE ... ESCAPE '\'.
+    static std::string likeLiteral(std::string_view text);
+};

@@ -1,0 +1,52 @@
+#include "game/Screens/LayoutKit.h"
+
+#include "library/Scripts/ColorUtil.h"
+#include "library/Scripts/Idiomes/TextScript.h"
+
+namespace LayoutKit {
+
+std::unique_ptr<engine::Object> canvas(const std::string& name) {
+    auto root = std::make_unique<engine::Object>(name);
+    root->transform().size = {canvasWidth, canvasHeight};
+    return root;
+}
+
+engine::Object& place(engine::Object& object, float x, float y, float width, float height) {
+    object.transform().localPosition = {x, y, 0.0f};
+    object.transform().size = {width, height};
+    return object;
+}
+
+engine::Object& panel(engine::Object& parent, const std::string& name, float x, float y, float width, float height,
+                      engine::Color color, float cornerRadius) {
+    engine::Object& object = place(parent.addChild(name), x, y, width, height);
+    auto& image = object.addComponent<engine::Image>();
+    image.setColor(color);
+    image.setCornerRadius(cornerRadius);
+    return object;
+}
+
+engine::Object& label(engine::Object& parent, const std::string& name, float x, float y, float width, float height,
+                      int fontSize, engine::Color color, const std::string& text, const std::string& tag) {
+    engine::Object& object = place(parent.addChild(name), x, y, width, height);
+    auto& widget = object.addComponent<engine::Text>();
+    widget.setText(text);
+    widget.setFontSize(fontSize);
+    widget.setColor(color);
+    if (!tag.empty()) object.addComponent<TextScript>().tagName = tag;
+    return object;
+}
+
+engine::Object& button(engine::Object& parent, const std::string& name, float x, float y, float width, float height,
+                       engine::Color color, const std::string& tag, int fontSize, engine::Color textColor) {
+    engine::Object& object = panel(parent, name, x, y, width, height, color, height / 2.0f);
+    auto& widget = object.addComponent<engine::Button>();
+    ColorUtil::setColorToButton(engine::Color::white(), widget);
+    if (!tag.empty()) {
+        label(object, "Text", 0, 0, width - 40.0f, height, fontSize, textColor);
+        object.addComponent<TextScript>().tagName = tag;
+    }
+    return object;
+}
+
+}  // namespace LayoutKit

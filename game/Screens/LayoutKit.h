@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// Small helpers that keep the screen layouts short. Positions are centre
+// offsets from the parent's centre on the 1080 x 1920 portrait canvas.
+namespace LayoutKit {
+
+inline constexpr float canvasWidth = 1080.0f;
+inline constexpr float canvasHeight = 1920.0f;
+
+// A root object the size of the canvas.
+std::unique_ptr<engine::Object> canvas(const std::string& name);
+
+engine::Object& place(engine::Object& object, float x, float y, float width, float height);
+
+// A plain coloured rectangle.
+engine::Object& panel(engine::Object& parent, const std::string& name, float x, float y, float width, float height,
+                      engine::Color color, float cornerRadius = 0.0f);
+
+// A text widget. With a tag, a TextScript keeps it in the current language.
+engine::Object& label(engine::Object& parent, const std::string& name, float x, float y, float width, float height,
+                      int fontSize, engine::Color color, const std::string& text = "", const std::string& tag = "");
+
+// A button with a rounded image and a child "Text" label translated from
+// `tag` (no label when the tag is empty).
+engine::Object& button(engine::Object& parent, const std::string& name, float x, float y, float width, float height,
+                       engine::Color color, const std::string& tag, int fontSize = 54,
+                       engine::Color textColor = engine::Color::white());
+
+}  // namespace LayoutKit

@@ -1,0 +1,5 @@
+#include "game/Scripts/ButtonPressEventTrigger.h"
+
+#include "library/Scripts/SceneManagerTarno.h"
+
+void ButtonPressEventTrigger::onPointerUp() { SceneManagerTarno::openSceneStatic(SceneName); }

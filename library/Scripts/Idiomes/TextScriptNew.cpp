@@ -1,0 +1,38 @@
+#include "library/Scripts/Idiomes/TextScriptNew.h"
+
+#include "engine/core/Context.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "library/Scripts/Idiomes/TextCase.h"
+#include "library/Scripts/Idiomes/TextScript.h"
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+    constexpr const char* whiteSpace = " \t\n\r\f\v";
+    const auto first = s.find_first_not_of(whiteSpace);
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(whiteSpace) - first + 1);
+}
+
+}  // namespace
+
+void TextScriptNew::setLenguage() {
+    if (tagsName.empty()) {
+        // Reported whatever the debug switch says: a label set up without tags.
+        engine::log().write(engine::LogLevel::Warning, "idioma tagName == \"\" " + gameObject().name());
+        return;
+    }
+    engine::Text* widget = TextScript::labelWidget(gameObject());
+    if (!widget) return;
+    std::string result;
+    for (std::size_t i = 0; i < tagsName.size(); ++i) {
+        std::string part = TextScript::textOfTag(tagsName[i], mayusculas);
+        if (i > 0 && !mayusculas) part = TextCase::toLower(part);
+        result += part;
+        if (espacios) result += ' ';
+    }
+    widget->setText(trimmed(result));
+}
+
+void TextScriptNew::onEnable() { setLenguage(); }

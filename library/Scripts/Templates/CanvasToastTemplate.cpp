@@ -1,0 +1,37 @@
+#include "library/Scripts/Templates/CanvasToastTemplate.h"
+
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr float canvasWidth = 1080.0f;
+constexpr float canvasHeight = 1920.0f;
+
+std::unique_ptr<engine::Object> buildCanvasToast() {
+    auto canvas = std::make_unique<engine::Object>("CanvasToast");
+    canvas->setTag("Toast");
+    canvas->transform().size = {canvasWidth, canvasHeight};
+
+    engine::Object& panel = canvas->addChild("Toast");
+    panel.setTag("Toast");
+    panel.transform().localPosition = {0.0f, -700.0f, 0.0f};
+    panel.transform().size = {900.0f, 160.0f};
+    auto& background = panel.addComponent<engine::Image>();
+    background.setColor({0.12f, 0.12f, 0.14f, 0.9f});
+    background.setCornerRadius(40.0f);
+
+    engine::Object& label = panel.addChild("TextToast");
+    label.transform().size = {860.0f, 140.0f};
+    auto& text = label.addComponent<engine::Text>();
+    text.setColor(engine::Color::white());
+    text.setFontSize(44);
+    return canvas;
+}
+
+}  // namespace
+
+void registerCanvasToastTemplate(engine::World& world) { world.registerTemplate("CanvasToast", buildCanvasToast); }

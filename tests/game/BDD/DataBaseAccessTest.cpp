@@ -1,0 +1,175 @@
+#include "game/BDD/DataBaseAccess.h"
+
+#include <gtest/gtest.h>
+
+#include "game/BDD/DictionaryFixture.h"
+#include "game/BDD/QuerysBDD.h"
+#include "game/BDD/SqliteException.h"
+#include "library/Scripts/AppParams.h"
+
+namespace {
+
+struct NameCase {
+    const char* lang;
+    const char* name;
+};
+
+class DataBaseAccessNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(DataBaseAccessNameTest, NamesFollowTheLanguage) {
+    engine::ScopedContext scope;
+    Idioma::saveIdioma(GetParam().lang);
+    const std::string name = GetParam().name;
+    EXPECT_EQ(DataBaseAccess::getName(), name);
+    EXPECT_EQ(DataBaseAccess::getDBName(), name + ".rar");
+    EXPECT_EQ(DataBaseAccess::getDBNameZip(), name + ".zip");
+    EXPECT_EQ(DataBaseAccess::getDBInstallPath(GetParam().lang), engine::ctx().dataFolder().root() / (name + ".rar"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DataBaseAccessNameTest,
+                         ::testing::Values(NameCase{"ca", "CA"}, NameCase{"de", "DE"}, NameCase{"en", "EN"},
+                                           NameCase{"es", "ES"}, NameCase{"fr", "FR"}, NameCase{"it", "IT"},
+                                           NameCase{"nl", "NL"}, NameCase{"pt", "PT"}, NameCase{"ru", "EN"},
+                                           NameCase{"hu", "EN"}));
+
+class DataBaseAccessTest : public DictionaryFixture {
+protected:
+    bool installed(const std::string& file) const { return std::filesystem::exists(data() / file); }
+};
+
+TEST_F(DataBaseAccessTest, FirstQueryInstallsTheDictionaryAndSetsTheResetKey) {
+    useLanguage("es");
+    makeDictionary("ES", {"A*O", "CASA"});
+    EXPECT_TRUE(DataBaseAccess::isDeleteBDD());
+
+    EXPECT_TRUE(QuerysBDD::existParaula("año"));
+
+    EXPECT_TRUE(installed("ES.rar"));
+    EXPECT_FALSE(installed("ES.zip"));
+    EXPECT_FALSE(DataBaseAccess::isDeleteBDD());
+    EXPECT_EQ(engine::prefs().getInt(AppParams::deleteDBB), 1);
+    EXPECT_EQ(log().count("Database not in Persistent path"), 1u);
+    EXPECT_EQ(log().count("Database written"), 1u);
+}
+
+TEST_F(DataBaseAccessTest, LaterQueriesUseTheInstalledFile) {
+    useLanguage("es");
+    makeDictionary("ES", {"CASA"});
+    ASSERT_TRUE(QuerysBDD::existParaula("casa"));
+    std::filesystem::remove(assets() / "ES.zip");
+
+    EXPECT_TRUE(QuerysBDD::existParaula("casa"));
+    EXPECT_EQ(log().count("Database not in Persistent path"), 1u);
+}
+
+TEST_F(DataBaseAccessTest, ResetKeyDeletesOnlyTheCurrentLanguageOnce) {
+    makeDictionary("ES", {"NUEVA"});
+    makeDictionary("FR", {"NOUVEAU"});
+    std::filesystem::copy_file(makeDatabase("old-es", {"VIEJA"}), data() / "ES.rar");
+    std::filesystem::copy_file(makeDatabase("old-fr", {"VIEUX"}), data() / "FR.rar");
+    useLanguage("es");
+
+    EXPECT_TRUE(QuerysBDD::existParaula("nueva"));
+    EXPECT_FALSE(QuerysBDD::existParaula("vieja"));
+
+    useLanguage("fr");
+    EXPECT_TRUE(QuerysBDD::existParaula("vieux"));
+    EXPECT_FALSE(QuerysBDD::existParaula("nouveau"));
+}
+
+TEST_F(DataBaseAccessTest, SetResetKeyKeepsTheInstalledFile) {
+    DataBaseAccess::saveDeleteDBB(true);
+    std::filesystem::copy_file(makeDatabase("kept", {"GUARDADA"}), data() / "ES.rar");
+    useLanguage("es");
+
+    EXPECT_TRUE(QuerysBDD::existParaula("guardada"));
+    EXPECT_EQ(log().count("Database not in Persistent path"), 0u);
+}
+
+TEST_F(DataBaseAccessTest, SaveDeleteStoresTheFlagAsIntegers) {
+    DataBaseAccess::saveDeleteDBB(false);
+    EXPECT_EQ(engine::prefs().getInt(AppParams::deleteDBB, -1), 0);
+    EXPECT_TRUE(DataBaseAccess::isDeleteBDD());
+    DataBaseAccess::saveDeleteDBB(true);
+    EXPECT_EQ(engine::prefs().getInt(AppParams::deleteDBB, -1), 1);
+    EXPECT_FALSE(DataBaseAccess::isDeleteBDD());
+}
+
+// Each archive that cannot give a dictionary: the query fails with
+// SqliteException, the reason is logged, nothing is left installed.
+struct BrokenArchive {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> entries;  // empty: no archive at all
+    const char* logged;
+};
+
+class DataBaseAccessBrokenTest : public DataBaseAccessTest, public ::testing::WithParamInterface<BrokenArchive> {};
+
+TEST_P(DataBaseAccessBrokenTest, FailsCleanlyAndTriesAgainNextTime) {
+    useLanguage("it");
+    const BrokenArchive& broken = GetParam();
+    if (!broken.entries.empty()) makeArchive("IT.zip", broken.entries);
+
+    EXPECT_THROW(QuerysBDD::existParaula("casa"), SqliteException);
+    EXPECT_FALSE(installed("IT.rar"));
+    EXPECT_FALSE(installed("IT.zip"));
+    EXPECT_GE(log().count(broken.logged), 1u) << broken.what;
+
+    makeDictionary("IT", {"CASA"});
+    EXPECT_TRUE(QuerysBDD::existParaula("casa")) << broken.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, DataBaseAccessBrokenTest,
+    ::testing::Values(BrokenArchive{"missing archive", {}, "IT.zip is not in the asset folder"},
+                      BrokenArchive{"archive without the database", {{"OTHER.rar", "x"}}, "could not be installed"},
+                      BrokenArchive{"database that is not SQLite", {{"IT.rar", std::string(4096, 'x')}}, "not usable"}));
+
+TEST_F(DataBaseAccessTest, CorruptArchiveFailsCleanly) {
+    useLanguage("it");
+    std::ofstream(assets() / "IT.zip", std::ios::binary) << "PK\x03\x04 this is not a zip archive";
+
+    EXPECT_THROW(QuerysBDD::existParaula("casa"), SqliteException);
+    EXPECT_GE(log().count("Extracting IT.zip"), 1u);
+    EXPECT_FALSE(installed("IT.rar"));
+    EXPECT_FALSE(installed("IT.zip"));
+}
+
+TEST_F(DataBaseAccessTest, CorruptInstalledFileIsReplaced) {
+    DataBaseAccess::saveDeleteDBB(true);
+    useLanguage("nl");
+    makeDictionary("NL", {"HUIS"});
+    std::ofstream(data() / "NL.rar", std::ios::binary) << std::string(8192, '\x7f');
+
+    EXPECT_TRUE(QuerysBDD::existParaula("huis"));
+    EXPECT_GE(log().count("Dictionary NL.rar"), 1u);
+    EXPECT_EQ(log().count("Database not in Persistent path"), 1u);
+}
+
+TEST_F(DataBaseAccessTest, EntriesThatWouldLeaveTheDataFolderAreRefused) {
+    useLanguage("pt");
+    const std::string database = readFile(makeDatabase("PT.rar", {"CASA"}));
+    makeArchive("PT.zip", {{"../escaped.rar", "outside"},
+                           {"/tmp/septet-absolute-escape.rar", "outside"},
+                           {"sub/../../escaped2.rar", "outside"},
+                           {"PT.rar", database}});
+
+    EXPECT_TRUE(QuerysBDD::existParaula("casa"));
+    EXPECT_FALSE(std::filesystem::exists(data().parent_path() / "escaped.rar"));
+    EXPECT_FALSE(std::filesystem::exists(data().parent_path() / "escaped2.rar"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/septet-absolute-escape.rar"));
+    EXPECT_GE(log().count("refused entry"), 1u);
+}
+
+TEST_F(DataBaseAccessTest, LinkOutOfTheDataFolderIsNotFollowed) {
+    useLanguage("pt");
+    std::filesystem::create_directories(data().parent_path() / "elsewhere");
+    std::filesystem::create_directory_symlink(data().parent_path() / "elsewhere", data() / "link");
+    const std::string database = readFile(makeDatabase("PT.rar", {"CASA"}));
+    makeArchive("PT.zip", {{"link/escaped.rar", "outside"}, {"PT.rar", database}});
+
+    EXPECT_TRUE(QuerysBDD::existParaula("casa"));
+    EXPECT_FALSE(std::filesystem::exists(data().parent_path() / "elsewhere" / "escaped.rar"));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Context.h"
+#include "engine/services/Log.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+
+// Small dictionaries made in the test: a database with the given words,
+// packed in archives placed in a temporary asset folder, and an empty data
+// folder, both installed in a fresh engine context.
+class DictionaryFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        root_ = std::filesystem::temp_directory_path() /
+                ("septet-dictionary-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(assets());
+        std::filesystem::create_directories(data());
+        scope_->setResources(std::make_unique<engine::FolderResources>(assets()));
+        scope_->setDataFolder(std::make_unique<engine::DataFolder>(data()));
+        auto log = std::make_unique<engine::MemoryLogSink>();
+        log_ = log.get();
+        scope_->setLog(std::move(log));
+    }
+
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+    std::filesystem::path assets() const { return root_ / "assets"; }
+    std::filesystem::path data() const { return root_ / "data"; }
+    engine::MemoryLogSink& log() { return *log_; }
+
+    static void useLanguage(const std::string& lang) { Idioma::saveIdioma(lang); }
+
+    // A dictionary database file: table word (WORD, tutti), words given in
+    // normalized form.
+    std::filesystem::path makeDatabase(const std::string& name, const std::vector<std::string>& words) {
+        std::filesystem::path file = root_ / "made" / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::remove(file);
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL) WITHOUT ROWID");
+        SQLite::Statement insert(db, "INSERT INTO word VALUES (?, 0)");
+        for (const std::string& word : words) {
+            insert.bind(1, word);
+            insert.exec();
+            insert.reset();
+        }
+        return file;
+    }
+
+    static std::string readFile(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    // An archive in the asset folder holding the given entries (name, bytes).
+    void makeArchive(const std::string& archiveName, const std::vector<std::pair<std::string, std::string>>& entries) {
+        std::filesystem::path file = assets() / archiveName;
+        std::filesystem::remove(file);
+        int code = 0;
+        zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
+        ASSERT_NE(archive, nullptr);
+        for (const auto& [name, bytes] : entries) {
+            void* copy = std::malloc(bytes.size() + 1);
+            std::memcpy(copy, bytes.data(), bytes.size());
+            zip_source_t* source = zip_source_buffer(archive, copy, bytes.size(), 1);
+            ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
+        }
+        ASSERT_EQ(zip_close(archive), 0);
+    }
+
+    // The usual archive: NAME.zip holding NAME.rar with the words.
+    void makeDictionary(const std::string& name, const std::vector<std::string>& words) {
+        makeArchive(name + ".zip", {{name + ".rar", readFile(makeDatabase(name + ".rar", words))}});
+    }
+
+    engine::ScopedContext scope_;
+
+private:
+    std::filesystem::path root_;
+    engine::MemoryLogSink* log_ = nullptr;
+};

@@ -1,0 +1,105 @@
+#include "library/Scripts/BackButton.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Context.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+class BackButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override { registerScenes(); }
+    static void registerScenes() {
+        for (const char* name : {"MainScene", "LetraSelectNivell"})
+            engine::world().registerScene(name, [] { return std::vector<std::unique_ptr<engine::Object>>{}; });
+    }
+
+    // A screen with a BackButton and, when asked, its on-screen button.
+    BackButton& build(bool withButton) {
+        auto root = std::make_unique<engine::Object>("Canvas");
+        auto& back = root->addComponent<BackButton>();
+        if (withButton) {
+            engine::Object& buttonObject = root->addChild("ButtonBack");
+            back.ButtonBack = &buttonObject.addComponent<engine::Button>();
+        }
+        engine::world().addRoot(std::move(root));
+        frame();
+        return back;
+    }
+
+    void pressBackKey() {
+        engine::ctx().input().pressKey(engine::Key::Escape);
+        frame();
+    }
+    void tapButton(BackButton& back) {
+        engine::ctx().input().tap(back.ButtonBack->gameObject());
+        frame();
+    }
+    void frame() { engine::world().tick(1.0f / 60); }
+    const std::string& sceneName() { return engine::world().sceneName(); }
+
+    engine::ScopedContext scope;
+};
+
+TEST_F(BackButtonTest, DefaultsOpenMainSceneOnTheBackKeyWithoutAButton) {
+    build(false);
+    frame();
+    EXPECT_EQ(sceneName(), "") << "nothing happens without the key";
+    pressBackKey();
+    EXPECT_EQ(sceneName(), "MainScene");
+}
+
+TEST_F(BackButtonTest, BackKeyAndOnScreenButtonOpenTheSameScreen) {
+    for (bool useButton : {false, true}) {
+        SCOPED_TRACE(useButton ? "button" : "key");
+        BackButton& back = build(true);
+        back.scene = "LetraSelectNivell";
+        useButton ? tapButton(back) : pressBackKey();
+        EXPECT_EQ(sceneName(), "LetraSelectNivell");
+        engine::world().loadScene("MainScene");
+        engine::world().applyPendingChanges();
+    }
+}
+
+TEST_F(BackButtonTest, QuitOnBackEndsTheAppOnDevicesButNotInTheEditor) {
+    struct Case {
+        engine::PlatformKind platform;
+        bool quits;
+    };
+    const Case cases[] = {
+        {engine::PlatformKind::Android, true}, {engine::PlatformKind::IOS, true},
+        {engine::PlatformKind::Desktop, true}, {engine::PlatformKind::MacDesktop, true},
+        {engine::PlatformKind::Editor, false}, {engine::PlatformKind::MacEditor, false},
+    };
+    for (const Case& c : cases) {
+        for (bool useButton : {false, true}) {
+            engine::ScopedContext fresh;
+            registerScenes();
+            SCOPED_TRACE(static_cast<int>(c.platform));
+            engine::ctx().device().platform = c.platform;
+            BackButton& back = build(true);
+            back.isQuitOnBack = true;
+            useButton ? tapButton(back) : pressBackKey();
+            EXPECT_EQ(engine::ctx().quitRequested(), c.quits);
+            EXPECT_EQ(sceneName(), "") << "quitting opens no screen";
+        }
+    }
+}
+
+TEST_F(BackButtonTest, ButtonOutlivingItsBackButtonDoesNothing) {
+    BackButton& back = build(true);
+    engine::Ref<engine::Button> button = back.ButtonBack;
+    engine::world().destroy(back);
+    frame();
+    engine::ctx().input().tap(button->gameObject());
+    frame();
+    EXPECT_FALSE(engine::world().isSceneLoadPending());
+    EXPECT_EQ(sceneName(), "");
+}
+
+}  // namespace

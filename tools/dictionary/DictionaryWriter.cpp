@@ -1,0 +1,77 @@
+#include "tools/dictionary/DictionaryWriter.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <zip.h>
+
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 1 January 2000, 00:00, in the archive's DOS date and time fields.
+constexpr zip_uint16_t kDosDate = ((2000 - 1980) << 9) | (1 << 5) | 1;
+constexpr zip_uint16_t kDosTime = 0;
+constexpr zip_uint32_t kFileMode = S_IFREG | 0644;
+
+void check(int status, zip_t* archive, const std::string& what) {
+    if (status < 0) throw std::runtime_error(what + ": " + zip_strerror(archive));
+}
+
+}  // namespace
+
+void DictionaryWriter::writeDatabase(const fs::path& file, const std::vector<std::string>& words,
+                                     const std::vector<bool>& tutti) {
+    fs::remove(file);
+    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec("PRAGMA journal_mode = OFF");
+    db.exec("PRAGMA synchronous = OFF");
+    db.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL) WITHOUT ROWID");
+    // Random levels draw among the pangrams only.
+    db.exec("CREATE INDEX word_tutti ON word(tutti) WHERE tutti = 1");
+    SQLite::Transaction transaction(db);
+    SQLite::Statement insert(db, "INSERT INTO word (WORD, tutti) VALUES (?, ?)");
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        insert.bind(1, words[i]);
+        insert.bind(2, tutti[i] ? 1 : 0);
+        insert.exec();
+        insert.reset();
+    }
+    transaction.commit();
+}
+
+void DictionaryWriter::writeArchive(const fs::path& archivePath, const fs::path& file, const std::string& entryName) {
+    fs::path temp = archivePath;
+    temp += ".tmp";
+    fs::create_directories(archivePath.parent_path());
+    fs::remove(temp);
+    int code = 0;
+    zip_t* archive = zip_open(temp.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
+    if (!archive) throw std::runtime_error("cannot create " + temp.string());
+    zip_source_t* source = zip_source_file(archive, file.c_str(), 0, -1);
+    if (!source) {
+        zip_discard(archive);
+        throw std::runtime_error("cannot read " + file.string());
+    }
+    zip_int64_t index = zip_file_add(archive, entryName.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) zip_source_free(source);
+    try {
+        check(static_cast<int>(index), archive, "adding " + entryName);
+        auto entry = static_cast<zip_uint64_t>(index);
+        check(zip_set_file_compression(archive, entry, ZIP_CM_DEFLATE, 9), archive, "compression");
+        check(zip_file_set_dostime(archive, entry, kDosTime, kDosDate, 0), archive, "date");
+        check(zip_file_set_external_attributes(archive, entry, 0, ZIP_OPSYS_UNIX, kFileMode << 16), archive, "mode");
+    } catch (...) {
+        zip_discard(archive);
+        throw;
+    }
+    if (zip_close(archive) < 0) {
+        std::string error = zip_strerror(archive);
+        zip_discard(archive);
+        throw std::runtime_error("writing " + temp.string() + ": " + error);
+    }
+    fs::rename(temp, archivePath);
+}
