@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
     using Listener = std::function<void(Args...)>;
 
     ListenerId addListener(Listener fn) {
-        listeners_.push_back({++lastId_, std::move(fn)});
+        listeners_.push_back({++lastId_, std::make_shared<Listener>(std::move(fn))});
         return lastId_;
     }
     bool removeListener(ListenerId id) {
@@ -34,12 +35,14 @@ public:
     std::size_t listenerCount() const { return listeners_.size(); }
 
     void invoke(Args... args) const {
+        // The snapshot shares the callables, so a listener's own state
+        // (a mutable lambda) lasts from one call to the next.
         auto snapshot = listeners_;
-        for (auto& [id, fn] : snapshot) fn(args...);
+        for (auto& [id, fn] : snapshot) (*fn)(args...);
     }
 
 private:
-    std::vector<std::pair<ListenerId, Listener>> listeners_;
+    std::vector<std::pair<ListenerId, std::shared_ptr<Listener>>> listeners_;
     ListenerId lastId_ = 0;
 };
 

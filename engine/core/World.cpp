@@ -47,7 +47,13 @@ Object* World::instantiate(std::string_view name, Object* parent) {
         ctx().log().write(LogLevel::Error, "No template is named '" + std::string(name) + "'");
         return nullptr;
     }
-    auto instance = it->second();
+    std::unique_ptr<Object> instance;
+    try {
+        instance = it->second();
+    } catch (...) {
+        ctx().log().write(LogLevel::Exception,
+                          describeException(std::current_exception(), "template " + std::string(name)));
+    }
     if (!instance) return nullptr;
     if (parent) return &parent->addChild(std::move(instance));
     return &addRoot(std::move(instance));
@@ -167,7 +173,6 @@ void World::tick(float realSeconds) {
     runUpdates();
     runRoutines();
     finishFrame();
-    inFrame_ = false;
 }
 
 void World::runStarts() {
@@ -270,9 +275,15 @@ void World::destroyNow(Object& object) {
     drop(keptRoots_);
 }
 
-void World::finishFrame() { applyPendingChanges(); }
+void World::finishFrame() {
+    inFrame_ = false;  // the frame's calls are over: its changes apply now
+    applyPendingChanges();
+}
 
 void World::applyPendingChanges() {
+    // Asked for by a component during the frame's calls: the frame is
+    // still walking the objects, so the changes wait for its end.
+    if (inFrame_) return;
     // Destruction may request more destruction (onDestroy handlers); loop
     // until nothing is left.
     while (!pendingDestroy_.empty() || !pendingComponents_.empty()) {
@@ -314,7 +325,14 @@ void World::replaceScene(const std::string& name) {
     }
     old.clear();
     sceneName_ = name;
-    auto built = scenes_.at(name)();
+    std::vector<std::unique_ptr<Object>> built;
+    try {
+        built = scenes_.at(name)();
+    } catch (...) {
+        // The screen stays empty rather than the frame loop ending.
+        ctx().log().write(LogLevel::Exception, describeException(std::current_exception(), "screen " + name));
+        built.clear();
+    }
     // Every root is in the tree before any component is created, so a
     // component may find objects of the whole screen from onCreate.
     std::vector<Object*> added;

@@ -35,7 +35,8 @@ public:
     // Loads at the end of the current frame, replacing the loaded screen.
     // False (and nothing happens) when no screen has that name.
     bool loadScene(std::string_view name);
-    // Applies a requested load now; for scripts and tests between frames.
+    // Applies a requested load now; for scripts and tests between frames
+    // (during a frame's calls the changes still wait for its end).
     void applyPendingChanges();
     const std::string& sceneName() const { return sceneName_; }
     bool isSceneLoadPending() const { return !pendingScene_.empty(); }

@@ -47,6 +47,13 @@ public:
     void onPointerUp() override;
     void onPointerClick() override;
 
+protected:
+    // A button hidden while held does not come back pressed.
+    void onDisable() override {
+        pressed_ = false;
+        highlighted_ = false;
+    }
+
 private:
     bool interactable_ = true;
     bool pressed_ = false;

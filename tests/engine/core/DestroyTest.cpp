@@ -141,7 +141,7 @@ TEST_F(DestroyTest, OnlyCreatedComponentsGetOnDestroyAndOnlyEnabledOnesOnDisable
 }
 
 TEST_F(DestroyTest, DestroyingTwiceOrParentAndChildTogetherCallsEachComponentOnce) {
-    engine::world().destroy(*titleRecorder->gameObject().parent()->find("Title"));
+    engine::world().destroy(*dialog->find("Title"));
     engine::world().destroy(*dialog);
     engine::world().destroy(*dialog);
     engine::world().destroy(*titleRecorder);
@@ -169,6 +169,20 @@ TEST_F(DestroyTest, DestroyBetweenFramesWaitsForTheNextFrameOrAnExplicitApply) {
     EXPECT_NE(ref.get(), nullptr);
     engine::world().applyPendingChanges();
     EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST_F(DestroyTest, AnApplyAskedForDuringAFrameWaitsForItsEnd) {
+    // Canvas updates first; the title, later in the same frame, must still
+    // be there for its own update.
+    Recorder* canvasRecorder = canvas->getComponent<Recorder>();
+    canvasRecorder->action[Recorder::Update] = [this](Recorder&) {
+        engine::world().destroy(*dialog);
+        engine::world().applyPendingChanges();
+    };
+    engine::Ref<engine::Object> ref = dialog;
+    frame();
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Title.onDestroy"), 1);
 }
 
 TEST_F(DestroyTest, DestroyingARootRemovesItFromTheWorld) {

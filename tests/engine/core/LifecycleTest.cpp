@@ -153,6 +153,25 @@ TEST(LifecycleTest, AnObjectHiddenAtBuildIsCreatedWhenFirstShownAndOnlyThen) {
         << "created once; started on the first frame it is shown";
 }
 
+TEST(LifecycleTest, AComponentAddedFromOnCreateGetsEachCallOnce) {
+    CallLog log;
+    engine::ScopedContext scope;
+    auto root = std::make_unique<engine::Object>("Thing");
+    record(*root, log, "Owner").action[Recorder::Create] = [&log](Recorder& self) {
+        record(self.gameObject(), log, "Added");
+    };
+    engine::Object& hidden = root->addChild("Hidden");
+    hidden.setActive(false);
+    engine::world().addRoot(std::move(root));
+    record(hidden, log, "Later");  // on a hidden object: waits to be shown
+    engine::world().tick(1.0f / 60);
+    EXPECT_THAT(log, ElementsAre("Owner.onCreate", "Added.onCreate", "Added.onEnable", "Owner.onEnable",
+                                 "Owner.onStart", "Added.onStart"));
+    log.clear();
+    hidden.setActive(true);
+    EXPECT_THAT(log, ElementsAre("Later.onCreate", "Later.onEnable"));
+}
+
 TEST(LifecycleTest, HidingAnAncestorDisablesTheSubtreeAndShowingAChildOfAHiddenParentDoesNothing) {
     CallLog log;
     engine::ScopedContext scope;

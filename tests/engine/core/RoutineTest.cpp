@@ -249,6 +249,20 @@ TEST_F(RoutineTest, AThrowingRoutineIsLoggedAndTheOtherRoutinesGoOn) {
     EXPECT_EQ(thing.runningRoutines(), 1u);
 }
 
+TEST_F(RoutineTest, ARoutineThrowingInItsFirstStepIsLoggedAndDropped) {
+    auto& logSink = septet_test::memoryLog(scope);
+    Recorder& r = addThing();
+    auto throwAtOnce = []() -> engine::Routine {
+        throw std::runtime_error("failed at once");
+        co_return;
+    };
+    r.startRoutine(throwAtOnce());
+    EXPECT_EQ(r.runningRoutines(), 0u);
+    EXPECT_EQ(septet_test::messagesAt(logSink, engine::LogLevel::Exception).size(), 1u);
+    frame();
+    EXPECT_EQ(logSink.count("failed at once"), 1u);
+}
+
 TEST_F(RoutineTest, AnInactiveComponentCannotStartARoutine) {
     auto& logSink = septet_test::memoryLog(scope);
     Recorder& r = addThing();
@@ -261,7 +275,7 @@ TEST_F(RoutineTest, AnInactiveComponentCannotStartARoutine) {
 }
 
 TEST_F(RoutineTest, RoutinesStartedFromFrameCallsRunToTheEnd) {
-    Recorder& r = addThing();
+    Recorder& r = record(engine::world().addRoot(std::make_unique<engine::Object>("Thing")), log);
     r.action[Recorder::Start] = [](Recorder& self) { self.startRoutine(steps(self)); };
     r.action[Recorder::Update] = [](Recorder& self) {
         if (self.count(Recorder::Update) == 1) self.startRoutine(steps(self));

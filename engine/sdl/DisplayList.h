@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/sdl/DrawItem.h"
+#include "engine/sdl/Letterbox.h"
+
+namespace engine {
+
+// What one frame shows, in drawing order (children over parents), and
+// where the pointer can reach: the objects that take pointer events and
+// the scrolling areas, each with the clip it is seen through.
+class DisplayList {
+public:
+    struct Area {
+        Ref<Object> object;
+        PixelRect rect;  // already clipped
+    };
+
+    explicit DisplayList(Letterbox letterbox = Letterbox(1, 1)) : letterbox_(letterbox) {}
+
+    const Letterbox& letterbox() const { return letterbox_; }
+    const std::vector<DrawItem>& items() const { return items_; }
+    void add(DrawItem item) { items_.push_back(std::move(item)); }
+    void addTarget(Object& object, const PixelRect& visible) { targets_.push_back({&object, visible}); }
+    void addScrollArea(Object& object, const PixelRect& visible) { scrollAreas_.push_back({&object, visible}); }
+
+    // The topmost object taking pointer events at a pixel, or nullptr.
+    Object* targetAt(float x, float y) const;
+    // The innermost scrolling area at a pixel, or nullptr.
+    Object* scrollAreaAt(float x, float y) const;
+
+    bool looksLike(const DisplayList& other) const { return items_ == other.items_; }
+
+private:
+    static Object* topmost(const std::vector<Area>& areas, float x, float y);
+
+    Letterbox letterbox_;
+    std::vector<DrawItem> items_;
+    std::vector<Area> targets_;
+    std::vector<Area> scrollAreas_;
+};
+
+}  // namespace engine

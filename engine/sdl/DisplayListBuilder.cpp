@@ -1,0 +1,113 @@
+#include "engine/sdl/DisplayListBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Input.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+template <class T>
+const T* enabledComponent(const Object& object) {
+    const T* c = object.getComponent<T>();
+    return c && c->enabled() ? c : nullptr;
+}
+}  // namespace
+
+DisplayList DisplayListBuilder::build(const World& world) {
+    list_ = DisplayList(letterbox_);
+    tints_.clear();
+    for (const Button* button : world.findObjectsOfType<Button>())
+        if (const Image* target = button->targetGraphic()) tints_[target] = button;
+    for (Object* root : world.roots()) visit(*root, {}, letterbox_.canvas());
+    return std::move(list_);
+}
+
+DisplayListBuilder::Placement DisplayListBuilder::childPlacement(const Placement& parent, const Transform& child) {
+    Placement p;
+    p.centre = {parent.centre.x + parent.scale.x * child.localPosition.x,
+                parent.centre.y + parent.scale.y * child.localPosition.y};
+    p.scale = {parent.scale.x * child.localScale.x, parent.scale.y * child.localScale.y};
+    return p;
+}
+
+DisplayListBuilder::Placement DisplayListBuilder::contentPlacement(const Placement& area, const Transform& areaTransform,
+                                                                   const Transform& content, float offset) {
+    Placement p = childPlacement(area, content);
+    const float areaTop = area.centre.y + areaTransform.size.y * area.scale.y / 2.0f;
+    p.centre.y = areaTop - content.size.y * p.scale.y / 2.0f + offset * area.scale.y;
+    return p;
+}
+
+bool DisplayListBuilder::takesPointer(const Object& object) {
+    for (auto& c : object.components()) {
+        if (!c->enabled()) continue;
+        const Component* comp = c.get();
+        if (dynamic_cast<const Image*>(comp) || dynamic_cast<const PointerDownHandler*>(comp) ||
+            dynamic_cast<const PointerUpHandler*>(comp) || dynamic_cast<const PointerClickHandler*>(comp) ||
+            dynamic_cast<const ScrollHandler*>(comp))
+            return true;
+    }
+    return false;
+}
+
+void DisplayListBuilder::visit(Object& object, const Placement& placement, const PixelRect& clip) {
+    if (!object.activeSelf() || object.isDestroyRequested()) return;
+    const Transform& t = object.transform();
+    const Vec2 size{t.size.x * placement.scale.x, t.size.y * placement.scale.y};
+    const PixelRect rect = letterbox_.toPixels(placement.centre, size);
+
+    if (const Image* image = enabledComponent<Image>(object)) addImage(*image, rect, clip, placement);
+    addText(object, rect, clip, placement);
+    if (takesPointer(object)) list_.addTarget(object, rect.intersect(clip));
+
+    const ScrollRect* scroll = enabledComponent<ScrollRect>(object);
+    const Object* content = scroll ? scroll->content() : nullptr;
+    if (scroll) list_.addScrollArea(object, rect.intersect(clip));
+    for (auto& child : object.children()) {
+        if (child.get() == content) {
+            visit(*child, contentPlacement(placement, t, child->transform(), scroll->offset()), clip.intersect(rect));
+        } else {
+            visit(*child, childPlacement(placement, child->transform()), clip);
+        }
+    }
+}
+
+void DisplayListBuilder::addImage(const Image& image, const PixelRect& rect, const PixelRect& clip,
+                                  const Placement& placement) {
+    DrawItem item;
+    item.kind = image.sprite().empty() ? DrawItem::Kind::Rectangle : DrawItem::Kind::Picture;
+    item.rect = rect;
+    item.clip = clip;
+    item.color = image.color();
+    if (auto it = tints_.find(&image); it != tints_.end()) item.color = times(item.color, it->second->stateColor());
+    const float unitScale = std::min(std::abs(placement.scale.x), std::abs(placement.scale.y));
+    item.cornerRadius = std::max(0.0f, image.cornerRadius()) * unitScale * letterbox_.scale();
+    item.fill = image.kind() == Image::Kind::Filled ? image.fillAmount() : 1.0f;
+    item.sprite = image.sprite();
+    if (item.color.a <= 0.0f || item.fill <= 0.0f || rect.intersect(clip).empty()) return;
+    list_.add(std::move(item));
+}
+
+void DisplayListBuilder::addText(const Object& object, const PixelRect& rect, const PixelRect& clip,
+                                 const Placement& placement) {
+    const Text* text = enabledComponent<Text>(object);
+    if (!text || text->text().empty() || text->color().a <= 0.0f || rect.intersect(clip).empty()) return;
+    DrawItem item;
+    item.kind = DrawItem::Kind::Text;
+    item.rect = rect;
+    item.clip = clip;
+    item.color = text->color();
+    item.text = text->text();
+    item.fontPixels = static_cast<float>(text->fontSize()) * std::abs(placement.scale.y) * letterbox_.scale();
+    item.align = text->alignment();
+    item.bold = text->bold();
+    list_.add(std::move(item));
+}
+
+}  // namespace engine

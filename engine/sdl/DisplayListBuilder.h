@@ -1,0 +1,51 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/World.h"
+#include "engine/sdl/DisplayList.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+// Walks the object tree of the world and lists what a frame shows.
+//
+// Every object's localPosition is the offset of its rectangle's centre
+// from its parent's centre in layout units, y up; size is the rectangle;
+// localScale scales the object and everything below it. Roots are
+// centred on the canvas. Only objects active in the hierarchy are drawn,
+// in tree order. An image is tinted by the state colour of the button it
+// is the target graphic of.
+//
+// A scroll area clips its content to its own rectangle. The content hangs
+// from the top edge of the area: at offset 0 its top edge is there, and
+// the offset moves it up. Its localPosition.x applies; its localPosition.y
+// is not used.
+class DisplayListBuilder {
+public:
+    explicit DisplayListBuilder(const Letterbox& letterbox) : letterbox_(letterbox) {}
+
+    DisplayList build(const World& world);
+
+private:
+    // Centre and accumulated scale of an object in layout units.
+    struct Placement {
+        Vec2 centre;
+        Vec2 scale{1.0f, 1.0f};
+    };
+
+    static Placement childPlacement(const Placement& parent, const Transform& child);
+    static Placement contentPlacement(const Placement& area, const Transform& areaTransform, const Transform& content,
+                                      float offset);
+    void visit(Object& object, const Placement& placement, const PixelRect& clip);
+    void addImage(const Image& image, const PixelRect& rect, const PixelRect& clip, const Placement& placement);
+    void addText(const Object& object, const PixelRect& rect, const PixelRect& clip, const Placement& placement);
+    static bool takesPointer(const Object& object);
+
+    Letterbox letterbox_;
+    DisplayList list_;
+    std::unordered_map<const Image*, const Button*> tints_;
+};
+
+}  // namespace engine

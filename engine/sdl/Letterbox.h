@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/sdl/PixelRect.h"
+
+namespace engine {
+
+// Fits the portrait layout canvas into an output of any size: uniformly
+// scaled to the largest size that fits, centred, with bars on the sides
+// that are left over. Layout points have their origin at the canvas
+// centre and y pointing up; pixels have theirs at the top-left corner and
+// y pointing down.
+class Letterbox {
+public:
+    static constexpr float canvasWidth = 1080.0f;
+    static constexpr float canvasHeight = 1920.0f;
+
+    Letterbox(int outputWidth, int outputHeight);
+
+    // Output pixels per layout unit.
+    float scale() const { return scale_; }
+    // Where the canvas lies in the output.
+    const PixelRect& canvas() const { return canvas_; }
+
+    Vec2 toPixels(Vec2 layout) const;
+    Vec2 toLayout(Vec2 pixel) const;
+    // The pixel rectangle of a layout rectangle given by centre and size.
+    PixelRect toPixels(Vec2 centre, Vec2 size) const;
+
+private:
+    float scale_ = 1.0f;
+    PixelRect canvas_;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/sdl/TextPainter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+Uint8 byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+// Horizontal and vertical share of the free space left of and above the text.
+std::pair<float, float> alignShares(TextAlign align) {
+    switch (align) {
+        case TextAlign::TopLeft: return {0.0f, 0.0f};
+        case TextAlign::Top: return {0.5f, 0.0f};
+        case TextAlign::TopRight: return {1.0f, 0.0f};
+        case TextAlign::Left: return {0.0f, 0.5f};
+        case TextAlign::Center: return {0.5f, 0.5f};
+        case TextAlign::Right: return {1.0f, 0.5f};
+        case TextAlign::BottomLeft: return {0.0f, 1.0f};
+        case TextAlign::Bottom: return {0.5f, 1.0f};
+        case TextAlign::BottomRight: return {1.0f, 1.0f};
+    }
+    return {0.5f, 0.5f};
+}
+}  // namespace
+
+TextPainter::~TextPainter() {
+    for (auto& [key, l] : lines_)
+        if (l.texture) SDL_DestroyTexture(l.texture);
+}
+
+const TextLayout::Result& TextPainter::layout(const DrawItem& item) {
+    const int pixels = std::max(1, static_cast<int>(std::lround(item.fontPixels)));
+    const int w = static_cast<int>(std::lround(item.rect.w));
+    const int h = static_cast<int>(std::lround(item.rect.h));
+    LayoutKey key{item.text, pixels, item.bold, w, h};
+    auto it = layouts_.find(key);
+    if (it == layouts_.end()) {
+        Layout made{TextLayout::fit(item.text, static_cast<float>(w), static_cast<float>(h), pixels, item.bold, fonts_), 0};
+        it = layouts_.emplace(std::move(key), std::move(made)).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.result;
+}
+
+TextPainter::Line* TextPainter::line(const std::string& text, int pixels, bool bold) {
+    LineKey key{text, pixels, bold};
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        Line made;
+        if (TTF_Font* font = fonts_.font(pixels, bold)) {
+            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                made.width = surface->w;
+                made.height = surface->h;
+                SDL_FreeSurface(surface);
+                if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+        it = lines_.emplace(std::move(key), made).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void TextPainter::draw(const DrawItem& item) {
+    const TextLayout::Result& set = layout(item);
+    const auto [hShare, vShare] = alignShares(item.align);
+    const float blockHeight = set.lineHeight * static_cast<float>(set.lines.size());
+    float y = item.rect.y + (item.rect.h - blockHeight) * vShare;
+    for (const std::string& text : set.lines) {
+        if (!text.empty()) {
+            if (Line* l = line(text, set.pixels, item.bold)) {
+                const float x = item.rect.x + (item.rect.w - static_cast<float>(l->width)) * hShare;
+                // Whole pixels: the glyphs were set for the pixel grid.
+                const SDL_Rect at{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), l->width, l->height};
+                SDL_SetTextureColorMod(l->texture, byte(item.color.r), byte(item.color.g), byte(item.color.b));
+                SDL_SetTextureAlphaMod(l->texture, byte(item.color.a));
+                SDL_RenderCopy(renderer_, l->texture, nullptr, &at);
+            }
+        }
+        y += set.lineHeight;
+    }
+}
+
+void TextPainter::endFrame() {
+    ++frame_;
+    if (lines_.size() > keptEntries) {
+        std::erase_if(lines_, [this](auto& entry) {
+            const bool old = frame_ - entry.second.lastUsed > unusedFrames;
+            if (old && entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+            return old;
+        });
+    }
+    if (layouts_.size() > keptEntries)
+        std::erase_if(layouts_, [this](auto& entry) { return frame_ - entry.second.lastUsed > unusedFrames; });
+}
+
+}  // namespace engine
