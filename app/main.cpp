@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/cli/LevelsCommand.h"
+#include "app/cli/WordsCommand.h"
+#include "app/DesktopGame.h"
 #include "app/Launcher.h"
+#include "app/Screenshot.h"
 #include "app/ScriptRunner.h"
 #include "library/Scripts/BuildSettings.h"
 
@@ -16,15 +20,36 @@ const char* usageText =
     "Usage:\n"
     "  septet [--data-dir D]                       start the game\n"
     "  septet [--data-dir D] --script FILE|-       play a scripted headless session\n"
+    "  septet --script FILE --screenshot OUT.png   play it in the renderer and save the last frame\n"
+    "  septet [--data-dir D] words check|judge|normalize|board ...   check words (septet words --help)\n"
+    "  septet [--data-dir D] levels verify|list|show|random ...    the levels (septet levels --help)\n"
     "  septet --help | --version\n"
     "\n"
     "Options:\n"
     "  --data-dir D   folder for the saved game (default: $SEPTET_DATA_DIR, or\n"
     "                 $XDG_DATA_HOME/septet)\n"
     "  --assets DIR   the game's asset folder (default: $SEPTET_ASSETS, or the\n"
-    "                 installed one)\n";
+    "                 installed one)\n"
+    "  --size WxH     the window's size in points, or the screenshot's in pixels\n"
+    "                 (default: fit the display; 540x960 for screenshots)\n";
 
-int runScript(const LaunchOptions& options, const std::string& file) {
+// "540x960" as a width and a height, both positive.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        std::size_t used = 0;
+        width = std::stoi(text.substr(0, x), &used);
+        if (used != x) return false;
+        height = std::stoi(text.substr(x + 1), &used);
+        if (used != text.size() - x - 1) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return width > 0 && height > 0 && width <= 8192 && height <= 8192;
+}
+
+int runScript(const LaunchOptions& options, const std::string& file, const std::optional<Screenshot::Options>& shot) {
     std::ifstream fileStream;
     std::istream* in = &std::cin;
     if (file != "-") {
@@ -35,14 +60,14 @@ int runScript(const LaunchOptions& options, const std::string& file) {
         }
         in = &fileStream;
     }
+    if (shot) return Screenshot::run(options, *in, *shot);
     auto game = Launcher::start(options);
     ScriptRunner runner(std::cout, std::cerr);
     return runner.run(*in);
 }
 
-int startGame(const LaunchOptions& options) {
-    std::cerr << "septet: this build has no window yet; play a scripted session with --script FILE\n";
-    return 1;
+int startGame(const LaunchOptions& options, const DesktopGame::Options& window) {
+    return DesktopGame::run(options, window);
 }
 
 }  // namespace
@@ -56,8 +81,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::optional<std::filesystem::path> script;
-    if (!line.takeOption("--script", script, error)) {
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::string> size;
+    if (!line.takeOption("--script", script, error) || !line.takeOption("--screenshot", screenshot, error) ||
+        !line.takeOption("--size", size, error)) {
         std::cerr << "septet: " << error << '\n';
+        return 2;
+    }
+    int width = 0;
+    int height = 0;
+    if (size && !parseSize(*size, width, height)) {
+        std::cerr << "septet: --size takes WIDTHxHEIGHT, such as 540x960\n";
+        return 2;
+    }
+    if (screenshot && !script) {
+        std::cerr << "septet: --screenshot needs --script FILE\n";
         return 2;
     }
     const auto& args = line.remaining();
@@ -74,11 +112,26 @@ int main(int argc, char** argv) {
             std::cerr << "septet: unexpected argument \"" << args[0] << "\" after --script\n";
             return 2;
         }
-        return runScript(options, script->string());
+        std::optional<Screenshot::Options> shot;
+        if (screenshot) {
+            shot.emplace();
+            shot->output = *screenshot;
+            if (size) {
+                shot->width = width;
+                shot->height = height;
+            }
+        }
+        return runScript(options, script->string(), shot);
+    }
+    if (!args.empty() && (args[0] == "words" || args[0] == "levels")) {
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        auto game = Launcher::start(options);
+        if (args[0] == "words") return runWordsCommand(rest, std::cout, std::cerr);
+        return runLevelsCommand(rest, std::cout, std::cerr);
     }
     if (!args.empty()) {
         std::cerr << "septet: unknown command \"" << args[0] << "\" (see septet --help)\n";
         return 2;
     }
-    return startGame(options);
+    return startGame(options, DesktopGame::Options{width, height});
 }

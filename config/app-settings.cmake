@@ -22,3 +22,9 @@ set(SEPTET_SUPPORT_EMAIL          "support@septet.invalid")
 set(SEPTET_PUBLISHER_NAME         "Septet Games")
 set(SEPTET_IOS_DEVELOPER_PAGE     "https://apps.apple.com/developer/septet-games/id1000000000")
 set(SEPTET_SOCIAL_PAGE            "https://social.septet.invalid/septetgames")
+
+# Store hosts of the store links: the web pages of the download link, and
+# the host the iOS store app opens for "itms-apps" addresses.
+set(SEPTET_IOS_STORE_WEB_HOST     "apps.apple.com")
+set(SEPTET_ANDROID_STORE_WEB_HOST "play.google.com")
+set(SEPTET_IOS_STORE_HOST         "itunes.apple.com")

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "engine/services/MemoryClipboard.h"
 #include "engine/services/MemoryPreferenceStore.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ Context::Context()
       dataFolder_(std::make_unique<DataFolder>(scratchFolder())),
       audio_(std::make_unique<Audio>(*resources_, std::make_unique<AudioDevice>())),
       random_(std::make_unique<RandomSource>()),
+      clipboard_(std::make_unique<MemoryClipboard>()),
       world_(std::make_unique<World>()) {}
 
 Context::~Context() {

@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/services/Clipboard.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/DeviceInfo.h"
 #include "engine/services/Log.h"
@@ -25,7 +26,8 @@ namespace engine {
 // shared between tests.
 //
 // A fresh context is headless: memory preferences, no resources, a data
-// folder in the system's temporary folder, silent audio, standard-error log.
+// folder in the system's temporary folder, silent audio, standard-error log,
+// a clipboard in memory.
 class Context {
 public:
     Context();
@@ -44,6 +46,7 @@ public:
     Audio& audio() { return *audio_; }
     RandomSource& random() { return *random_; }
     LogSink& log() { return *log_; }
+    Clipboard& clipboard() { return *clipboard_; }
 
     void setPrefs(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
     void setResources(std::unique_ptr<Resources> resources);
@@ -51,6 +54,7 @@ public:
     void setAudioDevice(std::unique_ptr<AudioDevice> device);
     void setRandom(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
     void setLog(std::unique_ptr<LogSink> log) { log_ = std::move(log); }
+    void setClipboard(std::unique_ptr<Clipboard> clipboard) { clipboard_ = std::move(clipboard); }
 
     // Quitting: the frame loop ends after the current frame.
     void quit() { quitRequested_ = true; }
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<DataFolder> dataFolder_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<Clipboard> clipboard_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
     bool quitRequested_ = false;
     // Declared last: objects are destroyed while the services still exist.

@@ -24,7 +24,7 @@ DisplayList DisplayListBuilder::build(const World& world) {
     tints_.clear();
     for (const Button* button : world.findObjectsOfType<Button>())
         if (const Image* target = button->targetGraphic()) tints_[target] = button;
-    for (Object* root : world.roots()) visit(*root, {}, letterbox_.canvas());
+    for (Object* root : world.roots()) visit(*root, childPlacement({}, root->transform()), letterbox_.canvas());
     return std::move(list_);
 }
 
@@ -90,6 +90,7 @@ void DisplayListBuilder::addImage(const Image& image, const PixelRect& rect, con
     item.cornerRadius = std::max(0.0f, image.cornerRadius()) * unitScale * letterbox_.scale();
     item.fill = image.kind() == Image::Kind::Filled ? image.fillAmount() : 1.0f;
     item.sprite = image.sprite();
+    item.mirrored = placement.scale.x < 0.0f;
     if (item.color.a <= 0.0f || item.fill <= 0.0f || rect.intersect(clip).empty()) return;
     list_.add(std::move(item));
 }

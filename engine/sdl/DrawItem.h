@@ -21,6 +21,7 @@ struct DrawItem {
     float cornerRadius = 0.0f;     // pixels
     float fill = 1.0f;             // share drawn from the left
     std::string sprite;            // picture name
+    bool mirrored = false;         // a picture turned left to right (negative x scale)
     std::string text;
     float fontPixels = 0.0f;
     TextAlign align = TextAlign::Center;

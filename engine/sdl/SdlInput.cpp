@@ -88,12 +88,12 @@ bool SdlInput::move(Vec2 at, const DisplayList& shown, bool touch) {
         }
     }
     if (dragging_) {
-        // The content follows the pointer: moving it up scrolls down.
+        // The content follows the pointer from where it was pressed:
+        // moving it up scrolls down.
         if (Object* area = dragArea_.get()) ctx().input().scroll(*area, (last_.y - at.y) / scale);
         last_ = at;
         return true;
     }
-    last_ = at;
     if (!touch || down_) hover(shown.targetAt(at.x, at.y));
     return false;
 }

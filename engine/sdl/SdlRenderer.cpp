@@ -3,9 +3,6 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <vector>
-
-#include "engine/sdl/RoundedRectMesh.h"
 
 namespace engine {
 
@@ -20,7 +17,7 @@ SDL_Rect wholePixels(const PixelRect& r) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontCache& fonts)
-    : renderer_(renderer), pictures_(renderer), texts_(renderer, fonts) {}
+    : renderer_(renderer), pictures_(renderer), rounded_(renderer), texts_(renderer, fonts) {}
 
 void SdlRenderer::draw(const DisplayList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -35,13 +32,9 @@ void SdlRenderer::draw(const DisplayList& list) {
             continue;
         }
         PixelRect clip = item.clip;
-        // A filled image shows its left part only.
         if (item.fill < 1.0f) clip = clip.intersect({item.rect.x, item.rect.y, item.rect.w * item.fill, item.rect.h});
         setClip(clip);
-        SDL_Texture* texture = item.kind == DrawItem::Kind::Picture
-                                   ? pictures_.picture(item.sprite, item.rect.w, item.rect.h)
-                                   : nullptr;
-        drawShape(item, texture);
+        drawShape(item);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
@@ -52,16 +45,11 @@ void SdlRenderer::setClip(const PixelRect& clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SdlRenderer::drawShape(const DrawItem& item, SDL_Texture* texture) {
+void SdlRenderer::drawShape(const DrawItem& item) {
+    // A missing picture is drawn as its plain rectangle.
+    if (item.kind == DrawItem::Kind::Picture && drawPicture(item)) return;
     if (item.cornerRadius >= 0.5f) {
-        drawRounded(item.rect, item.cornerRadius, item.color, texture);
-        return;
-    }
-    if (texture) {
-        const SDL_FRect at{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
-        SDL_SetTextureColorMod(texture, byte(item.color.r), byte(item.color.g), byte(item.color.b));
-        SDL_SetTextureAlphaMod(texture, byte(item.color.a));
-        SDL_RenderCopyF(renderer_, texture, nullptr, &at);
+        rounded_.draw(item.rect, item.cornerRadius, item.color);
         return;
     }
     // Square panels snap to whole pixels, so that their edges are sharp.
@@ -70,20 +58,15 @@ void SdlRenderer::drawShape(const DrawItem& item, SDL_Texture* texture) {
     SDL_RenderFillRect(renderer_, &r);
 }
 
-void SdlRenderer::drawRounded(const PixelRect& rect, float radius, Color color, SDL_Texture* texture) {
-    const RoundedRectMesh mesh(rect, radius);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(mesh.vertices().size());
-    for (const auto& v : mesh.vertices()) {
-        const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a * v.alpha)};
-        vertices.push_back({{v.x, v.y}, c, {v.u, v.v}});
-    }
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices().data(),
-                       static_cast<int>(mesh.indices().size()));
+bool SdlRenderer::drawPicture(const DrawItem& item) {
+    const SDL_Rect at = wholePixels(item.rect);
+    SDL_Texture* texture =
+        pictures_.picture(item.sprite, at.w, at.h, static_cast<int>(std::lround(item.cornerRadius)));
+    if (!texture) return false;
+    SDL_SetTextureColorMod(texture, byte(item.color.r), byte(item.color.g), byte(item.color.b));
+    SDL_SetTextureAlphaMod(texture, byte(item.color.a));
+    SDL_RenderCopyEx(renderer_, texture, nullptr, &at, 0.0, nullptr, item.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return true;
 }
 
 }  // namespace engine

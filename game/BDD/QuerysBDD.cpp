@@ -3,11 +3,14 @@
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
+
 #include "engine/core/Context.h"
 #include "game/BDD/DataBaseAccess.h"
 #include "game/BDD/SqliteException.h"
 #include "game/BDD/WordText.h"
 #include "game/Scripts/LettersGame.h"
+#include "game/Scripts/NivellsPredefinits.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 
 namespace {
@@ -111,4 +114,50 @@ std::string QuerysBDD::likeLiteral(std::string_view text) {
         out += c;
     }
     return out;
+}
+
+// ---- Random levels ----
+
+namespace {
+
+constexpr const char* kRandomTuttiSql = "SELECT * FROM word WHERE tutti = 1 ORDER BY RANDOM() LIMIT 1";
+
+// The characters in a uniformly shuffled order (engine random source).
+std::vector<std::string> shuffled(std::vector<std::string> chars) {
+    for (int k = static_cast<int>(chars.size()) - 1; k > 0; --k) {
+        std::swap(chars[static_cast<std::size_t>(k)], chars[static_cast<std::size_t>(engine::ctx().random().range(0, k + 1))]);
+    }
+    return chars;
+}
+
+}  // namespace
+
+std::string QuerysBDD::getLletresTuttiRandom() { return getLletresTuttiRandom(Idioma::getIdioma()); }
+
+std::string QuerysBDD::getLletresTuttiRandom(std::string_view lang) {
+    const std::string word = onDictionary(lang, [&](SQLite::Database& db) {
+        SQLite::Statement query(db, kRandomTuttiSql);
+        return query.executeStep() ? query.getColumn("WORD").getString() : std::string();
+    });
+    std::string distinct;
+    std::vector<std::string> seen;
+    for (const std::string& c : shuffled(WordText::characters(reclearText(word)))) {
+        if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
+        seen.push_back(c);
+        distinct += c;
+    }
+    return distinct.empty() ? std::string() : NivellsPredefinits::getLLetresOrdre(distinct);
+}
+
+std::string QuerysBDD::getParaulesNivellRandom(const std::vector<std::string>& lletres) {
+    return getParaulesNivellRandom(lletres, Idioma::getIdioma());
+}
+
+std::string QuerysBDD::getParaulesNivellRandom(const std::vector<std::string>& lletres, std::string_view lang) {
+    std::string list;
+    for (const std::string& word : getParaules(crearConsulta(lletres, lang), lang)) {
+        list += reclearText(WordText::trim(word)) + ",";
+    }
+    if (!list.empty()) list.pop_back();
+    return list;
 }

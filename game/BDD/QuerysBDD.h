@@ -38,4 +38,18 @@ public:
 
     // The text matched literally by LIKE ... ESCAPE '\'.
     static std::string likeLiteral(std::string_view text);
+
+    // ---- Random levels ----
+    // A new random level identifier: the distinct letters of a random
+    // pangram (tutti = 1) in display form, in shuffled order, as a canonical
+    // letter key; so the required letter is one of the pangram's letters,
+    // each as likely as its number of occurrences. "" when the dictionary
+    // holds no pangram.
+    static std::string getLletresTuttiRandom();
+    static std::string getLletresTuttiRandom(std::string_view lang);
+    // The word list of a random board (its letters as one-character
+    // strings): the words of the board query in display form, in the order
+    // returned, joined by ","; "" when the board forms no word.
+    static std::string getParaulesNivellRandom(const std::vector<std::string>& lletres);
+    static std::string getParaulesNivellRandom(const std::vector<std::string>& lletres, std::string_view lang);
 };

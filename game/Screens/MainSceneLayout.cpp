@@ -1,3 +1,21 @@
+// "MainScene", the menu. Paths:
+//   Canvas                                          App, Idioma, SceneManagerTarno, BackButton (back quits)
+//   Canvas/SideMenu                                 room for the side menu button (empty for now)
+//   Canvas/ButtonSound                              the sound switch (ComponentSo)
+//   Canvas/Coins/TextCoins                          the coin balance
+//   Canvas/DailyCoins                               room for the daily coins (empty for now)
+//   Canvas/Title, Canvas/Subtitle
+//   Canvas/ButtonPlay                               opens level selection
+//   Canvas/ButtonLanguage                           room for the language button (empty for now)
+//   Canvas/PlayServices                             GameServices
+//   Canvas/PlayServices/ButtonSignIn                shown while signed out
+//   Canvas/PlayServices/PanelSignIn                 shown while signed in
+//   Canvas/PlayServices/PanelSignIn/ButtonLeaderBoard
+//   Canvas/PlayServices/PanelSignIn/ButtonArchievements
+//   Canvas/PlayServices/ButtonSave                  the cloud-save button, hidden (cloud saving is off)
+//   Canvas/Banner                                   room for the banner ad (empty for now)
+//   Canvas/Dialogs                                  room for the language, server and ad dialogs, drawn on top
+
 #include "game/Screens/MainSceneLayout.h"
 
 #include "game/Screens/LayoutKit.h"
@@ -6,6 +24,7 @@
 #include "library/Scripts/BackButton.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/Components/ComponentSo.h"
+#include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/SceneManagerTarno.h"
 
@@ -23,17 +42,39 @@ constexpr bool debugBuild =
 
 void addCoinMeter(engine::Object& canvas) {
     engine::Object& meter = LayoutKit::panel(canvas, "Coins", 330, 860, 340, 110, Palette::tile, 55);
-    LayoutKit::panel(meter, "ImageCoin", -110, 0, 80, 80, Palette::accent, 40).getComponent<engine::Image>()->setSprite("coin");
+    LayoutKit::panel(meter, "ImageCoin", -110, 0, 80, 80, engine::Color::white(), 40).getComponent<engine::Image>()->setSprite("coin");
     engine::Object& text = LayoutKit::label(meter, "TextCoins", 40, 0, 200, 100, 52, Palette::ink, "0");
     meter.addComponent<CoinsHelper>().TextCoins = text.getComponent<engine::Text>();
 }
 
 void addSoundSwitch(engine::Object& canvas) {
-    engine::Object& sound = LayoutKit::panel(canvas, "ButtonSound", -400, 860, 110, 110, Palette::tile, 55);
+    engine::Object& sound = LayoutKit::panel(canvas, "ButtonSound", -270, 860, 110, 110, Palette::tile, 55);
     sound.addComponent<engine::Button>();
     auto& so = sound.addComponent<ComponentSo>();
     so.soOn = "sound_on";
     so.soOff = "sound_off";
+}
+
+// An empty named place that a later part of the menu fills.
+void addRoom(engine::Object& canvas, const std::string& name, float x, float y, float width, float height) {
+    LayoutKit::place(canvas.addChild(name), x, y, width, height);
+}
+
+// Sign-in while signed out; the leaderboard and achievements once signed in.
+void addPlayServices(engine::Object& canvas) {
+    engine::Object& services = LayoutKit::place(canvas.addChild("PlayServices"), 0, -420, 1000, 300);
+    engine::Object& signIn = LayoutKit::button(services, "ButtonSignIn", 0, 40, 560, 120, Palette::primary, "sign_in", 48);
+    engine::Object& panel = LayoutKit::place(services.addChild("PanelSignIn"), 0, 40, 1000, 140);
+    LayoutKit::button(panel, "ButtonLeaderBoard", -230, 0, 420, 120, Palette::primary, "leaderboard", 44);
+    LayoutKit::button(panel, "ButtonArchievements", 230, 0, 420, 120, Palette::primary, "achievements", 44);
+    panel.setActive(false);
+    engine::Object& save = LayoutKit::button(services, "ButtonSave", 0, -100, 420, 100, Palette::tile, "", 40, Palette::ink);
+    save.setActive(false);
+
+    auto& games = services.addComponent<GameServices>();
+    games.panelIsSignIn = &panel;
+    games.buttonSignIn = &signIn;
+    games.buttonUiSave = &save;
 }
 
 }  // namespace
@@ -47,14 +88,20 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     canvas->addComponent<BackButton>().isQuitOnBack = true;
 
     LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
+    addRoom(*canvas, "SideMenu", -420, 860, 110, 110);
+    addSoundSwitch(*canvas);
+    addCoinMeter(*canvas);
+    addRoom(*canvas, "DailyCoins", 330, 740, 340, 100);
     LayoutKit::label(*canvas, "Title", 0, 450, 1000, 220, 150, Palette::ink, "SEPTET").getComponent<engine::Text>()->setBold(true);
     LayoutKit::label(*canvas, "Subtitle", 0, 300, 1000, 100, 48, Palette::softInk, "", "words");
-    addCoinMeter(*canvas);
-    addSoundSwitch(*canvas);
 
-    engine::Object& play = LayoutKit::button(*canvas, "ButtonPlay", 0, -150, 640, 170, Palette::accent, "play", 72,
+    engine::Object& play = LayoutKit::button(*canvas, "ButtonPlay", 0, -80, 640, 170, Palette::accent, "play", 72,
                                              Palette::ink);
     play.getComponent<engine::Button>()->onClick().addListener([&navigation] { navigation.openSceneSelectNivell(); });
+    addRoom(*canvas, "ButtonLanguage", 0, -230, 420, 100);
+    addPlayServices(*canvas);
+    addRoom(*canvas, "Banner", 0, -885, LayoutKit::canvasWidth, 150);
+    addRoom(*canvas, "Dialogs", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));

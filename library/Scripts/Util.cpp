@@ -1,7 +1,56 @@
 #include "library/Scripts/Util.h"
 
+#include <cstdio>
+#include <exception>
+#include <memory>
+
 #include "engine/core/Context.h"
 #include "engine/ui/Text.h"
+#include "library/Scripts/BuildSettings.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/IphoneId.h"
+#include "library/Scripts/Platform.h"
+#include "library/Scripts/Plugins/GeneralSharingiOSBridge.h"
+#include "library/Scripts/Plugins/PlatformBridge.h"
+
+namespace {
+
+const engine::DeviceInfo& device() { return engine::ctx().device(); }
+
+void replaceAll(std::string& s, const std::string& from, const std::string& to) {
+    for (auto at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+}
+
+bool isUnreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.' || c == '~';
+}
+
+// Percent-encoding of a query value, with a blank as "+".
+std::string escapeQueryValue(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (unsigned char c : text) {
+        if (isUnreserved(c)) {
+            out += static_cast<char>(c);
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+std::string publisherWith(const std::string& separator) {
+    std::string name = BuildSettings::publisherName;
+    replaceAll(name, " ", separator);
+    return name;
+}
+
+}  // namespace
 
 void Util::showToast(engine::Component& mb, const std::string& text, float seconds) {
     engine::World& world = engine::world();
@@ -19,4 +68,114 @@ engine::Routine Util::hideToastAfter(float seconds) {
     co_await engine::waitSeconds(seconds);
     engine::World& world = engine::world();
     for (engine::Object* part : world.findWithTag(toastTag)) world.destroy(*part);
+}
+
+void Util::share() {
+    std::string text = Idioma::getText(shareTag);
+    replaceAll(text, "#appname", device().productName);
+    share(text);
+}
+
+void Util::share(const std::string& txt) {
+    const std::string shared = txt + " " + getDownloadLink();
+    if (Platform::isAndroid())
+        shareOnAndroid(shared);
+    else if (Platform::isIPhone())
+        GeneralSharingiOSBridge::ShareSimpleText(shared);
+    else if (Platform::isDesktop())
+        shareOnDesktop(shared);
+}
+
+void Util::shareOnAndroid(const std::string& text) {
+    PlatformBridge::AndroidIntent intent;
+    intent.action = PlatformBridge::AndroidIntent::ACTION_SEND;
+    intent.type = "text/plain";
+    intent.extras[PlatformBridge::AndroidIntent::EXTRA_TEXT] = text;
+    PlatformBridge::current().androidStartActivity(intent);
+}
+
+void Util::shareOnDesktop(const std::string& text) {
+    PlatformBridge::current().copyToClipboard(text);
+    showToast(toastTimer(), Idioma::getText(copiedTag), toastSeconds);
+}
+
+Util& Util::toastTimer() {
+    engine::World& world = engine::world();
+    if (auto* existing = world.findObjectOfType<Util>()) return *existing;
+    auto host = std::make_unique<engine::Object>("Util");
+    Util& util = host->addComponent<Util>();
+    world.addRoot(std::move(host));
+    return util;
+}
+
+std::string Util::getDownloadLink() {
+    if (Platform::isIPhone())
+        return std::string("https://") + BuildSettings::iosStoreWebHost + "/app/id" +
+               IphoneId::getIphoneId(device().identifier);
+    return std::string("https://") + BuildSettings::androidStoreWebHost + "/store/apps/details?id=" +
+           device().identifier;
+}
+
+void Util::SendEmail() { SendEmail(""); }
+
+void Util::SendEmail(const std::string& txtAdd) {
+    goToURL(std::string("mailto:") + BuildSettings::supportEmail + "?subject=" + escapeURL(mailSubject) +
+            "&body=" + escapeURL(mailBody(txtAdd)));
+}
+
+std::string Util::mailBody(const std::string& txtAdd) {
+    const std::string crlf = "\r\n";
+    return txtAdd + crlf + device().identifier + crlf + Idioma::getIdioma() + crlf + crlf + "--- " +
+           device().productName + " " + device().version + " ---" + crlf + crlf;
+}
+
+std::string Util::escapeURL(const std::string& text) {
+    std::string escaped = escapeQueryValue(text);
+    replaceAll(escaped, "+", "%20");
+    return escaped;
+}
+
+void Util::goToRateThisApp() { goToRateApp(device().identifier); }
+
+void Util::goToRateApp(const std::string& pakage) {
+    if (Platform::isAndroid()) {
+        if (device().installerName.find("amazon") != std::string::npos)
+            goToURL("amzn://apps/android?p=" + pakage);
+        else
+            goToURL("market://details?id=" + pakage);
+    } else if (Platform::isIPhone()) {
+        goToURL(std::string("itms-apps://") + BuildSettings::iosStoreHost + "/app/id" + IphoneId::getIphoneId(pakage));
+    } else {
+        goToURL("market://search?q=" + publisherWith(" "));
+    }
+}
+
+void Util::goToMyAPPs() {
+    if (Platform::isAndroid())
+        goToURL("market://search?q=pub:" + publisherWith("+"));
+    else if (Platform::isIPhone())
+        goToURL(BuildSettings::iosDeveloperPage);
+    else
+        goToURL("market://search?q=" + publisherWith(" "));
+}
+
+void Util::goToURL(const std::string& url) { PlatformBridge::current().openUrl(url); }
+
+void Util::goToTarnoWeb() { goToURL(BuildSettings::socialPage); }
+
+void Util::screenOn() { engine::ctx().screen().setSleepTimeout(engine::Screen::NeverSleep); }
+
+void Util::screenOff() { engine::ctx().screen().setSleepTimeout(1); }
+
+bool Util::isAppIsntalled(const std::string& package) {
+    if (!Platform::isAndroid()) return false;
+    try {
+        engine::log().write(engine::LogLevel::Info, " ********LaunchOtherApp ");
+        return PlatformBridge::current().androidLaunchIntentExists(package);
+    } catch (const std::exception& e) {
+        engine::log().write(engine::LogLevel::Info, std::string("exception") + e.what());
+    } catch (...) {
+        engine::log().write(engine::LogLevel::Info, "exception");
+    }
+    return false;
 }

@@ -5,8 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
-// Actions that touch the device or leave the app.
-class Util {
+// Actions that touch the device or leave the app: sharing, the report
+// mail, store links, opening addresses, keeping the screen awake, toasts.
+// All class-wide except goToTarnoWeb, which a screen binds to a button on
+// a Util component.
+class Util : public engine::Component {
 public:
     // A short message over the screen for the given seconds, timed by mb.
     // A request while a toast is showing is dropped. If mb is not active
@@ -16,6 +19,48 @@ public:
     inline static const std::string toastTemplate = "CanvasToast";
     inline static const std::string toastTag = "Toast";
 
+    // The app's share text ("compartir_punts" with the product name).
+    static void share();
+    // txt, a blank and the download link: to the Android send intent, the
+    // iOS share sheet, or on the desktop to the clipboard with a toast.
+    static void share(const std::string& txt);
+    static std::string getDownloadLink();
+
+    // The bug-report mail to the maker; txtAdd is its first line.
+    static void SendEmail();
+    static void SendEmail(const std::string& txtAdd);
+    // URL query escaping (UTF-8 percent-encoding) with blanks as "%20".
+    static std::string escapeURL(const std::string& text);
+
+    static void goToRateThisApp();
+    // The store page of any app.
+    static void goToRateApp(const std::string& pakage);
+    // The maker's other apps in the store.
+    static void goToMyAPPs();
+    // Opens the address with the app the system has for it; unchecked.
+    static void goToURL(const std::string& url);
+    // The maker's social-network page; bound to a button.
+    void goToTarnoWeb();
+
+    // Keeps the screen lit, and lets it sleep again under the system's rules.
+    static void screenOn();
+    static void screenOff();
+
+    // Whether another app can be launched; false on every platform but
+    // Android and on any failure.
+    static bool isAppIsntalled(const std::string& package);
+
+    inline static const std::string shareTag = "compartir_punts";
+    inline static const std::string copiedTag = "copied_to_clipboard";
+    inline static const std::string mailSubject = "Game bugs";
+    inline static constexpr float toastSeconds = 1.5f;
+
 private:
     static engine::Routine hideToastAfter(float seconds);
+    static void shareOnAndroid(const std::string& text);
+    static void shareOnDesktop(const std::string& text);
+    // A Util on the loaded screen to time toasts of callers that have no
+    // component; one is added when the screen has none.
+    static Util& toastTimer();
+    static std::string mailBody(const std::string& txtAdd);
 };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/BDD/WordText.h"
+#include "game/Scripts/StartingRandomLevels.h"
 #include "tools/dictionary/DictionaryWriter.h"
 #include "tools/dictionary/StringListJson.h"
 #include "tools/dictionary/TuttiMarker.h"
@@ -73,12 +74,29 @@ std::size_t removeOffensive(const fs::path& file, const WordListFilter& filter, 
     return removed;
 }
 
+// The words of the language's starting random level are always in its
+// dictionary: a fresh install must be able to complete that level.
+std::size_t addStartingLevelWords(const std::string& lang, const WordListFilter& filter, std::set<std::string>& words) {
+    const auto* level = StartingRandomLevels::find(lang);
+    if (!level) return 0;
+    std::size_t added = 0;
+    std::string_view list = level->words;
+    while (!list.empty()) {
+        const auto comma = list.find(',');
+        const std::string_view word = list.substr(0, comma);
+        if (auto normalized = filter.normalizeAny(word)) added += words.insert(*normalized).second ? 1 : 0;
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+    }
+    return added;
+}
+
 int run(const Options& options) {
     WordListFilter filter(options.lang);
     std::set<std::string> kept;
     for (const fs::path& list : options.wordLists) readWordList(list, filter, kept);
     std::size_t offensive = 0;
     for (const fs::path& list : options.offensiveLists) offensive += removeOffensive(list, filter, kept);
+    const std::size_t starting = addStartingLevelWords(options.lang, filter, kept);
 
     const std::vector<std::string> words(kept.begin(), kept.end());
     const std::vector<bool> tutti = TuttiMarker(LettersGame::alphabetOf(options.lang), words).mark(words);
@@ -88,7 +106,8 @@ int run(const Options& options) {
     std::size_t pangrams = 0;
     for (bool t : tutti) pangrams += t ? 1 : 0;
     std::cout << options.archive.filename().string() << ": " << words.size() << " words, " << pangrams
-              << " for random levels, " << offensive << " left out as offensive\n";
+              << " for random levels, " << offensive << " left out as offensive, " << starting
+              << " added from the starting random level\n";
     return 0;
 }
 

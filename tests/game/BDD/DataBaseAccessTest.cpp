@@ -14,6 +14,8 @@ struct NameCase {
     const char* name;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.lang; }
+
 class DataBaseAccessNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(DataBaseAccessNameTest, NamesFollowTheLanguage) {
@@ -102,6 +104,8 @@ struct BrokenArchive {
     std::vector<std::pair<std::string, std::string>> entries;  // empty: no archive at all
     const char* logged;
 };
+
+void PrintTo(const BrokenArchive& c, std::ostream* os) { *os << c.what; }
 
 class DataBaseAccessBrokenTest : public DataBaseAccessTest, public ::testing::WithParamInterface<BrokenArchive> {};
 

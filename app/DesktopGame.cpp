@@ -1,0 +1,157 @@
+#include "app/DesktopGame.h"
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "engine/core/Context.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlSystem.h"
+
+namespace {
+
+// With SEPTET_MEASURE set, the game reports its start-up time and, at the
+// end, its peak memory.
+bool measuring() {
+    const char* value = std::getenv("SEPTET_MEASURE");
+    return value && *value && std::string(value) != "0";
+}
+
+void installSound() {
+    std::string error;
+    auto device = engine::SdlAudioDevice::open(error);
+    if (!device) {
+        std::cerr << "septet: no sound device (" << error << "); the game runs silent\n";
+        return;
+    }
+    engine::ctx().setAudioDevice(std::move(device));
+}
+
+void showScreenSize(engine::SdlWindow& window) {
+    int w = 0;
+    int h = 0;
+    window.outputSize(w, h);
+    engine::Screen& screen = engine::ctx().screen();
+    screen.setSize(w, h);
+    screen.setOrientation(h >= w ? engine::Orientation::Portrait : engine::Orientation::LandscapeLeft);
+}
+
+}  // namespace
+
+int DesktopGame::run(const LaunchOptions& launch, const Options& options) {
+    const Clock::time_point started = Clock::now();
+    std::string error;
+    auto sdl = engine::SdlSystem::start(error);
+    if (!sdl) {
+        std::cerr << "septet: cannot open the game window (" << error
+                  << ").\nWithout a display, play a scripted session with --script FILE.\n";
+        return 1;
+    }
+    // Declared after SDL, so that the game's sounds and pictures go first.
+    auto game = Launcher::start(launch);
+    installSound();
+    engine::SdlWindow::Options windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    auto window = engine::SdlWindow::open(windowOptions, error);
+    if (!window) {
+        std::cerr << "septet: " << error << '\n';
+        return 1;
+    }
+    if (auto icon = engine::ctx().resources().picturePath("ic_launcher")) window->setIcon(*icon);
+
+    DesktopGame desktop(*window);
+    desktop.started_ = started;
+    desktop.loop();
+    if (measuring()) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::cerr << "septet: peak memory " << usage.ru_maxrss / 1024 << " MB\n";
+    }
+    return 0;
+}
+
+void DesktopGame::loop() {
+    engine::World& world = engine::world();
+    world.loadScene("MainScene");
+    world.applyPendingChanges();
+    showScreenSize(window_);
+    Clock::time_point last = Clock::now();
+    bool busy = true;
+    while (!engine::ctx().quitRequested()) {
+        const bool input = pump(busy ? 0 : idleWakeMilliseconds);
+        if (engine::ctx().quitRequested()) break;
+        const Clock::time_point start = Clock::now();
+        const float seconds = std::chrono::duration<float>(start - last).count();
+        last = start;
+        const bool drawn = frame(seconds);
+        if (drawn) pace(start);
+        busy = drawn || input;
+    }
+}
+
+bool DesktopGame::pump(int timeoutMilliseconds) {
+    SDL_Event event;
+    bool any = false;
+    if (timeoutMilliseconds > 0) {
+        if (!SDL_WaitEventTimeout(&event, timeoutMilliseconds)) return false;
+        any = handle(event);
+    }
+    while (SDL_PollEvent(&event)) any = handle(event) || any;
+    return any;
+}
+
+bool DesktopGame::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        engine::ctx().quit();
+        return true;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                showScreenSize(window_);
+                redraw_ = true;
+                return true;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+                redraw_ = true;
+                return true;
+            default: break;
+        }
+    }
+    return input_.handle(event, shown_, window_.pixelsPerPoint());
+}
+
+bool DesktopGame::frame(float seconds) {
+    engine::World& world = engine::world();
+    world.tick(seconds);
+    engine::DisplayList list = view_.build(world);
+    // Moving objects change the list without telling the world.
+    const bool changed = world.takeChanged() || redraw_ || !list.looksLike(shown_);
+    shown_ = std::move(list);
+    if (!changed) return false;
+    redraw_ = false;
+    view_.draw(shown_);
+    SDL_RenderPresent(window_.renderer());
+    if (firstFrame_) reportFirstFrame();
+    return true;
+}
+
+// Without vsync (a virtual display, a driver that ignores it) frames would
+// follow each other as fast as the machine goes.
+void DesktopGame::pace(Clock::time_point frameStart) const {
+    const auto period = std::chrono::microseconds(1'000'000 / window_.refreshRate());
+    const auto spent = Clock::now() - frameStart;
+    if (spent < period) std::this_thread::sleep_for(period - spent);
+}
+
+void DesktopGame::reportFirstFrame() {
+    firstFrame_ = false;
+    if (!measuring()) return;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_).count();
+    std::cerr << "septet: first frame after " << ms << " ms\n";
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "app/Launcher.h"
+#include "engine/sdl/DisplayList.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlView.h"
+#include "engine/sdl/SdlWindow.h"
+
+// The game in a desktop window: opens "MainScene" and runs frames until
+// the game quits or the window is closed.
+//
+// A frame is drawn only when it would look different from the last one.
+// While nothing changes and no input comes, the loop sleeps in the event
+// queue, waking a few times a second so that timed routines still run;
+// while something moves it draws at the display's rate.
+class DesktopGame {
+public:
+    // Longest sleep while idle: the lateness a timed wait may have.
+    static constexpr int idleWakeMilliseconds = 50;
+
+    struct Options {
+        int width = 0;  // window size in points; 0: fit the display
+        int height = 0;
+    };
+
+    // The exit status: 0 after a normal end, 1 when no window can open.
+    static int run(const LaunchOptions& launch, const Options& options);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    DesktopGame(engine::SdlWindow& window) : window_(window), view_(window) {}
+    void loop();
+    // Handles what arrived within the timeout; true when it was input or
+    // the window needs drawing again.
+    bool pump(int timeoutMilliseconds);
+    bool handle(const union SDL_Event& event);
+    // Runs one frame; true when it was drawn.
+    bool frame(float seconds);
+    void pace(Clock::time_point frameStart) const;
+    void reportFirstFrame();
+
+    engine::SdlWindow& window_;
+    engine::SdlView view_;
+    engine::SdlInput input_;
+    engine::DisplayList shown_;
+    bool redraw_ = true;
+    bool firstFrame_ = true;
+    Clock::time_point started_ = Clock::now();
+};

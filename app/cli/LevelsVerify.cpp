@@ -1,0 +1,317 @@
+#include "app/cli/LevelsVerify.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+#include "engine/core/Context.h"
+#include "engine/services/SqlitePreferenceStore.h"
+#include "game/BDD/QuerysBDD.h"
+#include "game/BDD/SqliteException.h"
+#include "game/BDD/WordText.h"
+#include "game/Scripts/LettersGame.h"
+#include "game/Scripts/NivellsPredefinits.h"
+#include "library/Scripts/ReadFromResources.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kBadArguments = 2;
+constexpr int kFailed = 1;
+constexpr std::size_t kBoardLetters = 7;
+constexpr std::array<std::string_view, 8> kLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
+// The preference key of the player's language, which the game's level
+// reader follows.
+constexpr std::string_view kLanguageKey = "IDIOMA";
+constexpr char32_t kReplacement = 0xFFFD;
+
+const char* kUsage =
+    "Usage: septet levels verify [--lang L]... [--offensive DIR] [--data-dir D]\n"
+    "Checks the predefined levels of every language (or of each L given) as the\n"
+    "game reads them, and prints one line per language: \"ca ok 100 levels\", or\n"
+    "\"ca fails:\" and its first fault; every fault is also written to standard error.\n"
+    "A level passes when its board is seven distinct letters of the language, the\n"
+    "required one first, and its 20 to 50 words are distinct, typed with the board's\n"
+    "letters, accepted by the answer rules on the board, free of offensive words and\n"
+    "hold a pangram; a language needs 100 levels on distinct boards (Catalan: some\n"
+    "with L·L or NY) in a resource of UTF-8 lines ended by line feeds.\n"
+    "\n"
+    "  --offensive DIR  the offensive-word lists of the dictionary builder (the\n"
+    "                   naughty-words package; default $SEPTET_OFFENSIVE_DIR or the\n"
+    "                   one of this build)\n"
+    "  --data-dir D     the folder of the saved game, where dictionaries install\n"
+    "Exit status: 0 all pass, 1 a language fails, 2 bad arguments.\n";
+
+class BadArguments : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Request {
+    std::vector<std::string> langs;
+    std::optional<fs::path> offensive;
+    bool help = false;
+};
+
+std::string takeValue(const std::vector<std::string>& args, std::size_t& i) {
+    if (i + 1 >= args.size()) throw BadArguments(args[i] + " needs a value");
+    return args[++i];
+}
+
+// The saved game of another folder, as every `septet levels` command reads it.
+void useDataFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    engine::ctx().setDataFolder(std::make_unique<engine::DataFolder>(folder));
+    engine::ctx().setPrefs(std::make_unique<engine::SqlitePreferenceStore>(folder / "prefs.sqlite"));
+}
+
+std::string checkedLanguage(const std::string& text) {
+    const std::string lang = WordText::toLower(text);
+    if (std::find(kLanguages.begin(), kLanguages.end(), lang) == kLanguages.end()) {
+        throw BadArguments("unknown language \"" + text + "\" (one of ca de en es fr it nl pt)");
+    }
+    return lang;
+}
+
+Request parse(const std::vector<std::string>& args) {
+    Request request;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") request.help = true;
+        else if (arg == "--lang") request.langs.push_back(checkedLanguage(takeValue(args, i)));
+        else if (arg == "--offensive") request.offensive = takeValue(args, i);
+        else if (arg == "--data-dir") useDataFolder(takeValue(args, i));
+        else if (arg.rfind("-", 0) == 0) throw BadArguments("unknown option " + arg);
+        else throw BadArguments("unexpected argument \"" + arg + "\"");
+    }
+    if (request.langs.empty()) request.langs.assign(kLanguages.begin(), kLanguages.end());
+    return request;
+}
+
+std::optional<fs::path> offensiveFolder(const Request& request) {
+    if (request.offensive) return request.offensive;
+    if (const char* env = std::getenv("SEPTET_OFFENSIVE_DIR"); env && *env) return fs::path(env);
+#ifdef SEPTET_OFFENSIVE_DIR
+    return fs::path(SEPTET_OFFENSIVE_DIR);
+#else
+    return std::nullopt;
+#endif
+}
+
+// Makes lang the current language for its lifetime and then puts back the
+// player's own setting, stored or not.
+class LanguageScope {
+public:
+    explicit LanguageScope(const std::string& lang) {
+        auto& prefs = engine::prefs();
+        if (prefs.hasKey(kLanguageKey)) saved_ = prefs.getString(kLanguageKey, "");
+        prefs.setString(kLanguageKey, lang);
+    }
+    ~LanguageScope() {
+        auto& prefs = engine::prefs();
+        if (saved_) prefs.setString(kLanguageKey, *saved_);
+        else prefs.deleteKey(kLanguageKey);
+    }
+    LanguageScope(const LanguageScope&) = delete;
+    LanguageScope& operator=(const LanguageScope&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
+
+bool inAlphabet(const std::string& letter, const std::string& lang) {
+    const LettersGame::Alphabet alphabet = LettersGame::alphabetOf(lang);
+    return std::find(alphabet.begin(), alphabet.end(), letter) != alphabet.end();
+}
+
+std::vector<std::string> boardFaults(const std::string& lang, const std::vector<std::string>& letters) {
+    std::vector<std::string> faults;
+    if (letters.size() != kBoardLetters) {
+        faults.push_back("the board has " + std::to_string(letters.size()) + " letters, not 7");
+    }
+    std::set<std::string> seen;
+    for (const std::string& letter : letters) {
+        if (!inAlphabet(letter, lang)) faults.push_back("\"" + letter + "\" is no letter of the " + lang + " alphabet");
+        if (!seen.insert(letter).second) faults.push_back("the letter " + letter + " is on the board twice");
+    }
+    return faults;
+}
+
+std::string wordFault(const std::string& word, const std::vector<std::string>& letters,
+                      const AnswerJudge::Dictionary& existParaula, const std::unordered_set<std::string>& offensive) {
+    if (!LevelsVerify::typedOnBoard(word, letters)) return word + " cannot be typed with the board's letters";
+    const AnswerJudge::Result result = AnswerJudge::judge(letters, "", word, existParaula);
+    if (!result.accepted()) return word + " is rejected on the board (" + std::string(AnswerJudge::tagOf(result.verdict)) + ")";
+    if (offensive.contains(QuerysBDD::clearText(word))) return word + " is an offensive word";
+    return "";
+}
+
+bool holdsDoubleUnit(const std::vector<std::string>& letters) {
+    return std::any_of(letters.begin(), letters.end(),
+                       [](const std::string& letter) { return WordText::utf16Length(letter) > 1; });
+}
+
+std::string levelPrefix(int nivell) { return "level " + std::to_string(nivell + 1) + ": "; }
+
+}  // namespace
+
+bool LevelsVerify::typedOnBoard(std::string_view word, const std::vector<std::string>& letters) {
+    if (word.empty()) return false;
+    std::vector<bool> reached(word.size() + 1, false);
+    reached[0] = true;
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        if (!reached[at]) continue;
+        for (const std::string& letter : letters) {
+            if (!letter.empty() && word.substr(at, letter.size()) == letter) reached[at + letter.size()] = true;
+        }
+    }
+    return reached[word.size()];
+}
+
+std::vector<std::string> LevelsVerify::checkText(std::string_view text) {
+    std::vector<std::string> faults;
+    if (text.empty()) return {"the resource is empty"};
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) faults.emplace_back("the resource starts with a byte-order mark");
+    if (WordText::toCodePoints(text).find(kReplacement) != std::u32string::npos) {
+        faults.emplace_back("the resource is not valid UTF-8");
+    }
+    if (text.back() != '\n') faults.emplace_back("the last line has no line feed");
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') faults.push_back("line " + std::to_string(line) + " ends with a carriage return");
+        if (text[i] != '\n') continue;
+        if (i == 0 || text[i - 1] == '\n') faults.push_back("line " + std::to_string(line) + " is empty");
+        ++line;
+    }
+    return faults;
+}
+
+std::vector<std::string> LevelsVerify::checkLevel(const std::string& lang, const std::vector<std::string>& letters,
+                                                  const std::vector<std::string>& words,
+                                                  const AnswerJudge::Dictionary& existParaula,
+                                                  const std::unordered_set<std::string>& offensive, const Rules& rules) {
+    std::vector<std::string> faults = boardFaults(lang, letters);
+    if (words.size() < rules.minWords || words.size() > rules.maxWords) {
+        faults.push_back(std::to_string(words.size()) + " words, not " + std::to_string(rules.minWords) + " to " +
+                         std::to_string(rules.maxWords));
+    }
+    std::set<std::string> seen;
+    for (const std::string& word : words) {
+        if (!seen.insert(word).second) faults.push_back(word + " is listed twice");
+        if (std::string fault = wordFault(word, letters, existParaula, offensive); !fault.empty()) {
+            faults.push_back(std::move(fault));
+        }
+    }
+    if (std::none_of(words.begin(), words.end(), [](const std::string& w) { return NivellsPredefinits::isTutti(w); })) {
+        faults.emplace_back("no pangram among the words");
+    }
+    return faults;
+}
+
+std::vector<std::string> LevelsVerify::checkLanguage(const std::string& lang,
+                                                     const AnswerJudge::Dictionary& existParaula,
+                                                     const std::unordered_set<std::string>& offensive,
+                                                     const Rules& rules) {
+    const std::string resource = "dics/" + lang;
+    const auto text = engine::ctx().resources().loadText(resource);
+    if (!text) return {"no level resource " + resource};
+    std::vector<std::string> faults = checkText(*text);
+    const int count = NivellsPredefinits::getNNivells();
+    if (count < rules.minLevels) {
+        faults.push_back(std::to_string(count) + " levels, fewer than " + std::to_string(rules.minLevels));
+    }
+    std::set<std::string> boards;
+    int doubleUnitLevels = 0;
+    for (int nivell = 0; nivell < count; ++nivell) {
+        if (!ReadFromResources::isNivell(nivell)) {
+            faults.push_back(levelPrefix(nivell) + ReadFromResources::lineFault(ReadFromResources::getLine(nivell)));
+            continue;
+        }
+        const std::vector<std::string> letters = NivellsPredefinits::getLletresNivell(nivell);
+        for (const std::string& fault :
+             checkLevel(lang, letters, NivellsPredefinits::getParaulesNivell(nivell), existParaula, offensive, rules)) {
+            faults.push_back(levelPrefix(nivell) + fault);
+        }
+        const std::string key = NivellsPredefinits::getLLetresOrdre(letters);
+        if (!boards.insert(key).second) faults.push_back(levelPrefix(nivell) + "the board " + key + " is another level's");
+        if (holdsDoubleUnit(letters)) ++doubleUnitLevels;
+    }
+    if (lang == "ca" && doubleUnitLevels < rules.minCatalanDoubleUnitLevels) {
+        faults.push_back(std::to_string(doubleUnitLevels) + " levels with L·L or NY, fewer than " +
+                         std::to_string(rules.minCatalanDoubleUnitLevels));
+    }
+    return faults;
+}
+
+std::unordered_set<std::string> LevelsVerify::readOffensive(const fs::path& folder, const std::string& lang) {
+    std::unordered_set<std::string> words;
+    std::ifstream in(folder / (lang + ".json"), std::ios::binary);
+    if (!in) return words;
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The lists are JSON arrays of strings; their entries hold no escapes.
+    for (std::size_t open = json.find('"'); open != std::string::npos; open = json.find('"', open)) {
+        const std::size_t close = json.find('"', open + 1);
+        if (close == std::string::npos) break;
+        const std::string entry = json.substr(open + 1, close - open - 1);
+        words.insert(QuerysBDD::clearText(WordText::spellAsTyped(entry, LettersGame::alphabetOf(lang))));
+        open = close + 1;
+    }
+    return words;
+}
+
+namespace {
+
+// One language's line on out, every fault on err; true when it passes.
+bool verifyLanguage(const std::string& lang, const std::optional<fs::path>& offensiveDir, std::ostream& out,
+                    std::ostream& err) {
+    std::vector<std::string> faults;
+    int count = 0;
+    if (!offensiveDir || !fs::is_directory(*offensiveDir)) {
+        faults.emplace_back("no offensive-word lists to check against (pass --offensive DIR)");
+    } else {
+        const LanguageScope scope(lang);
+        try {
+            faults = LevelsVerify::checkLanguage(
+                lang, [&](std::string_view word) { return QuerysBDD::existParaula(word, lang); },
+                LevelsVerify::readOffensive(*offensiveDir, lang), LevelsVerify::Rules{});
+            count = NivellsPredefinits::getNNivells();
+        } catch (const SqliteException& e) {
+            faults.push_back(std::string("the dictionary cannot be used: ") + e.what());
+        }
+    }
+    for (const std::string& fault : faults) err << lang << ": " << fault << '\n';
+    if (faults.empty()) {
+        out << lang << " ok " << count << " levels\n";
+        return true;
+    }
+    out << lang << " fails: " << faults.front();
+    if (faults.size() > 1) out << " (and " << faults.size() - 1 << " more)";
+    out << '\n';
+    return false;
+}
+
+}  // namespace
+
+int runLevelsVerify(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const Request request = parse(args);
+        if (request.help) {
+            out << kUsage;
+            return 0;
+        }
+        const std::optional<fs::path> offensiveDir = offensiveFolder(request);
+        bool passed = true;
+        for (const std::string& lang : request.langs) passed = verifyLanguage(lang, offensiveDir, out, err) && passed;
+        return passed ? 0 : kFailed;
+    } catch (const BadArguments& e) {
+        err << "septet levels verify: " << e.what() << '\n';
+        return kBadArguments;
+    }
+}

@@ -1,0 +1,114 @@
+// "LetraGameFinishScene", the finish screen. Paths:
+//   Canvas                              CanvasFinishLetra, its AudioSource, BackButton (back opens "LetraSelectNivell")
+//   Canvas/Coins/TextCoins              the coin balance
+//   Canvas/TrumpetLeft                  the first trumpet, shown by the fanfare
+//   Canvas/TrumpetMirror/TrumpetRight   the second, mirrored by its holder
+//   Canvas/TextFelicitats               the congratulation with the word count
+//   Canvas/Letters/Letter0..6           the level's letters, Letter0 the required one
+//   Canvas/ButtonShare                  shares the game
+//   Canvas/ButtonLeaderBoard            the leaderboard (signs in first when signed out)
+//   Canvas/ButtonAchievements           the achievements (likewise)
+//   Canvas/ButtonLevels                 back to level selection
+// The fanfare starts when the screen does (ScreenSetUp on Canvas).
+
+#include "game/Screens/LetraGameFinishSceneLayout.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Context.h"
+#include "game/Screens/LayoutKit.h"
+#include "game/Screens/Palette.h"
+#include "game/Screens/ScreenSetUp.h"
+#include "game/Scripts/Dovuv/CanvasFinishLetra.h"
+#include "game/Scripts/PulseAnimation.h"
+#include "library/Scripts/BackButton.h"
+#include "library/Scripts/Coins/CoinsHelper.h"
+
+namespace LetraGameFinishSceneLayout {
+
+namespace {
+
+constexpr int boardLetters = 7;
+
+void addLetters(engine::Object& canvas, CanvasFinishLetra& finish) {
+    engine::Object& letters = LayoutKit::place(canvas.addChild("Letters"), 0, 20, 980, 140);
+    for (int i = 0; i < boardLetters; ++i) {
+        const bool required = i == 0;
+        engine::Object& tile = LayoutKit::panel(letters, "Letter" + std::to_string(i), (i - 3) * 140.0f, 0, 124, 124,
+                                                required ? Palette::accent : Palette::tile, 30);
+        engine::Object& label = LayoutKit::label(tile, "Text", 0, 0, 124, 124, 72, Palette::ink);
+        label.getComponent<engine::Text>()->setBold(required);
+        finish.textsLletra.emplace_back(label.getComponent<engine::Text>());
+    }
+}
+
+// A trumpet picture, hidden until the fanfare, with its swelling animation.
+engine::Object& addTrumpet(engine::Object& parent, const std::string& name, float x, float y) {
+    engine::Object& trumpet = LayoutKit::panel(parent, name, x, y, 340, 170, engine::Color::white());
+    trumpet.getComponent<engine::Image>()->setSprite("trumpet");
+    trumpet.addComponent<PulseAnimation>();
+    trumpet.setActive(false);
+    return trumpet;
+}
+
+void addTrumpets(engine::Object& canvas, CanvasFinishLetra& finish) {
+    finish.trumpet1 = &addTrumpet(canvas, "TrumpetLeft", -300, 560);
+    // The holder turns the picture around, so the fanfare can put the
+    // trumpet's own scale back to 1 without undoing the mirror.
+    engine::Object& mirror = LayoutKit::place(canvas.addChild("TrumpetMirror"), 300, 560, 340, 170);
+    mirror.transform().localScale.x = -1.0f;
+    finish.trumpet2 = &addTrumpet(mirror, "TrumpetRight", 0, 0);
+    finish.trumpet = engine::ctx().audio().clip("trumpet");
+}
+
+void addCoinMeter(engine::Object& canvas, CanvasFinishLetra& finish) {
+    engine::Object& meter = LayoutKit::panel(canvas, "Coins", 330, 860, 340, 110, Palette::tile, 55);
+    LayoutKit::panel(meter, "ImageCoin", -110, 0, 80, 80, engine::Color::white(), 40).getComponent<engine::Image>()->setSprite("coin");
+    engine::Object& text = LayoutKit::label(meter, "TextCoins", 40, 0, 200, 100, 52, Palette::ink, "0");
+    finish.textCoins = text.getComponent<engine::Text>();
+    meter.addComponent<CoinsHelper>().TextCoins = finish.textCoins;
+}
+
+void bind(engine::Object& button, engine::Ref<CanvasFinishLetra> finish, void (CanvasFinishLetra::*action)()) {
+    button.getComponent<engine::Button>()->onClick().addListener([finish, action] {
+        if (CanvasFinishLetra* screen = finish.get()) (screen->*action)();
+    });
+}
+
+void addButtons(engine::Object& canvas, CanvasFinishLetra& finish, BackButton& back) {
+    bind(LayoutKit::button(canvas, "ButtonShare", 0, -240, 640, 130, Palette::primary, "share", 56), &finish,
+         &CanvasFinishLetra::sharePoints);
+    bind(LayoutKit::button(canvas, "ButtonLeaderBoard", -170, -410, 320, 130, Palette::primary, "leaderboard", 40), &finish,
+         &CanvasFinishLetra::openLeaderBoard);
+    bind(LayoutKit::button(canvas, "ButtonAchievements", 170, -410, 320, 130, Palette::primary, "achievements", 40),
+         &finish, &CanvasFinishLetra::openAchivements);
+    engine::Object& levels = LayoutKit::button(canvas, "ButtonLevels", 0, -640, 640, 160, Palette::accent, "levels", 64, Palette::ink);
+    back.ButtonBack = levels.getComponent<engine::Button>();
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<engine::Object>> build() {
+    auto canvas = LayoutKit::canvas("Canvas");
+    auto& finish = canvas->addComponent<CanvasFinishLetra>();
+    canvas->addComponent<engine::AudioSource>();
+    auto& back = canvas->addComponent<BackButton>();
+    back.scene = "LetraSelectNivell";
+    engine::Ref<CanvasFinishLetra> self(&finish);
+    canvas->addComponent<ScreenSetUp>().onStartScreen().addListener([self] {
+        if (CanvasFinishLetra* screen = self.get()) screen->startRoutine(screen->hiHaHagutRecord());
+    });
+
+    LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
+    addCoinMeter(*canvas, finish);
+    addTrumpets(*canvas, finish);
+    engine::Object& congratulation = LayoutKit::label(*canvas, "TextFelicitats", 0, 280, 1000, 300, 64, Palette::ink);
+    finish.textFelicitats = congratulation.getComponent<engine::Text>();
+    addLetters(*canvas, finish);
+    addButtons(*canvas, finish, back);
+
+    std::vector<std::unique_ptr<engine::Object>> roots;
+    roots.push_back(std::move(canvas));
+    return roots;
+}
+
+}  // namespace LetraGameFinishSceneLayout

@@ -1,0 +1,207 @@
+// "LetraGameScene", the board. Paths:
+//   Canvas                                  Idioma, BackButton (to "LetraSelectNivell"), AudioSource,
+//                                           CanvasGameLetra, BoardKeyboard
+//   Canvas/Background
+//   Canvas/ButtonBack                       back to level selection
+//   Canvas/Score/Label, Canvas/Score/TextScore
+//                                           the level's score (textScore)
+//   Canvas/Coins/TextCoins                  the coin balance (CoinsHelper on Canvas/Coins)
+//   Canvas/TextCounter                      found / total (textNEncerts)
+//   Canvas/Bar/Fill                         the completion bar, a filled image (imagePercentatgeEncert)
+//   Canvas/PanelWords                       the scrolling panel of found words (ScrollRect)
+//   Canvas/PanelWords/Content               its content (contentScroll); the height follows the text
+//   Canvas/PanelWords/Content/TextWords     the panel text (textParaules)
+//   Canvas/TextMessage                      the rejection message (textMessage)
+//   Canvas/WordField                        the word field's background, TextUser, AudioSource
+//   Canvas/WordField/TextWord               the typed word (TextUser.textUser)
+//   Canvas/Board/Letter0 ... Letter6        the letter keys (buttonsLletres, ClickButtonKeyBoardLetra);
+//                                           Letter0 is the required letter, in the middle
+//   Canvas/Board/Letter0/Text ...           their labels (Letras)
+//   Canvas/ButtonDelete                     erase one character (buttonDeleteOneLetter)
+//   Canvas/ButtonShuffle                    shuffle the six outer letters
+//   Canvas/ButtonDeleteAll                  erase the word
+//   Canvas/ButtonHelp                       buy a hint; its label shows the price (buttonHelp)
+//   Canvas/ButtonAnswer                     submit the word
+//   Canvas/ButtonComplet                    to the finish screen, hidden until the level is complete
+//
+// The keyboard (BoardKeyboard) presses the same buttons: letters, Backspace,
+// Return and Space.
+
+#include "game/Screens/LetraGameSceneLayout.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Context.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/Screens/LayoutKit.h"
+#include "game/Screens/Palette.h"
+#include "game/Scripts/Dovuv/BoardKeyboard.h"
+#include "game/Scripts/Dovuv/CanvasGameLetra.h"
+#include "game/Scripts/Dovuv/ClickButtonKeyBoardLetra.h"
+#include "game/Scripts/TextUser.h"
+#include "library/Scripts/BackButton.h"
+#include "library/Scripts/Coins/CoinsHelper.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+
+namespace LetraGameSceneLayout {
+
+namespace {
+
+constexpr float letterSize = 180.0f;
+constexpr float hexagonRadius = 215.0f;
+constexpr float boardY = -290.0f;
+constexpr float boardSize = 2.0f * hexagonRadius + letterSize;
+constexpr float panelHeight = 330.0f;
+
+engine::Button& buttonOf(engine::Object& object) { return *object.getComponent<engine::Button>(); }
+
+void addHeader(engine::Object& canvas, CanvasGameLetra& game, BackButton& back) {
+    engine::Object& backButton = LayoutKit::button(canvas, "ButtonBack", -420, 860, 180, 110, Palette::tile, "back", 40,
+                                                   Palette::ink);
+    back.ButtonBack = &buttonOf(backButton);
+
+    engine::Object& score = LayoutKit::place(canvas.addChild("Score"), -40, 860, 360, 120);
+    LayoutKit::label(score, "Label", 0, 30, 360, 50, 34, Palette::softInk, "", "score");
+    game.textScore = LayoutKit::label(score, "TextScore", 0, -25, 360, 70, 58, Palette::ink, "0").getComponent<engine::Text>();
+
+    engine::Object& meter = LayoutKit::panel(canvas, "Coins", 350, 860, 300, 110, Palette::tile, 55);
+    LayoutKit::panel(meter, "ImageCoin", -95, 0, 80, 80, engine::Color::white(), 40).getComponent<engine::Image>()->setSprite("coin");
+    engine::Object& coins = LayoutKit::label(meter, "TextCoins", 45, 0, 180, 100, 52, Palette::ink, "0");
+    meter.addComponent<CoinsHelper>().TextCoins = coins.getComponent<engine::Text>();
+}
+
+void addProgress(engine::Object& canvas, CanvasGameLetra& game) {
+    game.textNEncerts = LayoutKit::label(canvas, "TextCounter", 0, 740, 600, 70, 50, Palette::ink, "0 / 0").getComponent<engine::Text>();
+    engine::Object& bar = LayoutKit::panel(canvas, "Bar", 0, 680, 900, 30, Palette::tile, 15);
+    engine::Image& fill = *LayoutKit::panel(bar, "Fill", 0, 0, 900, 30, Palette::success, 15).getComponent<engine::Image>();
+    fill.setKind(engine::Image::Kind::Filled);
+    fill.setFillAmount(0.0f);
+    game.imagePercentatgeEncert = &fill;
+}
+
+void addPanelWords(engine::Object& canvas, CanvasGameLetra& game) {
+    engine::Object& viewport = LayoutKit::panel(canvas, "PanelWords", 0, 470, 1000, panelHeight, Palette::tile, 30);
+    auto& scroll = viewport.addComponent<engine::ScrollRect>();
+    engine::Object& content = LayoutKit::place(viewport.addChild("Content"), 0, 0, 1000, CanvasGameLetra::minPanelHeight);
+    scroll.setContent(&content);
+    engine::Text& words = *LayoutKit::label(content, "TextWords", 0, 0, 940, CanvasGameLetra::minPanelHeight, 30,
+                                            Palette::ink).getComponent<engine::Text>();
+    words.setAlignment(engine::TextAlign::TopLeft);
+    game.contentScroll = &content;
+    game.textParaules = &words;
+}
+
+TextUser& addWordField(engine::Object& canvas, CanvasGameLetra& game) {
+    game.textMessage = LayoutKit::label(canvas, "TextMessage", 0, 250, 1000, 80, 40, Palette::danger).getComponent<engine::Text>();
+    engine::Object& field = LayoutKit::panel(canvas, "WordField", 0, 140, 900, 120, engine::Color::white(), 30);
+    auto& typed = *LayoutKit::label(field, "TextWord", 0, 0, 860, 110, 70, Palette::ink).getComponent<engine::Text>();
+    typed.setBold(true);
+    auto& source = field.addComponent<engine::AudioSource>();
+    auto& textUser = field.addComponent<TextUser>();
+    textUser.textUser = &typed;
+    textUser.FSXSource = &source;
+    textUser.neutral = engine::ctx().audio().clip("key");
+    game.textUser = &textUser;
+    return textUser;
+}
+
+// The required letter in the middle, the other six on a hexagon round it.
+engine::Vec2 letterPlace(int i) {
+    if (i == 0) return {0.0f, 0.0f};
+    constexpr float pi = 3.14159265f;
+    const float angle = pi / 2.0f - static_cast<float>(i - 1) * pi / 3.0f;
+    return {hexagonRadius * std::cos(angle), hexagonRadius * std::sin(angle)};
+}
+
+void addBoard(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyboard, TextUser& textUser) {
+    engine::Object& board = LayoutKit::place(canvas.addChild("Board"), 0, boardY, boardSize, boardSize);
+    engine::Ref<TextUser> field(&textUser);
+    for (int i = 0; i < 7; ++i) {
+        const engine::Vec2 at = letterPlace(i);
+        engine::Object& key = LayoutKit::button(board, "Letter" + std::to_string(i), at.x, at.y, letterSize, letterSize,
+                                                i == 0 ? Palette::accent : Palette::tile, "");
+        engine::Text& label = *LayoutKit::label(key, "Text", 0, 0, letterSize - 20, letterSize - 20, 80, Palette::ink)
+                                   .getComponent<engine::Text>();
+        label.setBold(true);
+        engine::Button& button = buttonOf(key);
+        auto& click = key.addComponent<ClickButtonKeyBoardLetra>();
+        click.canvasGame = &canvas;
+        click.b = &button;
+        engine::Ref<engine::Text> shown(&label);
+        button.onClick().addListener([field, shown] {
+            if (field && shown) field->buttonAddLetter(*shown);
+        });
+        game.buttonsLletres.emplace_back(&button);
+        game.Letras.emplace_back(&label);
+        keyboard.letterButtons.emplace_back(&button);
+        keyboard.letterLabels.emplace_back(&label);
+    }
+}
+
+// A button whose click runs `action` on a component of the screen, while
+// that component lives.
+template <class T>
+engine::Button& bind(engine::Object& object, T& target, void (T::*action)()) {
+    engine::Ref<T> ref(&target);
+    engine::Button& button = buttonOf(object);
+    button.onClick().addListener([ref, action] {
+        if (T* t = ref.get()) (t->*action)();
+    });
+    return button;
+}
+
+void addActions(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyboard, TextUser& textUser) {
+    auto small = [&](const std::string& name, float x, const std::string& tag) -> engine::Object& {
+        return LayoutKit::button(canvas, name, x, -690, 300, 110, Palette::tile, tag, 44, Palette::ink);
+    };
+    game.buttonDeleteOneLetter = &bind(small("ButtonDelete", -340, "delete"), textUser, &TextUser::buttonEreseLetter);
+    keyboard.buttonEreseLetter = game.buttonDeleteOneLetter;
+    keyboard.buttonShuffle = &bind(small("ButtonShuffle", 0, "shuffle"), game, &CanvasGameLetra::buttonShuffleLetters);
+    bind(small("ButtonDeleteAll", 340, "delete_all"), textUser, &TextUser::buttonEreseAll);
+
+    game.buttonHelp = &bind(LayoutKit::button(canvas, "ButtonHelp", -260, -840, 440, 130, Palette::primary, "hint_price", 44),
+                            game, &CanvasGameLetra::buttonClickHelp);
+    keyboard.buttonAnswer = &bind(LayoutKit::button(canvas, "ButtonAnswer", 260, -840, 440, 130, Palette::accent, "answer", 56,
+                                                    Palette::ink),
+                                  game, &CanvasGameLetra::buttonClickAnswer);
+    engine::Object& complet = LayoutKit::button(canvas, "ButtonComplet", -260, -840, 440, 130, Palette::success, "continue", 56);
+    game.buttonComplet = &bind(complet, game, &CanvasGameLetra::goFinishGame);
+    complet.setActive(false);
+}
+
+void addSounds(CanvasGameLetra& game) {
+    engine::Audio& audio = engine::ctx().audio();
+    game.success = audio.clip("success");
+    game.error = audio.clip("error");
+    game.neutral = audio.clip("key");
+    game.gameOver = audio.clip("gameOver");
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<engine::Object>> build() {
+    auto canvas = LayoutKit::canvas("Canvas");
+    canvas->addComponent<Idioma>();
+    auto& back = canvas->addComponent<BackButton>();
+    back.scene = "LetraSelectNivell";
+    canvas->addComponent<engine::AudioSource>();
+    auto& game = canvas->addComponent<CanvasGameLetra>();
+    auto& keyboard = canvas->addComponent<BoardKeyboard>();
+    addSounds(game);
+
+    LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
+    addHeader(*canvas, game, back);
+    addProgress(*canvas, game);
+    addPanelWords(*canvas, game);
+    TextUser& textUser = addWordField(*canvas, game);
+    addBoard(*canvas, game, keyboard, textUser);
+    addActions(*canvas, game, keyboard, textUser);
+
+    std::vector<std::unique_ptr<engine::Object>> roots;
+    roots.push_back(std::move(canvas));
+    return roots;
+}
+
+}  // namespace LetraGameSceneLayout

@@ -1,0 +1,146 @@
+// "LetraSelectNivell", level selection. Paths:
+//   Canvas                                   NivellsScene, BackButton (back opens "MainScene")
+//   Canvas/ButtonBack                        back to the menu
+//   Canvas/Title                             "levels"
+//   Canvas/RandomLevel                       the random-level entry (NivellPrefab); a tap plays it
+//   Canvas/RandomLevel/Letters/Letter0..6    its letters, Letter0 the required one
+//   Canvas/RandomLevel/TextPercentatge       "found / total"
+//   Canvas/RandomLevel/Bar/Fill              its progress bar (fill amount)
+//   Canvas/RandomLevel/ButtonNew             draws a new random level
+//   Canvas/RandomLevel/ButtonReplace         replaces the current random level
+//   Canvas/Levels                            the scrolling list (ScrollRect)
+//   Canvas/Levels/Content                    its content, as tall as the entries
+//   Canvas/Levels/Content/LevelN             predefined level N (0-based, shown as N + 1); a tap plays it
+//   Canvas/Levels/Content/LevelN/TextNivell       its number
+//   Canvas/Levels/Content/LevelN/Letters/Letter0..6
+//   Canvas/Levels/Content/LevelN/TextPercentatge  "found / total"
+//   Canvas/Levels/Content/LevelN/Bar/Fill         its progress bar (fill amount)
+
+#include "game/Screens/LetraSelectNivellLayout.h"
+
+#include "engine/ui/ScrollRect.h"
+#include "game/Screens/LayoutKit.h"
+#include "game/Screens/Palette.h"
+#include "game/Scripts/NivellPrefab.h"
+#include "game/Scripts/NivellsScene.h"
+#include "library/Scripts/BackButton.h"
+#include "library/Scripts/ColorUtil.h"
+
+namespace LetraSelectNivellLayout {
+
+namespace {
+
+constexpr float entryWidth = 1000.0f;
+constexpr float entryHeight = 200.0f;
+constexpr float entryGap = 24.0f;
+constexpr int boardLetters = 7;
+
+struct LetterRow {
+    float x, y, tile, step;
+    int fontSize;
+};
+
+// Seven letter tiles; the required letter's tile stands out in the accent colour.
+std::vector<engine::Ref<engine::Text>> addLetters(engine::Object& parent, const LetterRow& row) {
+    engine::Object& letters = LayoutKit::place(parent.addChild("Letters"), row.x, row.y, row.step * boardLetters, row.tile);
+    std::vector<engine::Ref<engine::Text>> texts;
+    for (int j = 0; j < boardLetters; ++j) {
+        const bool required = j == 0;
+        engine::Object& tile = LayoutKit::panel(letters, "Letter" + std::to_string(j), (j - 3) * row.step, 0, row.tile,
+                                                row.tile, required ? Palette::accent : Palette::tile, row.tile / 4);
+        engine::Object& label = LayoutKit::label(tile, "Text", 0, 0, row.tile, row.tile, row.fontSize, Palette::ink);
+        label.getComponent<engine::Text>()->setBold(required);
+        texts.emplace_back(label.getComponent<engine::Text>());
+    }
+    return texts;
+}
+
+engine::Image* addBar(engine::Object& parent, float x, float y, float width, float height) {
+    engine::Object& bar = LayoutKit::panel(parent, "Bar", x, y, width, height, Palette::tile, height / 2);
+    auto* fill = LayoutKit::panel(bar, "Fill", 0, 0, width, height, Palette::success, height / 2).getComponent<engine::Image>();
+    fill->setKind(engine::Image::Kind::Filled);
+    fill->setFillAmount(0.0f);
+    return fill;
+}
+
+// A pressable card carrying a NivellPrefab whose tap opens its level.
+NivellPrefab& makeCard(engine::Object& card) {
+    card.addComponent<engine::Image>().setCornerRadius(36);
+    auto& button = card.addComponent<engine::Button>();
+    ColorUtil::setColorToButton(engine::Color::white(), button);
+    auto& prefab = card.addComponent<NivellPrefab>();
+    engine::Ref<NivellPrefab> self(&prefab);
+    button.onClick().addListener([self] {
+        if (NivellPrefab* entry = self.get()) entry->onClickButton();
+    });
+    return prefab;
+}
+
+void bindButton(engine::Object& object, engine::Ref<NivellPrefab> entry, void (NivellPrefab::*action)()) {
+    object.getComponent<engine::Button>()->onClick().addListener([entry, action] {
+        if (NivellPrefab* prefab = entry.get()) (prefab->*action)();
+    });
+}
+
+NivellPrefab& addRandomLevel(engine::Object& canvas) {
+    engine::Object& card = LayoutKit::place(canvas.addChild("RandomLevel"), 0, 590, entryWidth, 400);
+    NivellPrefab& prefab = makeCard(card);
+    prefab.gameMode = GameMode::Random;
+    LayoutKit::label(card, "Title", 0, 150, 900, 70, 48, Palette::ink, "", "random_level").getComponent<engine::Text>()->setBold(true);
+    prefab.textLletres = addLetters(card, {-90, 50, 96, 108, 56});
+    prefab.textPercentatge = LayoutKit::label(card, "TextPercentatge", 390, 50, 180, 80, 44, Palette::ink, "0 / 0").getComponent<engine::Text>();
+    prefab.imagePercentatge = addBar(card, 0, -40, 900, 28);
+    engine::Object& drawNew = LayoutKit::button(card, "ButtonNew", -240, -130, 440, 100, Palette::primary, "new_level", 44);
+    engine::Object& replace = LayoutKit::button(card, "ButtonReplace", 240, -130, 440, 100, Palette::primary, "replace_level", 44);
+    bindButton(drawNew, &prefab, &NivellPrefab::generarInicialitzarNivellRandom);
+    bindButton(replace, &prefab, &NivellPrefab::newNivellRandom);
+    return prefab;
+}
+
+engine::ScrollRect& addLevelList(engine::Object& canvas) {
+    engine::Object& area = LayoutKit::place(canvas.addChild("Levels"), 0, -300, entryWidth, 1280);
+    engine::Object& content = LayoutKit::place(area.addChild("Content"), 0, 0, entryWidth, 0);
+    auto& scroll = area.addComponent<engine::ScrollRect>();
+    scroll.setContent(&content);
+    return scroll;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Object> buildEntry() {
+    auto card = std::make_unique<engine::Object>(entryTemplate);
+    LayoutKit::place(*card, 0, 0, entryWidth, entryHeight);
+    NivellPrefab& prefab = makeCard(*card);
+    LayoutKit::label(*card, "LabelNivell", -410, 50, 140, 50, 30, Palette::softInk, "", "level");
+    engine::Object& number = LayoutKit::label(*card, "TextNivell", -410, -20, 140, 90, 72, Palette::ink);
+    number.getComponent<engine::Text>()->setBold(true);
+    prefab.textNivell = number.getComponent<engine::Text>();
+    prefab.textLletres = addLetters(*card, {0, 30, 84, 96, 48});
+    prefab.textPercentatge = LayoutKit::label(*card, "TextPercentatge", 410, 30, 160, 70, 40, Palette::ink).getComponent<engine::Text>();
+    prefab.imagePercentatge = addBar(*card, 70, -60, 820, 26);
+    return card;
+}
+
+std::vector<std::unique_ptr<engine::Object>> build() {
+    auto canvas = LayoutKit::canvas("Canvas");
+    auto& scene = canvas->addComponent<NivellsScene>();
+    auto& back = canvas->addComponent<BackButton>();
+
+    LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
+    engine::Object& backButton = LayoutKit::button(*canvas, "ButtonBack", -400, 860, 220, 100, Palette::tile, "back", 44, Palette::ink);
+    back.ButtonBack = backButton.getComponent<engine::Button>();
+    LayoutKit::label(*canvas, "Title", 90, 860, 560, 110, 72, Palette::ink, "", "levels").getComponent<engine::Text>()->setBold(true);
+
+    scene.nivellRandom = &addRandomLevel(*canvas);
+    engine::ScrollRect& list = addLevelList(*canvas);
+    scene.scrollNivells = &list;
+    scene.canvasNivells = list.content();
+    scene.prefabNivell = entryTemplate;
+    scene.alturaNivell = entryHeight + entryGap;
+
+    std::vector<std::unique_ptr<engine::Object>> roots;
+    roots.push_back(std::move(canvas));
+    return roots;
+}
+
+}  // namespace LetraSelectNivellLayout

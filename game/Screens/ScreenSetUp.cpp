@@ -1,0 +1,3 @@
+#include "game/Screens/ScreenSetUp.h"
+
+void ScreenSetUp::onStart() { onStartScreen_.invoke(); }

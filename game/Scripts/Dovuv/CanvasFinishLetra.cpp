@@ -1,0 +1,84 @@
+#include "game/Scripts/Dovuv/CanvasFinishLetra.h"
+
+#include "engine/core/Context.h"
+#include "game/BDD/WordText.h"
+#include "game/Scripts/GamePref.h"
+#include "game/Scripts/NivellsPredefinits.h"
+#include "game/Scripts/PulseAnimation.h"
+#include "library/Scripts/Components/ComponentSo.h"
+#include "library/Scripts/GameServices.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/Logs.h"
+#include "library/Scripts/Util.h"
+
+namespace {
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+void CanvasFinishLetra::onEnable() {
+    FSXSource = gameObject().getComponent<engine::AudioSource>();
+    const Level level = completedLevel();
+    Logs::info("Finished level of " + std::to_string(level.count) + " words");
+    showLetters(level.letters);
+    std::string text = Idioma::getText(congratulationsTag);
+    replaceAll(text, "***", std::to_string(level.count));
+    if (engine::Text* widget = textFelicitats.get()) widget->setText(text);
+}
+
+CanvasFinishLetra::Level CanvasFinishLetra::completedLevel() {
+    Level level{0, std::vector<std::string>(boardSize)};
+    switch (GamePref::getGameMode()) {
+        case GameMode::Random: {
+            const std::string id = GamePref::getRandomNivell();
+            level.count = GamePref::getNWordsRandom(id);
+            level.letters = WordText::characters(id);
+            break;
+        }
+        case GameMode::Predefinit: {
+            const int nivell = GamePref::getNivell();
+            level.count = NivellsPredefinits::getMaxCombinacions(nivell);
+            level.letters = NivellsPredefinits::getLletresNivell(nivell);
+            break;
+        }
+        default:
+            break;
+    }
+    return level;
+}
+
+void CanvasFinishLetra::showLetters(const std::vector<std::string>& letters) {
+    for (std::size_t i = 0; i < letters.size() && i < textsLletra.size(); ++i)
+        if (engine::Text* widget = textsLletra[i].get()) widget->setText(letters[i]);
+}
+
+void CanvasFinishLetra::sharePoints() {
+    std::string text = Idioma::getText(Util::shareTag);
+    replaceAll(text, "#appname", engine::ctx().device().productName);
+    Util::share(text);
+}
+
+void CanvasFinishLetra::openLeaderBoard() { GameServices::showLeaderBoardStatic(); }
+
+void CanvasFinishLetra::openAchivements() { GameServices::showArchivementsStatic(); }
+
+engine::Routine CanvasFinishLetra::hiHaHagutRecord() {
+    co_await engine::waitSeconds(1.0f);
+    if (engine::AudioSource* source = FSXSource.get()) ComponentSo::Play(*source, trumpet);
+    for (engine::Object* t : {trumpet1.get(), trumpet2.get()})
+        if (t) t->setActive(true);
+    co_await engine::waitSeconds(1.0f);
+    settle(trumpet1.get());
+    settle(trumpet2.get());
+}
+
+void CanvasFinishLetra::settle(engine::Object* trumpetObject) {
+    if (!trumpetObject) return;
+    if (auto* animation = trumpetObject->getComponent<PulseAnimation>()) animation->setEnabled(false);
+    trumpetObject->transform().localScale = {1.0f, 1.0f, 1.0f};
+    engine::world().markChanged();
+}

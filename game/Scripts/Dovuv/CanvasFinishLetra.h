@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
+
+// The finish screen of a completed level: the congratulation with the
+// level's word count, the level's letters, sharing, the leaderboard and the
+// achievements, and a trumpet fanfare that the screen's set-up starts.
+class CanvasFinishLetra : public engine::Component {
+public:
+    engine::Ref<engine::Text> textFelicitats;
+    // One per board letter, in board order.
+    std::vector<engine::Ref<engine::Text>> textsLletra;
+    // May be null (no sound packed): the fanfare is then silent.
+    std::shared_ptr<const engine::AudioClip> trumpet;
+    // The trumpet pictures, each with a PulseAnimation; the fanfare shows them.
+    engine::Ref<engine::Object> trumpet1;
+    engine::Ref<engine::Object> trumpet2;
+    // The object's own sound source, taken when the screen is shown.
+    engine::Ref<engine::AudioSource> FSXSource;
+    // Placed in the screen; this component leaves them alone.
+    engine::Ref<engine::Text> textCoins, textActual, textBest, textPuntuationNumber, textNivellNumber,
+        textPuntuationBestNumber, textNivellBestNumber;
+
+    inline static const std::string congratulationsTag = "congratulations_finish";
+    inline static constexpr std::size_t boardSize = 7;
+
+    void sharePoints();
+    void openLeaderBoard();
+    void openAchivements();
+    // The fanfare: after a second the trumpets sound and show, a second later
+    // they stop moving and settle at their own size.
+    engine::Routine hiHaHagutRecord();
+
+protected:
+    void onEnable() override;
+
+private:
+    struct Level {
+        int count = 0;
+        std::vector<std::string> letters;
+    };
+    // The level just completed: the stored mode and level, or the random one.
+    static Level completedLevel();
+    void showLetters(const std::vector<std::string>& letters);
+    static void settle(engine::Object* trumpetObject);
+};

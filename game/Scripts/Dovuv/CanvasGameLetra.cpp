@@ -1,0 +1,338 @@
+#include "game/Scripts/Dovuv/CanvasGameLetra.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Context.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/BDD/QuerysBDD.h"
+#include "game/BDD/SqliteException.h"
+#include "game/BDD/WordText.h"
+#include "game/Scripts/GamePref.h"
+#include "game/Scripts/NivellsPredefinits.h"
+#include "library/Scripts/Ads/FullBanner.h"
+#include "library/Scripts/Coins/CoinsHelper.h"
+#include "library/Scripts/Components/ComponentSo.h"
+#include "library/Scripts/GameServices.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/SceneManagerTarno.h"
+#include "library/Scripts/Util.h"
+
+namespace {
+
+std::vector<std::string> splitAtBlanks(std::string_view text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t blank = text.find(' ', start);
+        parts.emplace_back(text.substr(start, blank - start));
+        if (blank == std::string_view::npos) return parts;
+        start = blank + 1;
+    }
+}
+
+std::string joinedByBlanks(const std::vector<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+// The root of the object tree the screen component belongs to.
+engine::Object& rootOf(engine::Object& object) {
+    engine::Object* top = &object;
+    while (top->parent()) top = top->parent();
+    return *top;
+}
+
+}  // namespace
+
+// ---- Opening and closing ----
+
+void CanvasGameLetra::onStart() {
+    FSXSource = gameObject().getComponent<engine::AudioSource>();
+    engine::ctx().audio().setPaused(false);
+    Util::screenOn();
+    gameMode = GamePref::getGameMode();
+    if (gameMode == GameMode::Random) randomNivell = GamePref::getRandomNivell();
+    if (gameMode == GameMode::Predefinit) nivell = GamePref::getNivell();
+    setNewPregunta();
+}
+
+void CanvasGameLetra::onDisable() { Util::screenOff(); }
+
+void CanvasGameLetra::setNewPregunta() {
+    if (engine::Object* help = dialogHelp.get()) help->setActive(false);
+    if (TextUser* field = textUser.get()) field->initializeText();
+    setInteractableButtons(true);
+    fillLLetres();
+}
+
+void CanvasGameLetra::fillLLetres() {
+    lg = std::make_unique<LettersGame>(gameMode);
+    labelLetters();
+    if (!hasBoard()) {
+        lockLetterKeys();
+        if (engine::Text* message = textMessage.get()) message->setText(Idioma::getTextUp(noBoardTag));
+    }
+    actualitzarTaulerEncerts();
+}
+
+void CanvasGameLetra::labelLetters() {
+    for (std::size_t i = 0; i < Letras.size(); ++i) {
+        engine::Text* label = Letras[i].get();
+        if (!label) continue;
+        label->setText(lg && i < lg->letters.size() ? lg->letters[i] : "");
+    }
+}
+
+bool CanvasGameLetra::hasBoard() const {
+    return lg && !lg->letters.empty() &&
+           std::none_of(lg->letters.begin(), lg->letters.end(), [](const std::string& l) { return l.empty(); });
+}
+
+// ---- Answering ----
+
+void CanvasGameLetra::buttonClickAnswer() {
+    setInteractableButtons(false);
+    const std::string word = textUser ? textUser->getText() : "";
+    const std::vector<std::string> board = lg ? lg->letters : std::vector<std::string>{};
+    const AnswerJudge::Result result =
+        existParaula ? AnswerJudge::judge(board, foundWords(), word, existParaula) : AnswerJudge::judge(board, foundWords(), word);
+    if (result.accepted()) {
+        recordAccepted(word, result.points);
+    } else if (engine::Text* message = textMessage.get()) {
+        message->setText(Idioma::getTextUp(std::string(AnswerJudge::tagOf(result.verdict))));
+    }
+    startRoutine(deleteUserText());
+}
+
+std::string CanvasGameLetra::foundWords() const {
+    switch (gameMode) {
+        case GameMode::Random: return GamePref::getPlayerWords(randomNivell);
+        case GameMode::Predefinit: return GamePref::getPlayerWords(nivell);
+        default: return "";
+    }
+}
+
+void CanvasGameLetra::recordAccepted(const std::string& word, int points) {
+    const GameMode stored = GamePref::getGameMode();
+    if (stored == GameMode::Random) {
+        GamePref::saveNewPlayerWord(word, randomNivell);
+        GamePref::addScore(points, randomNivell);
+        if (engine::Text* score = textScore.get()) score->setText(std::to_string(GamePref::getScore(randomNivell)));
+    } else if (stored == GameMode::Predefinit) {
+        GamePref::saveNewPlayerWord(word, nivell);
+        GamePref::addScore(points, nivell);
+        if (engine::Text* score = textScore.get()) score->setText(std::to_string(GamePref::getScore(nivell)));
+    }
+    if (TextUser* field = textUser.get()) field->animationCorrect();
+    actualitzarTaulerEncerts();
+    GameServices::unlockArchievement(static_cast<int>(WordText::utf16Length(word)));
+    GameServices::reportScore(GamePref::getTotalScore());
+}
+
+engine::Routine CanvasGameLetra::deleteUserText() {
+    co_await engine::waitSeconds(timeUserText);
+    if (TextUser* field = textUser.get()) field->setText("");
+    if (engine::Text* message = textMessage.get()) message->setText(hasBoard() ? "" : Idioma::getTextUp(noBoardTag));
+    setInteractableButtons(true);
+}
+
+// ---- The panel of found words ----
+
+CanvasGameLetra::Progress CanvasGameLetra::progress() const {
+    Progress p;
+    if (gameMode == GameMode::Random) {
+        p = {GamePref::getNWordsRandom(randomNivell), GamePref::getNWordsTrobades(randomNivell),
+             GamePref::getPlayerWords(randomNivell), GamePref::getScore(randomNivell)};
+    } else if (gameMode == GameMode::Predefinit) {
+        p = {NivellsPredefinits::getMaxCombinacions(nivell), GamePref::getNWordsTrobades(nivell),
+             GamePref::getPlayerWords(nivell), GamePref::getScore(nivell)};
+    }
+    return p;
+}
+
+void CanvasGameLetra::actualitzarTaulerEncerts() {
+    const Progress p = progress();
+    if (engine::Text* counter = textNEncerts.get())
+        counter->setText(std::to_string(p.found) + " / " + std::to_string(p.target));
+    const std::string panel = panelText(p.list, Idioma::getText(lletresTag));
+    if (engine::Text* words = textParaules.get()) words->setText(panel);
+    fitPanel(WordText::utf16Length(panel));
+    // A level that does not exist has no words to complete.
+    const float filled = p.target > 0 ? static_cast<float>(p.found) / static_cast<float>(p.target) : 0.0f;
+    if (engine::Image* bar = imagePercentatgeEncert.get()) bar->setFillAmount(filled);
+    if (engine::Text* score = textScore.get()) score->setText(std::to_string(p.score));
+    if (isFinish()) showCompleted();
+}
+
+std::string CanvasGameLetra::panelText(std::string_view foundWords, const std::string& lletres) {
+    std::vector<std::string> elements = splitAtBlanks(foundWords);
+    std::sort(elements.begin(), elements.end());
+    // Every length has its group, however long the word.
+    std::map<std::size_t, std::vector<std::string>> groups;
+    for (std::string& element : elements) {
+        std::erase(element, ',');
+        groups[WordText::utf16Length(element)].push_back(element);
+    }
+    std::string text;
+    for (const auto& [length, words] : groups) {
+        if (length < static_cast<std::size_t>(AnswerJudge::kMinLength)) continue;
+        text += "\n" + std::to_string(length) + " " + lletres + ": " + joinedByBlanks(words);
+    }
+    return text;
+}
+
+int CanvasGameLetra::panelHeight(std::size_t characters) {
+    const auto grown = static_cast<long long>(characters) * minPanelHeight / charactersPerPanel;
+    return static_cast<int>(std::max<long long>(minPanelHeight, grown));
+}
+
+void CanvasGameLetra::fitPanel(std::size_t characters) {
+    engine::Object* content = contentScroll.get();
+    if (!content) return;
+    const float height = static_cast<float>(panelHeight(characters));
+    const engine::Object* viewport = content->parent();
+    content->transform().size = {viewport ? viewport->transform().size.x : content->transform().size.x, height};
+    // The text is as tall as the content, so it grows with it from the top.
+    if (engine::Text* words = textParaules.get(); words && words->gameObject().parent() == content) {
+        engine::Transform& t = words->gameObject().transform();
+        t.localPosition.y = 0.0f;
+        t.size.y = height;
+    }
+    if (viewport) {
+        if (auto* scroll = viewport->getComponent<engine::ScrollRect>()) scroll->setContentHeight(height);
+    }
+}
+
+// ---- Completion ----
+
+bool CanvasGameLetra::isFinish() const {
+    if (!hasBoard()) return false;
+    if (gameMode == GameMode::Random)
+        return GamePref::getNWordsTrobades(randomNivell) == GamePref::getNWordsRandom(randomNivell);
+    if (gameMode == GameMode::Predefinit)
+        return GamePref::getNWordsTrobades(nivell) == NivellsPredefinits::getMaxCombinacions(nivell);
+    return false;
+}
+
+void CanvasGameLetra::showCompleted() {
+    if (engine::Button* complet = buttonComplet.get()) complet->gameObject().setActive(true);
+    if (engine::Button* erase = buttonDeleteOneLetter.get()) erase->gameObject().setActive(false);
+    if (engine::Button* help = buttonHelp.get()) help->gameObject().setActive(false);
+    lockLetterKeys();
+}
+
+void CanvasGameLetra::lockLetterKeys() {
+    for (const auto& key : buttonsLletres)
+        if (engine::Button* button = key.get()) button->setInteractable(false);
+}
+
+void CanvasGameLetra::setInteractableButtons(bool isInteractable) {
+    for (engine::Button* button : rootOf(gameObject()).getComponentsInChildren<engine::Button>(true))
+        button->setInteractable(isInteractable);
+    if (!isInteractable) return;
+    if (isFinish()) {
+        if (engine::Button* complet = buttonComplet.get()) complet->gameObject().setActive(true);
+        if (engine::Button* erase = buttonDeleteOneLetter.get()) erase->gameObject().setActive(false);
+        lockLetterKeys();
+    } else if (lg && !hasBoard()) {
+        lockLetterKeys();
+    }
+}
+
+void CanvasGameLetra::goFinishGame() {
+    FullBanner::showInterstitial();
+    SceneManagerTarno::openSceneStatic(finishScene);
+}
+
+// ---- Hints ----
+
+void CanvasGameLetra::buttonClickHelp() {
+    std::vector<std::string> words = wordsToReveal();
+    // Nothing to reveal is nothing to sell.
+    if (words.empty()) {
+        toast(noWordsLeftTag);
+        return;
+    }
+    if (!CoinsHelper::haveCoins(coinsAjuda)) {
+        toast(noCoinsTag);
+        return;
+    }
+    CoinsHelper::downCoins(coinsAjuda);
+    if (engine::Text* price = textCoinsAjuda.get()) price->setText(std::to_string(coinsAjuda));
+    startRoutine(setRandomParaula(std::move(words)));
+}
+
+std::vector<std::string> CanvasGameLetra::wordsToReveal() const {
+    // Only a predefined or a random level has a list of words to reveal.
+    if (!hasBoard() || (gameMode != GameMode::Predefinit && gameMode != GameMode::Random)) return {};
+    return NivellsPredefinits::getParaulesNoPosades();
+}
+
+engine::Routine CanvasGameLetra::setRandomParaula(std::vector<std::string> words) {
+    for (int i = 0; i < hintDraws; ++i) {
+        co_await engine::waitSeconds(hintDrawSeconds);
+        const int pick = engine::ctx().random().range(0, static_cast<int>(words.size()));
+        if (TextUser* field = textUser.get()) field->setText(words[static_cast<std::size_t>(pick)]);
+    }
+}
+
+void CanvasGameLetra::toast(const std::string& tag) { Util::showToast(*this, Idioma::getText(tag), Util::toastSeconds); }
+
+// ---- Shuffling, sounds and the solution line ----
+
+void CanvasGameLetra::buttonShuffleLetters() {
+    playKey();
+    if (!lg) return;
+    lg->shuffleArray();
+    labelLetters();
+}
+
+void CanvasGameLetra::playKey() { play(neutral); }
+
+void CanvasGameLetra::play(const std::shared_ptr<const engine::AudioClip>& clip) {
+    if (engine::AudioSource* source = FSXSource.get()) ComponentSo::Play(*source, clip);
+}
+
+bool CanvasGameLetra::dictionaryHolds(const std::string& word) {
+    if (existParaula) return existParaula(word);
+    return QuerysBDD::existParaula(word);
+}
+
+void CanvasGameLetra::checkAnswer() {
+    bool holds = false;
+    try {
+        holds = dictionaryHolds(textUser ? textUser->getText() : "");
+    } catch (const SqliteException&) {
+        if (engine::Text* message = textMessage.get())
+            message->setText(Idioma::getTextUp(std::string(AnswerJudge::tagOf(AnswerJudge::Verdict::DictionaryError))));
+    }
+    if (holds) {
+        showSolutionLine(true);
+        return;
+    }
+    if (TextUser* field = textUser.get()) field->initializeText();
+    setInteractableButtons(true);
+}
+
+void CanvasGameLetra::showSolutionLine(bool isWin) {
+    if (isWin) {
+        play(success);
+        startRoutine(loadNewBoard());
+    } else {
+        play(gameOver);
+        startRoutine(finishGame());
+    }
+}
+
+engine::Routine CanvasGameLetra::loadNewBoard() {
+    co_await engine::waitSeconds(newBoardSeconds);
+    setNewPregunta();
+}
+
+engine::Routine CanvasGameLetra::finishGame() {
+    setInteractableButtons(false);
+    co_await engine::waitSeconds(finishGameSeconds);
+    goFinishGame();
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/Dovuv/AnswerJudge.h"
+#include "game/Scripts/GameMode.h"
+#include "game/Scripts/LettersGame.h"
+#include "game/Scripts/TextUser.h"
+
+// The board screen, "LetraGameScene": builds the board of the stored mode
+// and level, labels the letter keys, judges and records answers, fills the
+// panel of found words, sells hints and switches to the completed state
+// once every word of the level is found.
+//
+// States: playing (letter keys on); judging (every button off for
+// timeUserText after an answer); completed (letter keys off, erase and
+// hint hidden, completion button shown). A level that does not exist, and
+// a mode without a board, show no board: empty keys that cannot be
+// pressed and the "no_board" message.
+class CanvasGameLetra : public engine::Component {
+public:
+    // Sounds; a missing clip is null and plays nothing.
+    std::shared_ptr<const engine::AudioClip> success;
+    std::shared_ptr<const engine::AudioClip> error;
+    std::shared_ptr<const engine::AudioClip> neutral;
+    std::shared_ptr<const engine::AudioClip> gameOver;
+
+    engine::Ref<engine::Text> textScore;
+    engine::Ref<engine::Text> textCoinsAjuda;
+    engine::Ref<engine::Text> textNEncerts;
+    engine::Ref<engine::Text> textParaules;
+    engine::Ref<engine::Text> textMessage;
+    engine::Ref<TextUser> textUser;
+    engine::Ref<engine::Button> buttonComplet;
+    engine::Ref<engine::Button> buttonDeleteOneLetter;
+    engine::Ref<engine::Button> buttonHelp;
+    std::vector<engine::Ref<engine::Button>> buttonsLletres;
+    engine::Ref<engine::Object> dialogHelp;
+    engine::Ref<engine::Image> imagePercentatgeEncert;
+    // The key labels in board order; label 0 shows the required letter.
+    std::vector<engine::Ref<engine::Text>> Letras;
+    float timeUserText = 1.5f;
+    // Taken from the same object when the screen opens.
+    engine::Ref<engine::AudioSource> FSXSource;
+    int coinsAjuda = 20;
+    std::unique_ptr<LettersGame> lg;
+    int nivell = 0;
+    std::string randomNivell;
+    GameMode gameMode = GameMode::Predefinit;
+    // The scrolling content that holds textParaules; its height follows the text.
+    engine::Ref<engine::Object> contentScroll;
+
+    // The word-exists query answers are judged with; empty: the dictionary
+    // of the current language.
+    AnswerJudge::Dictionary existParaula;
+
+    // Bound to the screen's buttons.
+    void buttonClickAnswer();
+    void buttonClickHelp();
+    void buttonShuffleLetters();
+    void playKey();
+    void goFinishGame();
+    void checkAnswer();
+
+    void setNewPregunta();
+    void fillLLetres();
+    void actualitzarTaulerEncerts();
+    bool isFinish() const;
+    // Whether a board with letters is shown.
+    bool hasBoard() const;
+    void showSolutionLine(bool isWin);
+    void setInteractableButtons(bool isInteractable);
+
+    // The found-words panel of a found-word list: per length from 3 up, a
+    // line break, the length, a blank, `lletres`, ": " and the words of
+    // that length in ascending order, joined by blanks.
+    static std::string panelText(std::string_view foundWords, const std::string& lletres);
+    // The content height for a panel text of `characters` UTF-16 units.
+    static int panelHeight(std::size_t characters);
+
+    static constexpr int minPanelHeight = 300;
+    static constexpr int charactersPerPanel = 490;
+    static constexpr int hintDraws = 50;
+    static constexpr float hintDrawSeconds = 0.000001f;
+    static constexpr float newBoardSeconds = 2.5f;
+    static constexpr float finishGameSeconds = 4.0f;
+
+    inline static const std::string finishScene = "LetraGameFinishScene";
+    inline static const std::string noBoardTag = "no_board";
+    inline static const std::string noCoinsTag = "no_coins";
+    inline static const std::string noWordsLeftTag = "no_words_left";
+    inline static const std::string lletresTag = "lletres";
+
+protected:
+    void onStart() override;
+    void onDisable() override;
+
+private:
+    struct Progress {
+        int target = 1;
+        int found = 0;
+        std::string list;
+        int score = 0;
+    };
+    Progress progress() const;
+    std::string foundWords() const;
+    // The level's words not found yet; none in a mode without a level list.
+    std::vector<std::string> wordsToReveal() const;
+    void recordAccepted(const std::string& word, int points);
+    void showCompleted();
+    void lockLetterKeys();
+    void labelLetters();
+    void fitPanel(std::size_t characters);
+    void play(const std::shared_ptr<const engine::AudioClip>& clip);
+    void toast(const std::string& tag);
+    bool dictionaryHolds(const std::string& word);
+
+    engine::Routine loadNewBoard();
+    engine::Routine deleteUserText();
+    engine::Routine finishGame();
+    engine::Routine setRandomParaula(std::vector<std::string> words);
+};

@@ -1,0 +1,167 @@
+#include "game/Scripts/GamePref.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/core/Context.h"
+#include "game/BDD/QuerysBDD.h"
+#include "game/BDD/SqliteException.h"
+#include "game/BDD/WordText.h"
+#include "game/Scripts/NivellsPredefinits.h"
+#include "game/Scripts/StartingRandomLevels.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/Logs.h"
+#include "library/Scripts/ReadFromResources.h"
+
+namespace {
+
+constexpr std::string_view kGameMode = "gameMode";
+constexpr std::string_view kNivell = "nivell";
+
+std::string lang() { return Idioma::getIdioma(); }
+
+}  // namespace
+
+std::string GamePref::wordsPlayerKey(const std::string& key) { return "wordsPlayer_" + lang() + "_" + key; }
+
+std::string GamePref::scoreKey(const std::string& nivell) { return "score_" + lang() + "_" + nivell; }
+
+std::string GamePref::randomNivellKey() { return "randomNivell_" + lang(); }
+
+std::string GamePref::wordsNivellKey(const std::string& nivell) { return "wordsNivell_" + lang() + "_" + nivell; }
+
+void GamePref::saveGameMode(GameMode gameMode) { engine::prefs().setInt(kGameMode, static_cast<int>(gameMode)); }
+
+GameMode GamePref::getGameMode() {
+    return static_cast<GameMode>(engine::prefs().getInt(kGameMode, static_cast<int>(GameMode::Predefinit)));
+}
+
+void GamePref::saveNivell(int nivell) { engine::prefs().setInt(kNivell, nivell); }
+
+int GamePref::getNivell() { return engine::prefs().getInt(kNivell, 0); }
+
+std::string GamePref::boardKey(int nivell) {
+    const std::vector<std::string> lletres = NivellsPredefinits::getLletresNivell(nivell);
+    return lletres.empty() ? std::string() : NivellsPredefinits::getLLetresOrdre(lletres);
+}
+
+std::string GamePref::appendWord(const std::string& key, const std::string& word) {
+    std::string list = engine::prefs().getString(key, "");
+    if (!list.empty()) list += ", ";
+    list += word;
+    engine::prefs().setString(key, list);
+    Logs::info(list);
+    return list;
+}
+
+std::string GamePref::saveNewPlayerWord(const std::string& word, int nivell) {
+    const std::string key = boardKey(nivell);
+    return key.empty() ? std::string() : appendWord(wordsPlayerKey(key), word);
+}
+
+std::string GamePref::saveNewPlayerWord(const std::string& word, const std::string& nivell) {
+    if (nivell.empty()) {
+        Logs::error("No random level to store the word " + word + " for");
+        return "";
+    }
+    return appendWord(wordsPlayerKey(nivell), word);
+}
+
+std::string GamePref::getPlayerWords(int nivell) {
+    const std::string key = boardKey(nivell);
+    return key.empty() ? std::string() : getPlayerWords(key);
+}
+
+std::string GamePref::getPlayerWords(const std::string& nivell) {
+    if (nivell.empty()) return "";
+    std::string list = engine::prefs().getString(wordsPlayerKey(nivell), "");
+    Logs::info(list);
+    return list;
+}
+
+int GamePref::countWords(const std::string& list) {
+    return list.empty() ? 0 : static_cast<int>(std::count(list.begin(), list.end(), ',')) + 1;
+}
+
+int GamePref::getNWordsTrobades(int nivell) { return countWords(getPlayerWords(nivell)); }
+
+int GamePref::getNWordsTrobades(const std::string& nivell) { return countWords(getPlayerWords(nivell)); }
+
+void GamePref::addScore(int addScore, int nivell) {
+    if (!NivellsPredefinits::hasNivell(nivell)) {
+        Logs::error("No level " + std::to_string(nivell) + " to add " + std::to_string(addScore) + " points to");
+        return;
+    }
+    const std::string key = scoreKey(std::to_string(nivell));
+    engine::prefs().setInt(key, engine::prefs().getInt(key, 0) + addScore);
+}
+
+void GamePref::addScore(int addScore, const std::string& nivell) {
+    if (nivell.empty()) {
+        Logs::error("No random level to add " + std::to_string(addScore) + " points to");
+        return;
+    }
+    const std::string key = scoreKey(nivell);
+    engine::prefs().setInt(key, engine::prefs().getInt(key, 0) + addScore);
+}
+
+int GamePref::getScore(int nivell) {
+    if (!NivellsPredefinits::hasNivell(nivell)) return 0;
+    return engine::prefs().getInt(scoreKey(std::to_string(nivell)), 0);
+}
+
+int GamePref::getScore(const std::string& nivell) {
+    return nivell.empty() ? 0 : engine::prefs().getInt(scoreKey(nivell), 0);
+}
+
+int GamePref::getTotalScore() {
+    int total = 0;
+    for (int n = 0; n < NivellsPredefinits::getNNivells(); ++n) total += getScore(n);
+    return total;
+}
+
+std::string GamePref::getRandomNivell() {
+    if (!engine::prefs().hasKey(randomNivellKey())) setPredefinitsRandomNivells();
+    return engine::prefs().getString(randomNivellKey(), "");
+}
+
+void GamePref::saveRandomNivell(const std::string& nivell, const std::string& words) {
+    engine::prefs().setString(randomNivellKey(), nivell);
+    engine::prefs().setString(wordsNivellKey(nivell), words);
+}
+
+void GamePref::deleteRandomNivell() { engine::prefs().deleteKey(randomNivellKey()); }
+
+void GamePref::setPredefinitsRandomNivells() {
+    engine::log().write(engine::LogLevel::Error, "Agafo el predeefinit!!");
+    const std::string current = lang();
+    for (const StartingRandomLevels::StartingLevel& level : StartingRandomLevels::levels) {
+        if (level.lang == current) saveRandomNivell(std::string(level.id), std::string(level.words));
+    }
+}
+
+std::string GamePref::generarUnNouNivellRandom() {
+    std::string id;
+    std::string words;
+    try {
+        id = QuerysBDD::getLletresTuttiRandom();
+        if (!id.empty()) words = QuerysBDD::getParaulesNivellRandom(WordText::characters(id));
+    } catch (const SqliteException& e) {
+        Logs::error(std::string("No random level: the dictionary failed: ") + e.what());
+        return "";
+    }
+    if (id.empty() || words.empty()) {
+        Logs::error(id.empty() ? "No random level: the dictionary has no pangram"
+                               : "No random level: the board " + id + " forms no word");
+        return "";
+    }
+    saveRandomNivell(id, words);
+    return id;
+}
+
+std::vector<std::string> GamePref::getAllNivellRandomWords(const std::string& nivell) {
+    return ReadFromResources::split(engine::prefs().getString(wordsNivellKey(nivell), ""), ',');
+}
+
+int GamePref::getNWordsRandom(const std::string& nivell) { return static_cast<int>(getAllNivellRandomWords(nivell).size()); }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/GameMode.h"
+
+// One entry of the level selection list: the level's number, its letters
+// and the player's progress on it. A tap opens the board of the entry's
+// mode and level. The random-level entry also has the buttons that draw a
+// new random level.
+//
+// Every widget field may be left empty by the screen; the entry then skips it.
+class NivellPrefab : public engine::Component {
+public:
+    engine::Ref<engine::Text> textNivell;
+    // Found count, " / ", total.
+    engine::Ref<engine::Text> textPercentatge;
+    // One per board letter, in board order; the first is the required letter.
+    std::vector<engine::Ref<engine::Text>> textLletres;
+    // A filled image: found / total.
+    engine::Ref<engine::Image> imagePercentatge;
+    int nivell = 0;
+    GameMode gameMode = GameMode::Predefinit;
+
+    inline static const std::string noLevelTag = "no_level";
+
+    // Shows predefined level n (0-based; shown as n + 1) with its letters.
+    // A level the current language does not have hides the entry.
+    void inicialitzarNivell(int n, const std::vector<std::string>& lletres);
+    // Shows the random level with that identifier (its canonical letter key).
+    void inicializarLletresNivellRandom(const std::string& randomNivell);
+    // Stores the entry's mode and level and opens the board.
+    void onClickButton();
+    // Draws a new random level and shows it.
+    void generarInicialitzarNivellRandom();
+    // Replaces the current random level with a newly drawn one.
+    void newNivellRandom();
+
+private:
+    void showProgress(int found, int total);
+    void showLetters(const std::vector<std::string>& lletres);
+    // Shows the drawn level, or tells the player none could be made.
+    void showGenerated(const std::string& randomNivell);
+};

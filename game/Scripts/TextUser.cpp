@@ -1,0 +1,86 @@
+#include "game/Scripts/TextUser.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Context.h"
+#include "engine/core/Object.h"
+#include "game/BDD/WordText.h"
+#include "library/Scripts/ColorUtil.h"
+#include "library/Scripts/Components/ComponentSo.h"
+
+namespace {
+constexpr float whiteTolerance = 1e-10f;
+}  // namespace
+
+engine::Color TextUser::wrongColor() { return ColorUtil::hexToColor("FF4E4E"); }
+
+bool TextUser::isWhite(engine::Color c) {
+    auto sq = [](float v) { return (v - 1.0f) * (v - 1.0f); };
+    return sq(c.r) + sq(c.g) + sq(c.b) + sq(c.a) < whiteTolerance;
+}
+
+std::string TextUser::getText() const {
+    const engine::Text* field = textUser.get();
+    if (!field) return "";
+    std::string word = field->text();
+    std::erase_if(word, [](char c) { return c == ' ' || c == '_'; });
+    return word;
+}
+
+void TextUser::setLetter(const std::string& letter) { showWord(getText() + WordText::toUpper(letter)); }
+
+void TextUser::buttonAddLetter(const engine::Text& text) {
+    playKey();
+    setLetter(text.text());
+}
+
+void TextUser::buttonEreseLetter() {
+    std::string word = getText();
+    if (!word.empty()) {
+        std::vector<std::string> chars = WordText::characters(word);
+        word.resize(word.size() - chars.back().size());
+        playKey();
+    }
+    showWord(word);
+}
+
+void TextUser::buttonEreseAll() {
+    playKey();
+    showWord("");
+}
+
+void TextUser::initializeText() { showWord(""); }
+
+void TextUser::setText(const std::string& text) { showWord(text); }
+
+void TextUser::animationCorrect() {
+    changeColor = 2;
+    timeChangeColor = 0.0f;
+}
+
+void TextUser::animationIncorrect() {
+    changeColor = 1;
+    timeChangeColor = 0.0f;
+}
+
+void TextUser::onStart() { imageBackground = gameObject().getComponent<engine::Image>(); }
+
+void TextUser::onUpdate() {
+    engine::Image* background = imageBackground.get();
+    if (changeColor == 0) {
+        if (background && !isWhite(background->color())) background->setColor(restColor);
+        return;
+    }
+    timeChangeColor += engine::time().deltaTime();
+    if (background && isWhite(background->color())) background->setColor(changeColor == 2 ? rightColor : wrongColor());
+    if (timeChangeColor >= flashSeconds) changeColor = 0;
+}
+
+void TextUser::playKey() {
+    if (engine::AudioSource* source = FSXSource.get()) ComponentSo::Play(*source, neutral);
+}
+
+void TextUser::showWord(const std::string& word) {
+    if (engine::Text* field = textUser.get()) field->setText(word);
+}

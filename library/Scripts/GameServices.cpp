@@ -1,0 +1,203 @@
+#include "library/Scripts/GameServices.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/Context.h"
+#include "library/Scripts/GameServiceIds.h"
+#include "library/Scripts/Plugins/GameServicePlatform.h"
+#include "library/Scripts/Plugins/LocalGameService.h"
+
+namespace {
+
+constexpr int minAchievementLength = 3;
+constexpr int maxAchievementLength = 9;
+
+const std::string* const letterAchievements[] = {
+    &GameServiceIds::achievement_3_letters, &GameServiceIds::achievement_4_letters,
+    &GameServiceIds::achievement_5_letters, &GameServiceIds::achievement_6_letters,
+    &GameServiceIds::achievement_7_letters, &GameServiceIds::achievement_8_letters,
+    &GameServiceIds::achievement_9_letters,
+};
+
+std::string trimmed(const std::string& id) {
+    constexpr const char* blanks = " \t\r\n\f\v";
+    const auto first = id.find_first_not_of(blanks);
+    if (first == std::string::npos) return "";
+    return id.substr(first, id.find_last_not_of(blanks) - first + 1);
+}
+
+// Results handed from the service's threads to the main thread.
+class ResultQueue {
+public:
+    void push(std::function<void()> work) {
+        std::lock_guard lock(mutex_);
+        work_.push_back(std::move(work));
+    }
+    void drain() {
+        std::vector<std::function<void()>> ready;
+        {
+            std::lock_guard lock(mutex_);
+            ready.swap(work_);
+        }
+        for (auto& work : ready) work();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> work_;
+};
+
+// Runs the queued results every frame. It lives on an object kept across
+// screens, so a result that arrives after its screen closed is still taken.
+class ResultPump : public engine::Component {
+public:
+    std::shared_ptr<ResultQueue> queue = std::make_shared<ResultQueue>();
+
+protected:
+    void onUpdate() override { queue->drain(); }
+};
+
+// The pump of the running game, kept in its engine context.
+struct ResultPumpSlot {
+    engine::Ref<ResultPump> pump;
+};
+
+std::shared_ptr<ResultQueue> mainThreadQueue() {
+    engine::Context& c = engine::ctx();
+    auto* slot = c.service<ResultPumpSlot>();
+    if (!slot) {
+        c.provide(std::make_shared<ResultPumpSlot>());
+        slot = c.service<ResultPumpSlot>();
+    }
+    if (!slot->pump) {
+        auto host = std::make_unique<engine::Object>("GameServicesResults");
+        ResultPump& created = host->addComponent<ResultPump>();
+        c.world().keepAlive(c.world().addRoot(std::move(host)));
+        slot->pump = &created;
+    }
+    return slot->pump->queue;
+}
+
+LocalGameService::Catalogue catalogue() {
+    LocalGameService::Catalogue entry;
+    entry.leaderboards.push_back(trimmed(GameServiceIds::leaderboard_total_points));
+    for (const std::string* id : letterAchievements) entry.achievements.push_back(trimmed(*id));
+    return entry;
+}
+
+void signedInFlagToLog() {
+    const bool signedIn = GameServices::platform().isSignedIn();
+    engine::log().write(engine::LogLevel::Info, std::string("Game services signed in: ") + (signedIn ? "true" : "false"));
+}
+
+}  // namespace
+
+GameServicePlatform& GameServices::platform() {
+    engine::Context& c = engine::ctx();
+    if (auto* installed = c.service<GameServicePlatform>()) return *installed;
+    auto local = std::make_shared<LocalGameService>(c.dataFolder().root() / LocalGameService::fileName, catalogue());
+    c.provide<GameServicePlatform>(local);
+    return *local;
+}
+
+void GameServices::onCreate() {
+    panelSignInStatic = panelIsSignIn;
+    buttonsIsSignInStatic = buttonSignIn ? buttonSignIn->getComponent<engine::Button>() : nullptr;
+    if (auto* button = buttonsIsSignInStatic.get()) button->onClick().addListener(InicioSesionStatic);
+    bindPanelButton("ButtonLeaderBoard", buttonLeaderBoard, showLeaderBoardStatic);
+    bindPanelButton("ButtonArchievements", buttonArchievements, showArchivementsStatic);
+    if (buttonUiSave && isSaveClound) {
+        buttonUiSave->setActive(true);
+        if (auto* save = buttonUiSave->getComponent<engine::Button>()) save->onClick().addListener(loadFromCloud);
+    }
+    GameServicePlatform& service = platform();
+    service.setDebugLogging(false);
+    service.activate();
+}
+
+void GameServices::bindPanelButton(const std::string& child, engine::Ref<engine::Button>& slot, void (*action)()) {
+    engine::Object* object = panelIsSignIn ? panelIsSignIn->find(child) : nullptr;
+    slot = object ? object->getComponent<engine::Button>() : nullptr;
+    if (auto* button = slot.get()) button->onClick().addListener(action);
+}
+
+void GameServices::onStart() {
+    if (!automaticSignIN()) return;
+    setAutomaticSignIN(true);
+    InicioSesionStatic();
+}
+
+void GameServices::InicioSesionStatic() {
+    platform().signIn([queue = mainThreadQueue()](bool success) { queue->push([success] { onSignInResult(success); }); });
+}
+
+void GameServices::onSignInResult(bool success) {
+    showPanel(success);
+    if (!success) return;
+    setAutomaticSignIN(false);
+    if (isSaveClound) saveToCloud();
+}
+
+void GameServices::showPanel(bool signedIn) {
+    if (engine::Object* panel = panelSignInStatic.get()) panel->setActive(signedIn);
+    if (engine::Button* button = buttonsIsSignInStatic.get()) button->gameObject().setActive(!signedIn);
+}
+
+bool GameServices::automaticSignIN() {
+    if (isFirtstTimeAutomatic()) {
+        saveFirstTime(true);
+        return true;
+    }
+    return engine::prefs().getInt(AUTOMATIC_SIGN_IN, 0) == 0;
+}
+
+void GameServices::setAutomaticSignIN(bool value) { engine::prefs().setInt(AUTOMATIC_SIGN_IN, value ? 1 : 0); }
+
+bool GameServices::isFirtstTimeAutomatic() { return engine::prefs().getInt(FIRST_TIME_AUTOMATIC, 0) == 0; }
+
+void GameServices::saveFirstTime(bool value) { engine::prefs().setInt(FIRST_TIME_AUTOMATIC, value ? 1 : 0); }
+
+void GameServices::reportScore(int points) {
+    platform().reportScore(static_cast<std::int64_t>(points), trimmed(GameServiceIds::leaderboard_total_points), nullptr);
+}
+
+void GameServices::unlockArchievement(int llargadaParaula) {
+    if (llargadaParaula < minAchievementLength || llargadaParaula > maxAchievementLength) return;
+    const std::string& id = *letterAchievements[llargadaParaula - minAchievementLength];
+    platform().reportProgress(trimmed(id), 100.0, nullptr);
+}
+
+void GameServices::showLeaderBoardStatic() {
+    signedInFlagToLog();
+    if (platform().isSignedIn())
+        platform().showLeaderboardUI();
+    else
+        InicioSesionStatic();
+}
+
+void GameServices::showArchivementsStatic() {
+    signedInFlagToLog();
+    if (platform().isSignedIn())
+        platform().showAchievementsUI();
+    else
+        InicioSesionStatic();
+}
+
+void GameServices::showLeaderBoard() { showLeaderBoardStatic(); }
+
+void GameServices::showArchivements() { showArchivementsStatic(); }
+
+// The saved-game exchange is not built: cloud saving stays off, and these
+// only mark the request, as the switch would need them.
+void GameServices::saveToCloud() {
+    engine::log().write(engine::LogLevel::Info, "Saving progress to the cloud...");
+    mSaving = true;
+}
+
+void GameServices::loadFromCloud() {
+    engine::log().write(engine::LogLevel::Info, "Loading game progress from the cloud.");
+    mSaving = false;
+}

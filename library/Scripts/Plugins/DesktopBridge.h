@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "library/Scripts/Plugins/PlatformBridge.h"
+
+// The bridge on a desktop system. Addresses go to the desktop's handler
+// (xdg-open), started directly with the address as its only argument, so
+// nothing in the address is ever read by a shell. The clipboard is the
+// engine's. The Android and iOS calls do not exist here: they are logged
+// and do nothing.
+class DesktopBridge : public PlatformBridge {
+public:
+    // opener: the program that opens an address; looked up in PATH unless
+    // it holds a slash.
+    explicit DesktopBridge(std::string opener = "xdg-open");
+
+    void openUrl(const std::string& url) override;
+    void androidStartActivity(const AndroidIntent& intent) override;
+    bool androidLaunchIntentExists(const std::string& package) override;
+    void iosShareSimpleText(const std::string& message) override;
+    void iosShareTextWithImage(const std::string& imagePath, const std::string& message) override;
+    void copyToClipboard(const std::string& text) override;
+
+private:
+    // 0 once the opener runs, else the errno of the failed start.
+    int startOpener(const std::string& url) const;
+
+    std::string opener_;
+};

@@ -1,0 +1,11 @@
+#include "library/Scripts/Plugins/GeneralSharingiOSBridge.h"
+
+#include "library/Scripts/Plugins/PlatformBridge.h"
+
+void GeneralSharingiOSBridge::ShareSimpleText(const std::string& message) {
+    PlatformBridge::current().iosShareSimpleText(message);
+}
+
+void GeneralSharingiOSBridge::ShareTextWithImage(const std::string& imagePath, const std::string& message) {
+    PlatformBridge::current().iosShareTextWithImage(imagePath, message);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "library/Scripts/Plugins/GameServicePlatform.h"
+#include "library/Scripts/Plugins/LocalGameServiceStore.h"
+#include "library/Scripts/Plugins/LocalGameServiceWorker.h"
+
+// A game service kept on this device. Sign-in asks the player once with
+// the dialog "DialogSignIn"; an accepted sign-in is remembered in the
+// service's file, so later sign-ins succeed without asking, while a decline
+// is not remembered. Scores and achievements go to the same file, and the
+// views "ViewLeaderboard" and "ViewAchievements" list them. The service
+// registers these templates itself when the screens have not.
+//
+// Requests are made on the main thread; their work and completions run on
+// the service's own thread, as a networked service answers.
+class LocalGameService : public GameServicePlatform, public engine::Lifeline {
+public:
+    // The game's entry in the service: what the views list, in order.
+    struct Catalogue {
+        std::vector<std::string> leaderboards;
+        std::vector<std::string> achievements;
+    };
+
+    inline static const std::string fileName = "game_services.sqlite";
+    inline static const std::string signInTemplate = "DialogSignIn";
+    inline static const std::string leaderboardTemplate = "ViewLeaderboard";
+    inline static const std::string achievementsTemplate = "ViewAchievements";
+
+    LocalGameService(std::filesystem::path file, Catalogue catalogue);
+
+    void setDebugLogging(bool on) override { debugLogging_ = on; }
+    void activate() override;
+    bool isSignedIn() const override { return signedIn_; }
+    void signIn(Completion done) override;
+    void reportScore(std::int64_t score, const std::string& leaderboardId, Completion done) override;
+    void reportProgress(const std::string& achievementId, double percent, Completion done) override;
+    void showLeaderboardUI() override;
+    void showAchievementsUI() override;
+
+    // Returns once every request made so far has completed.
+    void waitIdle();
+
+private:
+    bool openSignInDialog();
+    void bindAnswer(engine::Object& dialog, const std::string& path, bool accepted);
+    void onAnswer(bool accepted);
+    void finishSignIn(bool accepted);
+    void complete(Completion done, bool success);
+    // A new view in place of the one showing; nullptr without a template.
+    engine::Object* openView(const std::string& templateName);
+    void fillLeaderboard(engine::Object& view);
+    void fillAchievements(engine::Object& view);
+    void note(const std::string& text) const;
+    void logFailures();
+
+    LocalGameServiceStore store_;
+    Catalogue catalogue_;
+    std::atomic<bool> signedIn_{false};
+    std::atomic<bool> debugLogging_{true};
+    // Main thread only: who waits for the sign-in question's answer.
+    std::vector<Completion> waiting_;
+    engine::Ref<engine::Object> dialog_;
+    engine::Ref<engine::Object> view_;
+    // Last: its thread ends before the rest goes.
+    LocalGameServiceWorker worker_;
+};

@@ -1,0 +1,99 @@
+#include "library/Scripts/Plugins/LocalGameServiceViews.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "library/Scripts/Idiomes/TextScript.h"
+
+namespace LocalGameServiceViews {
+
+namespace {
+
+constexpr engine::Color shade{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr engine::Color paper{0.99f, 0.96f, 0.89f, 1.0f};
+constexpr engine::Color ink{0.16f, 0.14f, 0.20f, 1.0f};
+constexpr engine::Color fadedInk{0.16f, 0.14f, 0.20f, 0.45f};
+constexpr engine::Color rowTint{0.90f, 0.88f, 0.84f, 1.0f};
+constexpr engine::Color closeTint{0.27f, 0.42f, 0.80f, 1.0f};
+
+constexpr float listWidth = 900.0f;
+constexpr float listHeight = 1100.0f;
+
+engine::Object& place(engine::Object& object, engine::Vec2 centre, engine::Vec2 size) {
+    object.transform().localPosition = {centre.x, centre.y, 0.0f};
+    object.transform().size = size;
+    return object;
+}
+
+engine::Image& paint(engine::Object& object, engine::Color color, float cornerRadius) {
+    auto& image = object.addComponent<engine::Image>();
+    image.setColor(color);
+    image.setCornerRadius(cornerRadius);
+    return image;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Object> dialogFrame(const std::string& name, float panelWidth, float panelHeight) {
+    auto canvas = std::make_unique<engine::Object>(name);
+    canvas->transform().size = {canvasWidth, canvasHeight};
+    paint(*canvas, shade, 0.0f);
+    engine::Object& panel = place(canvas->addChild("ImageBackground"), {0, 0}, {panelWidth, panelHeight});
+    paint(panel, paper, 40.0f);
+    return canvas;
+}
+
+engine::Object& label(engine::Object& parent, const std::string& name, engine::Vec2 centre, engine::Vec2 size,
+                      int fontSize, const std::string& tag) {
+    engine::Object& object = place(parent.addChild(name), centre, size);
+    auto& text = object.addComponent<engine::Text>();
+    text.setColor(ink);
+    text.setFontSize(fontSize);
+    if (!tag.empty()) object.addComponent<TextScript>().tagName = tag;
+    return object;
+}
+
+engine::Object& button(engine::Object& parent, const std::string& name, engine::Vec2 centre, engine::Vec2 size,
+                       engine::Color color, const std::string& tag) {
+    engine::Object& object = place(parent.addChild(name), centre, size);
+    paint(object, color, size.y / 2.0f);
+    object.addComponent<engine::Button>();
+    label(object, "Text", {0, 0}, {size.x - 40.0f, size.y}, 52, tag)
+        .getComponent<engine::Text>()
+        ->setColor(engine::Color::white());
+    return object;
+}
+
+std::unique_ptr<engine::Object> listView(const std::string& name, const std::string& titleTag) {
+    auto view = dialogFrame(name, 960.0f, 1500.0f);
+    engine::Object& panel = *view->find("ImageBackground");
+    label(panel, "TextTitle", {0, 640}, {900, 120}, 64, titleTag).getComponent<engine::Text>()->setBold(true);
+    engine::Object& scroll = place(panel.addChild("Scroll"), {0, 0}, {listWidth, listHeight});
+    engine::Object& content = place(scroll.addChild("Content"), {0, 0}, {listWidth, 0.0f});
+    auto& rect = scroll.addComponent<engine::ScrollRect>();
+    rect.setContent(&content);
+    button(panel, "ButtonClose", {0, -640}, {420, 130}, closeTint, "close");
+    return view;
+}
+
+void addRow(engine::Object& view, const std::string& name, const std::string& value, bool done) {
+    engine::Object* scroll = view.find("ImageBackground/Scroll");
+    auto* rect = scroll ? scroll->getComponent<engine::ScrollRect>() : nullptr;
+    engine::Object* content = rect ? rect->content() : nullptr;
+    if (!content) return;
+    engine::Object& row = content->addChild("Row" + std::to_string(content->childCount()));
+    paint(row, rowTint, 20.0f);
+    const engine::Color color = done ? ink : fadedInk;
+    label(row, "TextName", {-140, 0}, {580, rowHeight - 10.0f}, 44).getComponent<engine::Text>()->setText(name);
+    label(row, "TextValue", {310, 0}, {240, rowHeight - 10.0f}, 44).getComponent<engine::Text>()->setText(value);
+    for (auto* text : row.getComponentsInChildren<engine::Text>(true)) text->setColor(color);
+    // The content is laid out from its top, which moves as it grows.
+    const float height = static_cast<float>(content->childCount()) * rowHeight;
+    rect->setContentHeight(height);
+    for (std::size_t i = 0; i < content->childCount(); ++i)
+        place(content->child(i), {0, height / 2.0f - rowHeight * (static_cast<float>(i) + 0.5f)},
+              {listWidth, rowHeight - 10.0f});
+}
+
+}  // namespace LocalGameServiceViews

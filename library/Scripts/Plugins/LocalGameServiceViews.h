@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+// The look of the local game service's own screens (the sign-in question
+// and the two list views): a dimmed full-screen canvas with a light rounded
+// panel "ImageBackground". Positions are centre offsets on the 1080 x 1920
+// portrait canvas.
+namespace LocalGameServiceViews {
+
+inline constexpr float canvasWidth = 1080.0f;
+inline constexpr float canvasHeight = 1920.0f;
+inline constexpr float rowHeight = 120.0f;
+
+// The canvas and its panel of the given size.
+std::unique_ptr<engine::Object> dialogFrame(const std::string& name, float panelWidth, float panelHeight);
+
+// A text widget; with a tag, kept in the current language.
+engine::Object& label(engine::Object& parent, const std::string& name, engine::Vec2 centre, engine::Vec2 size,
+                      int fontSize, const std::string& tag = "");
+// A rounded button with a translated label "Text".
+engine::Object& button(engine::Object& parent, const std::string& name, engine::Vec2 centre, engine::Vec2 size,
+                       engine::Color color, const std::string& tag);
+
+// A list view: the frame, a title "TextTitle", a scrolling list
+// "Scroll/Content" and "ButtonClose", all under "ImageBackground".
+std::unique_ptr<engine::Object> listView(const std::string& name, const std::string& titleTag);
+// Appends a row "Row<n>" with "TextName" and "TextValue" to the list;
+// a row that is not done is drawn faded.
+void addRow(engine::Object& view, const std::string& name, const std::string& value, bool done);
+
+}  // namespace LocalGameServiceViews

@@ -1,0 +1,20 @@
+#include "library/Scripts/Plugins/PlatformBridge.h"
+
+#include <memory>
+
+#include "engine/core/Context.h"
+#include "library/Scripts/Platform.h"
+#include "library/Scripts/Plugins/DesktopBridge.h"
+#include "library/Scripts/Plugins/PlatformBridgeStandIn.h"
+
+PlatformBridge& PlatformBridge::current() {
+    engine::Context& c = engine::ctx();
+    if (auto* installed = c.service<PlatformBridge>()) return *installed;
+    std::shared_ptr<PlatformBridge> bridge;
+    if (Platform::isDesktop())
+        bridge = std::make_shared<DesktopBridge>();
+    else
+        bridge = std::make_shared<PlatformBridgeStandIn>();
+    c.provide<PlatformBridge>(bridge);
+    return *bridge;
+}

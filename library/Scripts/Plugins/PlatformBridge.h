@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// The calls that leave the game for the host system: opening an address,
+// the Android activity and package manager, the iOS host's share sheet and
+// the clipboard. A device build implements them natively; tests install a
+// recording stand-in with
+//   engine::ctx().provide<PlatformBridge>(std::make_shared<Recording>());
+// (the explicit type matters: services are kept by type).
+class PlatformBridge {
+public:
+    // What an Android intent carries, as the activity receives it.
+    struct AndroidIntent {
+        inline static const std::string ACTION_SEND = "android.intent.action.SEND";
+        inline static const std::string EXTRA_TEXT = "android.intent.extra.TEXT";
+
+        std::string action;
+        std::string type;
+        std::map<std::string, std::string> extras;
+    };
+
+    virtual ~PlatformBridge() = default;
+
+    // Hands the address to the app the system registered for it.
+    virtual void openUrl(const std::string& url) = 0;
+    // startActivity on the current activity.
+    virtual void androidStartActivity(const AndroidIntent& intent) = 0;
+    // getLaunchIntentForPackage through the activity's package manager:
+    // whether an intent came back. Throws when the Android call fails.
+    virtual bool androidLaunchIntentExists(const std::string& package) = 0;
+    // The iOS host's native share functions.
+    virtual void iosShareSimpleText(const std::string& message) = 0;
+    virtual void iosShareTextWithImage(const std::string& imagePath, const std::string& message) = 0;
+    virtual void copyToClipboard(const std::string& text) = 0;
+
+    // The bridge installed in the engine context; when none is, installs
+    // the one for the device kind: the desktop's, or a stand-in that only
+    // logs on Android and iOS (this build has no native side).
+    static PlatformBridge& current();
+};

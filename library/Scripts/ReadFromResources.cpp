@@ -1,0 +1,118 @@
+#include "library/Scripts/ReadFromResources.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Context.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/Logs.h"
+
+namespace {
+
+constexpr std::string_view kResourceFolder = "dics/";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool hasBlank(std::string_view text) { return text.find_first_of(" \t") != std::string_view::npos; }
+
+bool isWellFormedList(const std::vector<std::string>& elements) {
+    return std::none_of(elements.begin(), elements.end(), [](const std::string& e) { return e.empty() || hasBlank(e); });
+}
+
+}  // namespace
+
+ReadFromResources::Cache& ReadFromResources::cache() {
+    engine::Context& c = engine::ctx();
+    if (auto* existing = c.service<Cache>()) return *existing;
+    auto created = std::make_shared<Cache>();
+    c.provide(created);
+    return *created;
+}
+
+void ReadFromResources::Load() {
+    Cache& c = cache();
+    c.fileName = std::string(kResourceFolder) + Idioma::getIdioma();
+    if (!c.loadedFile.empty() && c.fileNameLoaded == c.fileName) return;
+    c.loadedFile.clear();
+    const auto text = engine::ctx().resources().loadText(c.fileName);
+    Logs::debug(std::string("entra: ") + (text ? "True" : "False"));
+    if (text) {
+        c.loadedFile = splitLines(*text);
+        Logs::debug("Mida translations: " + std::to_string(c.loadedFile.size()));
+    }
+    c.fileNameLoaded = c.fileName;
+}
+
+std::string ReadFromResources::getLine(int pos) {
+    Load();
+    if (!inRange(pos)) {
+        Logs::error("No level " + std::to_string(pos) + " in " + cache().fileNameLoaded + " (" +
+                    std::to_string(cache().loadedFile.size()) + " levels)");
+        return "";
+    }
+    return cache().loadedFile[static_cast<std::size_t>(pos)];
+}
+
+int ReadFromResources::getCount() {
+    Load();
+    return static_cast<int>(cache().loadedFile.size());
+}
+
+bool ReadFromResources::isNivell(int nivell) {
+    Load();
+    return inRange(nivell) && lineFault(cache().loadedFile[static_cast<std::size_t>(nivell)]).empty();
+}
+
+std::vector<std::string> ReadFromResources::getLletres(int nivell) { return field(nivell, 0); }
+
+std::vector<std::string> ReadFromResources::getParaules(int nivell) { return field(nivell, 1); }
+
+std::vector<std::string> ReadFromResources::field(int nivell, std::size_t index) {
+    const std::string line = getLine(nivell);
+    if (!inRange(nivell)) return {};
+    if (const std::string fault = lineFault(line); !fault.empty()) {
+        Logs::error("Level " + std::to_string(nivell) + " of " + cache().fileNameLoaded + " is malformed: " + fault);
+        return {};
+    }
+    return split(split(line, ';')[index], ',');
+}
+
+std::string ReadFromResources::lineFault(std::string_view line) {
+    const std::vector<std::string> fields = split(line, ';');
+    if (fields.size() < 2) return "no \";\" between the board and the words";
+    const std::vector<std::string> letters = split(fields[0], ',');
+    if (letters.size() != kBoardLetters || !isWellFormedList(letters)) return "the board is not seven letters";
+    if (!isWellFormedList(split(fields[1], ','))) return "an empty word or a blank in the word list";
+    return "";
+}
+
+bool ReadFromResources::inRange(int pos) {
+    return pos >= 0 && static_cast<std::size_t>(pos) < cache().loadedFile.size();
+}
+
+std::vector<std::string> ReadFromResources::splitLines(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(at));
+            break;
+        }
+        lines.emplace_back(text.substr(at, end - at));
+        at = end + 1;
+        if (text[end] == '\r' && at < text.size() && text[at] == '\n') ++at;
+    }
+    return lines;
+}
+
+std::vector<std::string> ReadFromResources::split(std::string_view text, char separator) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+        fields.emplace_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    fields.emplace_back(text.substr(start));
+    return fields;
+}

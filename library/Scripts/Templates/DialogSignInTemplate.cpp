@@ -1,0 +1,26 @@
+#include "library/Scripts/Templates/DialogSignInTemplate.h"
+
+#include "engine/core/World.h"
+#include "library/Scripts/Plugins/LocalGameServiceViews.h"
+
+namespace {
+
+constexpr engine::Color yesTint{0.30f, 0.69f, 0.31f, 1.0f};
+constexpr engine::Color noTint{0.42f, 0.40f, 0.46f, 1.0f};
+
+std::unique_ptr<engine::Object> buildDialogSignIn() {
+    namespace views = LocalGameServiceViews;
+    auto dialog = views::dialogFrame("DialogSignIn", 920.0f, 640.0f);
+    engine::Object& panel = *dialog->find("ImageBackground");
+    views::label(panel, "TextQuestion", {0, 110}, {820, 320}, 50, "sign_in_question");
+    engine::Object& buttons = panel.addChild("Buttons");
+    buttons.transform().localPosition = {0, -200, 0};
+    buttons.transform().size = {820, 140};
+    views::button(buttons, "ButtonNo", {-210, 0}, {360, 130}, noTint, "no");
+    views::button(buttons, "ButtonYes", {210, 0}, {360, 130}, yesTint, "yes");
+    return dialog;
+}
+
+}  // namespace
+
+void registerDialogSignInTemplate(engine::World& world) { world.registerTemplate("DialogSignIn", buildDialogSignIn); }

@@ -1,0 +1,9 @@
+#include "library/Scripts/Templates/ViewLeaderboardTemplate.h"
+
+#include "engine/core/World.h"
+#include "library/Scripts/Plugins/LocalGameServiceViews.h"
+
+void registerViewLeaderboardTemplate(engine::World& world) {
+    world.registerTemplate("ViewLeaderboard",
+                           [] { return LocalGameServiceViews::listView("ViewLeaderboard", "leaderboard"); });
+}

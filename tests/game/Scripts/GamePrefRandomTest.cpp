@@ -1,0 +1,211 @@
+// Drawing new random levels from the dictionary: small dictionaries made in
+// the test, and the dictionaries the build made.
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "game/BDD/DataBaseAccess.h"
+#include "game/BDD/DictionaryFixture.h"
+#include "game/BDD/QuerysBDD.h"
+#include "game/BDD/WordText.h"
+#include "game/Scripts/GamePref.h"
+#include "library/Scripts/Logs.h"
+#include "library/Scripts/ReadFromResources.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct Row {
+    const char* word;  // normalized
+    bool tutti;
+};
+
+// Whether the board (an identifier) can form the word shown: it holds the
+// required letter and only letters of the board.
+bool formable(const std::string& word, const std::string& id) {
+    const Strings board = WordText::characters(id);
+    const Strings letters = WordText::characters(word);
+    return !board.empty() && std::find(letters.begin(), letters.end(), board[0]) != letters.end() &&
+           std::all_of(letters.begin(), letters.end(),
+                       [&](const std::string& c) { return std::find(board.begin(), board.end(), c) != board.end(); });
+}
+
+class GamePrefRandomTest : public DictionaryFixture {
+protected:
+    void SetUp() override {
+        DictionaryFixture::SetUp();
+        Logs::isDebug = true;
+        useLanguage("en");
+    }
+
+    // NAME.zip holding NAME.rar with the rows, their tutti marks included.
+    void makeTuttiDictionary(const std::string& name, const std::vector<Row>& rows) {
+        std::vector<std::string> words;
+        for (const Row& row : rows) words.emplace_back(row.word);
+        const std::filesystem::path file = makeDatabase(name + ".rar", words);
+        {
+            SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+            SQLite::Statement mark(db, "UPDATE word SET tutti = 1 WHERE WORD = ?");
+            for (const Row& row : rows) {
+                if (!row.tutti) continue;
+                mark.bind(1, row.word);
+                mark.exec();
+                mark.reset();
+            }
+        }
+        makeArchive(name + ".zip", {{name + ".rar", readFile(file)}});
+    }
+
+    void makeEnglish() {
+        makeTuttiDictionary("EN", {{"DISPART", true}, {"DART", false}, {"STAR", false}, {"TRAPS", false},
+                                   {"SPA", false}, {"AID", false}, {"DOG", false}, {"PARTING", false}});
+    }
+};
+
+TEST_F(GamePrefRandomTest, ANewLevelIsAPangramsBoardWithEveryWordItForms) {
+    makeEnglish();
+    const std::string id = GamePref::generarUnNouNivellRandom();
+    ASSERT_EQ(WordText::characters(id).size(), 7u) << id;
+    const std::string others = id.substr(1);
+    EXPECT_TRUE(std::is_sorted(others.begin(), others.end())) << id;
+    EXPECT_EQ(std::set<char>(id.begin(), id.end()), (std::set<char>{'D', 'I', 'S', 'P', 'A', 'R', 'T'}));
+
+    EXPECT_EQ(GamePref::getRandomNivell(), id);
+    const Strings words = GamePref::getAllNivellRandomWords(id);
+    Strings expected;
+    for (const char* w : {"AID", "DART", "DISPART", "SPA", "STAR", "TRAPS"}) {
+        if (formable(w, id)) expected.emplace_back(w);
+    }
+    EXPECT_EQ(std::set<std::string>(words.begin(), words.end()), std::set<std::string>(expected.begin(), expected.end()));
+    EXPECT_EQ(GamePref::getNWordsRandom(id), static_cast<int>(expected.size()));
+    EXPECT_EQ(engine::prefs().getString("wordsNivell_en_" + id).back() == ',', false);
+}
+
+TEST_F(GamePrefRandomTest, TheRequiredLetterIsAnyOfThePangramsLetters) {
+    makeEnglish();
+    std::set<char> required;
+    for (int draw = 0; draw < 60; ++draw) required.insert(QuerysBDD::getLletresTuttiRandom().at(0));
+    EXPECT_GT(required.size(), 3u);
+    for (char c : required) EXPECT_NE(std::string("DISPART").find(c), std::string::npos) << c;
+}
+
+TEST_F(GamePrefRandomTest, TheListIsInDisplayForm) {
+    useLanguage("es");
+    makeTuttiDictionary("ES", {{"BA*ISTO", true}, {"BA*O", false}, {"TABA", false}});
+    const std::string id = GamePref::generarUnNouNivellRandom();
+    ASSERT_FALSE(id.empty());
+    EXPECT_NE(id.find("Ñ"), std::string::npos);
+    for (const std::string& w : GamePref::getAllNivellRandomWords(id)) {
+        EXPECT_EQ(w.find('*'), std::string::npos) << w;
+        EXPECT_TRUE(formable(w, id)) << w;
+    }
+}
+
+TEST_F(GamePrefRandomTest, DrawingTheSameLevelAgainKeepsItsProgress) {
+    makeEnglish();
+    const std::string first = GamePref::generarUnNouNivellRandom();
+    GamePref::saveNewPlayerWord("DISPART", first);
+    GamePref::addScore(17, first);
+    std::string again;
+    for (int draw = 0; draw < 200 && again != first; ++draw) again = GamePref::generarUnNouNivellRandom();
+    ASSERT_EQ(again, first);
+    EXPECT_EQ(GamePref::getPlayerWords(first), "DISPART");
+    EXPECT_EQ(GamePref::getScore(first), 17);
+}
+
+struct NoLevelCase {
+    const char* name;
+    std::vector<Row> rows;
+};
+
+void PrintTo(const NoLevelCase& c, std::ostream* os) { *os << c.name; }
+
+class GamePrefNoLevelTest : public GamePrefRandomTest, public ::testing::WithParamInterface<NoLevelCase> {};
+
+TEST_P(GamePrefNoLevelTest, LeavesTheCurrentLevelAndSaysNoLevelWasMade) {
+    if (!GetParam().rows.empty()) makeTuttiDictionary("EN", GetParam().rows);
+    ASSERT_EQ(GamePref::getRandomNivell(), "DAIPRST");
+    EXPECT_EQ(GamePref::generarUnNouNivellRandom(), "");
+    EXPECT_EQ(GamePref::getRandomNivell(), "DAIPRST");
+    EXPECT_EQ(GamePref::getNWordsRandom("DAIPRST"), 107);
+    EXPECT_GT(log().count("No random level"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dictionaries, GamePrefNoLevelTest,
+    ::testing::Values(NoLevelCase{"no pangram", {{"DART", false}, {"STAR", false}}},
+                      // Letters the board query cannot match: the board forms no word.
+                      NoLevelCase{"a board without words", {{"éèêëàáâ", true}}},
+                      NoLevelCase{"no dictionary", {}}));
+
+// ---- The dictionaries of the build ----
+
+class GamePrefBuiltDictionaryTest : public GamePrefRandomTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        GamePrefRandomTest::SetUp();
+        scope_->setResources(std::make_unique<engine::FolderResources>(SEPTET_STAGED_ASSETS));
+        useLanguage(GetParam());
+    }
+};
+
+TEST_P(GamePrefBuiltDictionaryTest, AGeneratedLevelCanBeFinished) {
+    for (int draw = 0; draw < 3; ++draw) {
+        const std::string id = GamePref::generarUnNouNivellRandom();
+        ASSERT_EQ(WordText::characters(id).size(), 7u) << id;
+        EXPECT_EQ(GamePref::getRandomNivell(), id);
+        const Strings words = GamePref::getAllNivellRandomWords(id);
+        EXPECT_GE(words.size(), 20u) << id;
+        EXPECT_LE(words.size(), 120u) << id;
+        for (const std::string& w : words) EXPECT_TRUE(formable(w, id)) << id << ": " << w;
+        EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), words.size()) << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GamePrefBuiltDictionaryTest,
+                         ::testing::Values("ca", "de", "en", "es", "fr", "it", "nl", "pt"));
+
+struct StartingLevel {
+    const char* lang;
+    const char* id;
+};
+
+void PrintTo(const StartingLevel& c, std::ostream* os) { *os << c.lang; }
+
+class GamePrefStartingDictionaryTest : public GamePrefRandomTest, public ::testing::WithParamInterface<StartingLevel> {
+protected:
+    void SetUp() override {
+        GamePrefRandomTest::SetUp();
+        scope_->setResources(std::make_unique<engine::FolderResources>(SEPTET_STAGED_ASSETS));
+        useLanguage(GetParam().lang);
+    }
+};
+
+// The starting level is playable to the end only when the dictionary accepts
+// each of its words and lists no other for its board. Waits for dictionaries
+// that hold the starting lists.
+// Every listed word must be one the dictionary accepts, or the starting
+// level could never be completed. Further words the board forms are fine:
+// they count towards the level like any other valid word.
+TEST_P(GamePrefStartingDictionaryTest, EveryStartingWordIsInTheDictionary) {
+    const std::string id = GamePref::getRandomNivell();
+    ASSERT_EQ(id, GetParam().id);
+    const Strings stored = GamePref::getAllNivellRandomWords(id);
+    const std::string listed = QuerysBDD::getParaulesNivellRandom(WordText::characters(id));
+    Strings queried;
+    for (const std::string& w : ReadFromResources::split(listed, ',')) queried.push_back(w);
+    std::set<std::string> missing(stored.begin(), stored.end());
+    for (const std::string& w : queried) missing.erase(w);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " listed words the dictionary lacks, such as " << *missing.begin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GamePrefStartingDictionaryTest,
+                         ::testing::Values(StartingLevel{"ca", "EAIJLPV"}, StartingLevel{"en", "DAIPRST"},
+                                           StartingLevel{"es", "TCILOPR"}, StartingLevel{"fr", "IELNOQU"}));
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "tools/levels/BoardUnits.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "game/BDD/WordText.h"
+
+BoardUnits::BoardUnits(std::string_view lang) : alphabet_(LettersGame::alphabetOf(lang)) {
+    for (std::size_t i = 0; i < alphabet_.size(); ++i) {
+        normalized_.emplace_back(WordText::toCodePoints(WordText::clearText(alphabet_[i])), i);
+    }
+    std::stable_sort(normalized_.begin(), normalized_.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+}
+
+std::optional<BoardUnits::Mask> BoardUnits::unitsOf(std::string_view normalized) const {
+    const std::u32string word = WordText::toCodePoints(normalized);
+    if (word.empty()) return std::nullopt;
+    Mask mask = 0;
+    for (std::size_t i = 0; i < word.size();) {
+        auto unit = std::find_if(normalized_.begin(), normalized_.end(), [&](const auto& u) {
+            return word.compare(i, u.first.size(), u.first) == 0;
+        });
+        if (unit == normalized_.end()) return std::nullopt;
+        mask |= bit(unit->second);
+        i += unit->first.size();
+    }
+    return mask;
+}
+
+std::vector<std::size_t> BoardUnits::unitsIn(Mask mask) const {
+    std::vector<std::size_t> units;
+    for (std::size_t i = 0; i < alphabet_.size(); ++i) {
+        if (holds(mask, i)) units.push_back(i);
+    }
+    return units;
+}
+
+int BoardUnits::count(Mask mask) { return std::popcount(mask); }
+
+bool BoardUnits::isPangram(std::string_view shownWord) {
+    std::u16string units = WordText::toUtf16(shownWord);
+    std::sort(units.begin(), units.end());
+    return std::unique(units.begin(), units.end()) - units.begin() == 7;
+}
