@@ -28,7 +28,6 @@ constexpr int kBadArguments = 2;
 constexpr int kFailed = 1;
 constexpr std::array<std::string_view, 8> kLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
 // The preference key of the player's language.
-constexpr std::string_view kLanguageKey = "IDIOMA";
 
 const char* kUsage =
     "Usage:\n"
@@ -131,28 +130,23 @@ int levelNumber(const std::string& text, const std::string& lang) {
     return n;
 }
 
-// Sets the current language and keeps the game's diagnostics out of the
-// command's output while the command runs; both come back as they were.
+// Plays the command in a language for this run only (the player's stored
+// language is never touched) and keeps the game's diagnostics out of the
+// command's output; both come back as they were.
 class CommandRun {
 public:
-    explicit CommandRun(const std::string& lang)
-        : hadLanguage_(engine::prefs().hasKey(kLanguageKey)),
-          previousLanguage_(engine::prefs().getString(kLanguageKey, "")),
-          previousDebug_(Logs::isDebug.load()) {
+    explicit CommandRun(const std::string& lang) : previousDebug_(Logs::isDebug.load()) {
         Logs::isDebug = false;
-        engine::prefs().setString(kLanguageKey, lang);
+        Idioma::setSessionIdioma(lang);
     }
     ~CommandRun() {
-        if (hadLanguage_) engine::prefs().setString(kLanguageKey, previousLanguage_);
-        else engine::prefs().deleteKey(kLanguageKey);
+        Idioma::setSessionIdioma("");
         Logs::isDebug = previousDebug_;
     }
     CommandRun(const CommandRun&) = delete;
     CommandRun& operator=(const CommandRun&) = delete;
 
 private:
-    bool hadLanguage_;
-    std::string previousLanguage_;
     bool previousDebug_;
 };
 

@@ -17,6 +17,7 @@
 #include "game/BDD/WordText.h"
 #include "game/Scripts/LettersGame.h"
 #include "game/Scripts/NivellsPredefinits.h"
+#include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/ReadFromResources.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +30,6 @@ constexpr std::size_t kBoardLetters = 7;
 constexpr std::array<std::string_view, 8> kLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
 // The preference key of the player's language, which the game's level
 // reader follows.
-constexpr std::string_view kLanguageKey = "IDIOMA";
 constexpr char32_t kReplacement = 0xFFFD;
 
 const char* kUsage =
@@ -105,25 +105,14 @@ std::optional<fs::path> offensiveFolder(const Request& request) {
 #endif
 }
 
-// Makes lang the current language for its lifetime and then puts back the
-// player's own setting, stored or not.
+// Makes lang the current language for its lifetime, for this run only:
+// the player's stored language is never touched.
 class LanguageScope {
 public:
-    explicit LanguageScope(const std::string& lang) {
-        auto& prefs = engine::prefs();
-        if (prefs.hasKey(kLanguageKey)) saved_ = prefs.getString(kLanguageKey, "");
-        prefs.setString(kLanguageKey, lang);
-    }
-    ~LanguageScope() {
-        auto& prefs = engine::prefs();
-        if (saved_) prefs.setString(kLanguageKey, *saved_);
-        else prefs.deleteKey(kLanguageKey);
-    }
+    explicit LanguageScope(const std::string& lang) { Idioma::setSessionIdioma(lang); }
+    ~LanguageScope() { Idioma::setSessionIdioma(""); }
     LanguageScope(const LanguageScope&) = delete;
     LanguageScope& operator=(const LanguageScope&) = delete;
-
-private:
-    std::optional<std::string> saved_;
 };
 
 bool inAlphabet(const std::string& letter, const std::string& lang) {

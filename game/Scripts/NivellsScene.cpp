@@ -7,7 +7,7 @@
 #include "game/Scripts/NivellsPredefinits.h"
 #include "library/Scripts/Logs.h"
 
-void NivellsScene::onStart() {
+void NivellsScene::onCreate() {
     showRandomLevel();
     fillLevels();
     stackEntries();

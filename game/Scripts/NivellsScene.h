@@ -25,7 +25,7 @@ public:
     float alturaNivell = 220.0f;
 
 protected:
-    void onStart() override;
+    void onCreate() override;
 
 private:
     void showRandomLevel();

@@ -128,14 +128,18 @@ TEST_F(LevelsVerifyTest, MissingResourceFails) {
               std::vector<std::string>{"no level resource dics/fr"});
 }
 
-TEST_F(LevelsVerifyTest, CatalanNeedsLevelsWithDoubleUnits) {
-    words_ = {"COL·LEGA", "GALL", "COLLA", "ALLO", "COLL", "CALL"};
+TEST_F(LevelsVerifyTest, CatalanWithoutDoubleUnitsFails) {
+    words_ = {"GALL", "COLLA", "ALLO", "COLL", "CALL"};
     const std::string plain = "C,O,L,E,G,A,X;COLLA,COLL,CALL\nL,O,C,E,G,A,X;ALLO,COLL,CALL\n";
     EXPECT_TRUE(mentions(check("ca", plain), "0 levels with L·L or NY, fewer than 1"));
+}
 
+TEST_F(LevelsVerifyTest, CatalanDoubleUnitsAreTypedWhole) {
+    words_ = {"COL·LEGA", "COLLA", "ALLO", "COLL", "CALL"};
     const std::string dotted = "C,O,L·L,E,G,A,L;COL·LEGA,COLL,CALL\nL,O,C,E,G,A,X;ALLO,COLL,CALL\n";
     const std::vector<std::string> faults = check("ca", dotted);
     EXPECT_FALSE(mentions(faults, "L·L or NY")) << joined(faults);
+    EXPECT_FALSE(mentions(faults, "COL·LEGA")) << joined(faults);
 }
 
 struct Typing {
@@ -204,7 +208,8 @@ TEST_F(LevelsVerifyCommandTest, BadArgumentsGiveStatusTwoAndOneLine) {
     for (const auto& args : cases) {
         err_.str("");
         EXPECT_EQ(run(args), 2) << args[0];
-        EXPECT_EQ(std::count(err_.str().begin(), err_.str().end(), '\n'), 1) << err_.str();
+        const std::string message = err_.str();
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     }
 }
 

@@ -15,6 +15,7 @@ namespace {
 // running game and each test context starts with an empty one.
 struct TranslationTable {
     std::map<std::string, std::string, std::less<>> texts;
+    std::string sessionLanguage;
 };
 
 TranslationTable& table() {
@@ -58,7 +59,15 @@ void refreshLabelsOn() {
 
 }  // namespace
 
-std::string Idioma::getIdioma() { return engine::prefs().getString(IDIOMA, ENGLISH); }
+std::string Idioma::getIdioma() {
+    const std::string& session = table().sessionLanguage;
+    return session.empty() ? engine::prefs().getString(IDIOMA, ENGLISH) : session;
+}
+
+void Idioma::setSessionIdioma(const std::string& idioma) {
+    table().sessionLanguage = idioma;
+    updateTranslations();
+}
 
 bool Idioma::isSavedIdioma() { return engine::prefs().hasKey(IDIOMA); }
 

@@ -28,6 +28,10 @@ public:
     // The stored language, "en" when none is stored.
     static std::string getIdioma();
     static bool isSavedIdioma();
+    // A language for this run only, answered by getIdioma instead of the
+    // stored one and never written to the store (the command-line tools'
+    // --lang); "" ends it.
+    static void setSessionIdioma(const std::string& idioma);
     // Stores the code and reloads the table.
     static void saveIdioma(const std::string& idioma);
     // Adds the current language's texts to the table; entries are replaced,

@@ -1,0 +1,254 @@
+#include "game/Scripts/Dovuv/CanvasFinishLetra.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Context.h"
+#include "engine/services/Log.h"
+#include "game/Screens/LetraGameFinishSceneLayout.h"
+#include "game/Scripts/GamePref.h"
+#include "game/Scripts/PulseAnimation.h"
+#include "library/LevelResources.h"
+#include "library/Plugins/RecordingPlatformBridge.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/Logs.h"
+#include "library/Scripts/Plugins/GameServicePlatform.h"
+#include "library/Scripts/Templates/CanvasToastTemplate.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const std::string englishLevels =
+    "R,A,E,T,S,L,I;ARTS,STAR,TRAILS,REALIST\n"
+    "E,J,A,V,L,P,I;JAVA,LAVA,PAVE\n"
+    "D,A,I,P,R,S,T;DART,DARTS,DRIP,DRIPS,DISPART\n";
+
+// Counts what the finish screen asks of the game service.
+class CountingGameService : public GameServicePlatform {
+public:
+    void setDebugLogging(bool) override {}
+    void activate() override {}
+    bool isSignedIn() const override { return signedIn; }
+    void signIn(Completion) override { ++signIns; }
+    void reportScore(std::int64_t, const std::string&, Completion) override {}
+    void reportProgress(const std::string&, double, Completion) override {}
+    void showLeaderboardUI() override { ++leaderboardViews; }
+    void showAchievementsUI() override { ++achievementViews; }
+
+    bool signedIn = false;
+    int signIns = 0;
+    int leaderboardViews = 0;
+    int achievementViews = 0;
+};
+
+// The finish screen as the game lays it out, after a level of the stored
+// mode and number.
+class CanvasFinishLetraTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scope->setLog(std::make_unique<engine::MemoryLogSink>());
+        Logs::isDebug = true;
+        resources = &installLevelResources();
+        resources->set("dics/en", englishLevels);
+        useTranslation("Congratulations!<br>You found all *** words.");
+        Idioma::saveIdioma("en");
+        engine::world().registerScene("LetraGameFinishScene", LetraGameFinishSceneLayout::build);
+        engine::world().registerScene("LetraSelectNivell", [] {
+            std::vector<std::unique_ptr<engine::Object>> roots;
+            roots.push_back(std::make_unique<engine::Object>("Canvas"));
+            return roots;
+        });
+        registerCanvasToastTemplate(engine::world());
+    }
+
+    void useTranslation(const std::string& congratulation, const std::string& share = "Play #appname!") {
+        resources->set("string", "tag\tes\ten\ncongratulations_finish\tx\t" + congratulation + "\ncompartir_punts\tx\t" +
+                                     share + "\n");
+        Idioma::updateTranslations();
+    }
+
+    static void open() {
+        engine::world().loadScene("LetraGameFinishScene");
+        engine::world().applyPendingChanges();
+        frame();
+    }
+    static void frame() { engine::world().tick(1.0f / 60); }
+    // Advances to `seconds` after the screen opened.
+    void runUntil(float seconds) {
+        while (elapsed_ + 1.0f / 120 < seconds) {
+            frame();
+            elapsed_ += 1.0f / 60;
+        }
+    }
+    static engine::Object& at(const std::string& path) {
+        engine::Object* object = engine::world().findPath(path);
+        if (!object) throw std::runtime_error("no object " + path);
+        return *object;
+    }
+    static std::string textAt(const std::string& path) { return at(path).getComponentInChildren<engine::Text>(true)->text(); }
+    static Strings letters() {
+        Strings shown;
+        for (int i = 0; i < 7; ++i) shown.push_back(textAt("Canvas/Letters/Letter" + std::to_string(i)));
+        return shown;
+    }
+    static CanvasFinishLetra& finish() { return *engine::world().findObjectOfType<CanvasFinishLetra>(); }
+    static void tap(const std::string& path) {
+        engine::ctx().input().tap(at(path));
+        frame();
+    }
+
+    engine::ScopedContext scope;
+    LevelResources* resources = nullptr;
+    float elapsed_ = 0.0f;
+};
+
+TEST_F(CanvasFinishLetraTest, TheCongratulationCarriesTheWordCountAndTheLevelsLetters) {
+    struct Case {
+        const char* what;
+        GameMode mode;
+        int nivell;
+        const char* text;
+        Strings letters;
+    };
+    const Strings none(7, "");
+    const Case cases[] = {
+        {"predefined level 3", GameMode::Predefinit, 2, "Congratulations!\nYou found all 5 words.", {"D", "A", "I", "P", "R", "S", "T"}},
+        {"predefined level 2", GameMode::Predefinit, 1, "Congratulations!\nYou found all 3 words.", {"E", "J", "A", "V", "L", "P", "I"}},
+        {"the random level", GameMode::Random, 0, "Congratulations!\nYou found all 4 words.", {"E", "A", "I", "J", "L", "P", "V"}},
+        {"a level beyond the resource", GameMode::Predefinit, 9, "Congratulations!\nYou found all 0 words.", none},
+        {"a daily board", GameMode::Daily, 0, "Congratulations!\nYou found all 0 words.", none},
+        {"a new board", GameMode::New, 0, "Congratulations!\nYou found all 0 words.", none},
+    };
+    GamePref::saveRandomNivell("EAIJLPV", "JAVA,LAVA,PAVE,PELL");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GamePref::saveGameMode(c.mode);
+        GamePref::saveNivell(c.nivell);
+        open();
+        EXPECT_EQ(textAt("Canvas/TextFelicitats"), c.text);
+        EXPECT_EQ(letters(), c.letters);
+    }
+}
+
+TEST_F(CanvasFinishLetraTest, EveryMarkerIsReplacedAndATextWithoutOneIsShownUnchanged) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"*** words, *** found", "5 words, 5 found"},
+        {"Well done!", "Well done!"},
+    };
+    GamePref::saveNivell(2);
+    for (const auto& [translation, shown] : cases) {
+        useTranslation(translation);
+        open();
+        EXPECT_EQ(textAt("Canvas/TextFelicitats"), shown);
+    }
+}
+
+TEST_F(CanvasFinishLetraTest, ShareSendsTheTextWithTheAppsNameAndTheDownloadLink) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Play #appname! #appname is fun.", "Play Septet! Septet is fun."},
+        {"Play with me!", "Play with me!"},
+    };
+    scope->device().platform = engine::PlatformKind::Android;
+    scope->device().productName = "Septet";
+    scope->device().identifier = "games.septet.words";
+    auto bridge = installRecordingBridge();
+    for (const auto& [translation, shared] : cases) {
+        useTranslation("***", translation);
+        open();
+        tap("Canvas/ButtonShare");
+        ASSERT_FALSE(bridge->intents.empty());
+        const auto& intent = bridge->intents.back();
+        EXPECT_EQ(intent.type, "text/plain");
+        EXPECT_EQ(intent.extras.at(PlatformBridge::AndroidIntent::EXTRA_TEXT),
+                  std::string(shared) + " https://play.google.com/store/apps/details?id=games.septet.words");
+    }
+    EXPECT_EQ(bridge->intents.size(), 2u);
+}
+
+TEST_F(CanvasFinishLetraTest, TheServiceViewsOpenWhenSignedInAndASignInStartsOtherwise) {
+    auto service = std::make_shared<CountingGameService>();
+    engine::ctx().provide<GameServicePlatform>(service);
+    open();
+    for (bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn ? "signed in" : "signed out");
+        service->signedIn = signedIn;
+        const int signIns = service->signIns;
+        tap("Canvas/ButtonLeaderBoard");
+        tap("Canvas/ButtonAchievements");
+        EXPECT_EQ(service->leaderboardViews, signedIn ? 1 : 0);
+        EXPECT_EQ(service->achievementViews, signedIn ? 1 : 0);
+        EXPECT_EQ(service->signIns - signIns, signedIn ? 0 : 2);
+    }
+}
+
+TEST_F(CanvasFinishLetraTest, ButtonAndBackKeyReturnToLevelSelection) {
+    for (bool key : {false, true}) {
+        open();
+        if (key) {
+            engine::ctx().input().pressKey(engine::Key::Escape);
+            frame();
+        } else {
+            tap("Canvas/ButtonLevels");
+        }
+        EXPECT_EQ(engine::world().sceneName(), "LetraSelectNivell");
+    }
+}
+
+// The fanfare that the screen's set-up starts, with sound on and off and
+// without a trumpet sound packed.
+class CanvasFinishFanfareTest : public CanvasFinishLetraTest {
+protected:
+    static engine::Object& left() { return at("Canvas/TrumpetLeft"); }
+    static engine::Object& right() { return at("Canvas/TrumpetMirror/TrumpetRight"); }
+    static engine::AudioSource& source() { return *at("Canvas").getComponent<engine::AudioSource>(); }
+    static bool settled(engine::Object& trumpet) {
+        return !trumpet.getComponent<PulseAnimation>()->enabled() &&
+               trumpet.transform().localScale == engine::Vec3{1.0f, 1.0f, 1.0f};
+    }
+};
+
+TEST_F(CanvasFinishFanfareTest, AfterASecondTheTrumpetsSoundAndShowThenSettle) {
+    open();
+    const auto clip = engine::Audio::makeClip("trumpet", 3.0f);
+    finish().trumpet = clip;
+    runUntil(0.9f);
+    EXPECT_FALSE(left().activeSelf());
+    EXPECT_FALSE(right().activeSelf());
+    EXPECT_FALSE(source().isPlaying());
+
+    runUntil(1.3f);
+    EXPECT_TRUE(left().activeInHierarchy());
+    EXPECT_TRUE(right().activeInHierarchy());
+    EXPECT_TRUE(source().isPlaying());
+    EXPECT_EQ(source().clip, clip);
+    EXPECT_NE(left().transform().localScale.x, 1.0f) << "the trumpets move while they sound";
+
+    runUntil(2.1f);
+    EXPECT_TRUE(settled(left()));
+    EXPECT_TRUE(settled(right()));
+    EXPECT_TRUE(left().activeInHierarchy()) << "the trumpets stay in view";
+    EXPECT_EQ(at("Canvas/TrumpetMirror").transform().localScale.x, -1.0f) << "the second trumpet stays mirrored";
+}
+
+TEST_F(CanvasFinishFanfareTest, WithSoundOffOrNoSoundPackedTheTrumpetsStillShowAndSettle) {
+    struct Case {
+        const char* what;
+        bool soundOn;
+        bool clip;
+    };
+    for (const Case c : {Case{"sound off", false, true}, Case{"no trumpet sound", true, false}}) {
+        SCOPED_TRACE(c.what);
+        engine::prefs().setInt("ComponentSoss", c.soundOn ? 1 : 0);
+        open();
+        elapsed_ = 0.0f;
+        finish().trumpet = c.clip ? engine::Audio::makeClip("trumpet", 3.0f) : nullptr;
+        runUntil(2.1f);
+        EXPECT_FALSE(source().isPlaying());
+        EXPECT_TRUE(left().activeInHierarchy());
+        EXPECT_TRUE(settled(left()));
+        EXPECT_TRUE(settled(right()));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,448 @@
+#include "game/Scripts/Dovuv/CanvasGameLetra.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/services/Random.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/BDD/WordText.h"
+#include "game/Scripts/Dovuv/BoardScreenFixture.h"
+#include "game/Scripts/GameMode.h"
+#include "library/Scripts/Coins/CoinsHelper.h"
+#include "library/Scripts/GameServiceIds.h"
+
+namespace {
+
+class CanvasGameLetraTest : public BoardScreenFixture {
+protected:
+    static const std::vector<std::string>& allButtons() {
+        static const std::vector<std::string> paths = {
+            "Canvas/ButtonAnswer", "Canvas/ButtonHelp",  "Canvas/ButtonShuffle", "Canvas/ButtonDelete",
+            "Canvas/ButtonDeleteAll", "Canvas/ButtonBack", letterPath(0),        letterPath(6)};
+        return paths;
+    }
+    static int interactableCount() {
+        return static_cast<int>(std::count_if(allButtons().begin(), allButtons().end(), interactable));
+    }
+    static bool letterKeysOff() {
+        for (int i = 0; i < 7; ++i)
+            if (interactable(letterPath(i))) return false;
+        return true;
+    }
+};
+
+// ---- Opening ----
+
+TEST_F(CanvasGameLetraTest, OpensAPredefinedLevelWithItsProgress) {
+    GamePref::saveNewPlayerWord("ARTS", 0);
+    GamePref::saveNewPlayerWord("STAR", 0);
+    GamePref::addScore(4, 0);
+    open(GameMode::Predefinit, 0);
+
+    const std::vector<std::string> board{"R", "A", "E", "T", "S", "L", "I"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(label(i), board[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(counter(), "2 / 4");
+    EXPECT_FLOAT_EQ(fill(), 0.5f);
+    EXPECT_EQ(score(), "4");
+    EXPECT_EQ(panel(), "\n4 letters: ARTS STAR");
+    EXPECT_EQ(field(), "");
+    EXPECT_FALSE(active("Canvas/ButtonComplet"));
+    EXPECT_EQ(interactableCount(), static_cast<int>(allButtons().size()));
+    EXPECT_EQ(engine::ctx().screen().sleepTimeout(), engine::Screen::NeverSleep);
+}
+
+TEST_F(CanvasGameLetraTest, ClosingTheScreenLetsTheDeviceSleep) {
+    open(GameMode::Predefinit, 0);
+    engine::world().registerScene("Elsewhere", [] { return std::vector<std::unique_ptr<engine::Object>>{}; });
+    engine::world().loadScene("Elsewhere");
+    engine::world().applyPendingChanges();
+    EXPECT_EQ(engine::ctx().screen().sleepTimeout(), 1);
+}
+
+// ---- Accepting a word in each mode ----
+
+struct ModeCase {
+    const char* name;
+    GameMode mode;
+    std::vector<int> keys;  // the letter keys tapped, in order
+    const char* counterAfter;
+    const char* scoreAfter;
+    const char* foundKey;  // the board's found-words key, "" when nothing is stored
+    std::int64_t totalScore;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class CanvasGameLetraModeTest : public CanvasGameLetraTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(CanvasGameLetraModeTest, AnAcceptedWordIsRecordedScoredAndReported) {
+    const ModeCase& c = GetParam();
+    acceptEverything_ = true;
+    open(c.mode, 0);
+    std::string word;
+    for (int key : c.keys) {
+        word += label(key);
+        tap(letterPath(key));
+    }
+    ASSERT_EQ(field(), word);
+    tap("Canvas/ButtonAnswer");
+
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(counter(), c.counterAfter);
+    EXPECT_EQ(score(), c.scoreAfter);
+    if (*c.foundKey) {
+        EXPECT_EQ(engine::prefs().getString(GamePref::wordsPlayerKey(c.foundKey), ""), word);
+    }
+    EXPECT_EQ(service_->unlocked.back(), c.keys.size() == 3 ? GameServiceIds::achievement_3_letters
+                                                             : GameServiceIds::achievement_4_letters);
+    EXPECT_EQ(service_->scores.back(), c.totalScore);
+
+    // The same word again: found before on a stored board, a new word on a
+    // board of mode New.
+    runFor(1.5f);
+    for (int key : c.keys) tap(letterPath(key));
+    tap("Canvas/ButtonAnswer");
+    EXPECT_EQ(message(), *c.foundKey ? "ALREADY FOUND" : "");
+    EXPECT_EQ(service_->unlocked.size(), *c.foundKey ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CanvasGameLetraModeTest,
+    ::testing::Values(
+        // ARTS on R,A,E,T,S,L,I: four letters, 2 points.
+        ModeCase{"Predefinit", GameMode::Predefinit, {1, 0, 3, 4}, "1 / 4", "2", "RAEILST", 2},
+        // SAD on the starting random level D,A,I,P,R,S,T of 107 words.
+        ModeCase{"Random", GameMode::Random, {5, 1, 0}, "1 / 107", "1", "DAIPRST", 0},
+        // Three drawn letters, the required one first; nothing is stored.
+        ModeCase{"New", GameMode::New, {0, 1, 2}, "0 / 1", "0", "", 0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(CanvasGameLetraTest, APangramScoresItsBonusAndTheTotalOfPredefinedLevelsIsReported) {
+    GamePref::addScore(7, 1);
+    open(GameMode::Predefinit, 0);
+    answer("REALIST");  // seven distinct letters: 17 points
+    EXPECT_EQ(score(), "17");
+    EXPECT_EQ(service_->unlocked, std::vector<std::string>{GameServiceIds::achievement_7_letters});
+    EXPECT_EQ(service_->scores, std::vector<std::int64_t>{24});
+}
+
+// ---- Rejections ----
+
+struct RejectionCase {
+    const char* typed;
+    const char* message;
+    int queries;
+    bool dictionaryFails;
+};
+
+void PrintTo(const RejectionCase& c, std::ostream* os) { *os << c.typed << " -> " << c.message; }
+
+class CanvasGameLetraRejectionTest : public CanvasGameLetraTest, public ::testing::WithParamInterface<RejectionCase> {};
+
+TEST_P(CanvasGameLetraRejectionTest, ShowsTheUpperCaseMessageThenClearsAndComesBack) {
+    const RejectionCase& c = GetParam();
+    GamePref::saveNewPlayerWord("ARTS", 0);
+    open(GameMode::Predefinit, 0);
+    dictionaryFails_ = c.dictionaryFails;
+    answer(c.typed);
+
+    EXPECT_EQ(message(), c.message);
+    EXPECT_EQ(queries_, c.queries);
+    EXPECT_EQ(field(), c.typed);
+    EXPECT_EQ(interactableCount(), 0);
+    EXPECT_EQ(engine::prefs().getString(GamePref::wordsPlayerKey("RAEILST"), ""), "ARTS");
+
+    runFor(1.4f);
+    EXPECT_EQ(interactableCount(), 0);
+    runFor(0.2f);
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(field(), "");
+    EXPECT_EQ(interactableCount(), static_cast<int>(allButtons().size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, CanvasGameLetraRejectionTest,
+                         ::testing::Values(RejectionCase{"", "WORD TOO SHORT", 0, false},
+                                           RejectionCase{"AR", "WORD TOO SHORT", 0, false},
+                                           RejectionCase{"ARTS", "ALREADY FOUND", 0, false},
+                                           RejectionCase{"TEAS", "MIDDLE LETTER MISSING", 0, false},
+                                           RejectionCase{"RAT", "NOT IN THE WORD LIST", 1, false},
+                                           RejectionCase{"STAR", "THE DICTIONARY COULD NOT BE LOADED", 1, true}));
+
+TEST_F(CanvasGameLetraTest, MessagesFollowTheLanguageInUpperCase) {
+    Idioma::saveIdioma("es");
+    resources_.set("dics/es", englishLevels);
+    GamePref::saveNewPlayerWord("ARTS", 0);
+    open(GameMode::Predefinit, 0);
+    answer("TEAS");
+    EXPECT_EQ(message(), "FALTA LA LETRA CENTRAL");
+    runFor(1.5f);
+    answer("RAT");
+    EXPECT_EQ(message(), "NO ESTÁ EN EL DICCIONARIO");
+}
+
+TEST_F(CanvasGameLetraTest, AFailedDictionaryRecoversOnTheNextAnswer) {
+    open(GameMode::Predefinit, 0);
+    dictionaryFails_ = true;
+    answer("STAR");
+    EXPECT_EQ(counter(), "0 / 4");
+    runFor(1.5f);
+    dictionaryFails_ = false;
+    answer("STAR");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(counter(), "1 / 4");
+}
+
+// ---- The panel of found words ----
+
+struct PanelCase {
+    const char* found;
+    const char* text;
+};
+
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.found; }
+
+class CanvasGameLetraPanelTest : public ::testing::TestWithParam<PanelCase> {};
+
+TEST_P(CanvasGameLetraPanelTest, GroupsByLengthInAscendingOrder) {
+    EXPECT_EQ(CanvasGameLetra::panelText(GetParam().found, "letters"), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, CanvasGameLetraPanelTest,
+    ::testing::Values(PanelCase{"", ""},
+                      PanelCase{"CASA, SAC, CASES, ACES", "\n3 letters: SAC\n4 letters: ACES CASA\n5 letters: CASES"},
+                      // Shorter words have no line.
+                      PanelCase{"AB, ABC, A", "\n3 letters: ABC"},
+                      // Lengths count characters: Ç and the middle dot are one each.
+                      PanelCase{"PLAÇA, COL·LEGA", "\n5 letters: PLAÇA\n8 letters: COL·LEGA"},
+                      // A word of 25 characters or more has its line like any other.
+                      PanelCase{"ABCDEFGHIJKLMNOPQRSTUVWXYZ, ABC, ABCDEFGHIJKLMNOPQRSTUVWXY",
+                                "\n3 letters: ABC\n25 letters: ABCDEFGHIJKLMNOPQRSTUVWXY\n26 letters: "
+                                "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}));
+
+TEST_F(CanvasGameLetraTest, PanelHeightGrowsPastFourHundredNinetyOneCharacters) {
+    const std::pair<std::size_t, int> cases[] = {{0, 300}, {490, 300}, {491, 300}, {492, 301}, {980, 600}};
+    for (auto [characters, height] : cases) EXPECT_EQ(CanvasGameLetra::panelHeight(characters), height) << characters;
+}
+
+// Found words whose panel text has the given length: three-letter words,
+// and one five-letter word when the length needs it.
+std::string foundListOfPanelLength(std::size_t length) {
+    // "\n3 letters: XYZ" is 15 characters and every further word 4 more;
+    // "\n5 letters: VWXYZ" is 17.
+    const bool withFive = (length - 15) % 4 != 0;
+    const std::size_t threes = 1 + (length - 15 - (withFive ? 17 : 0)) / 4;
+    std::string list;
+    for (std::size_t i = 0; i < threes; ++i) {
+        const char word[] = {static_cast<char>('A' + i / 26 % 26), static_cast<char>('A' + i % 26), 'R', 0};
+        list += (list.empty() ? "" : ", ") + std::string(word);
+    }
+    if (withFive) list += ", ZZZZR";
+    return list;
+}
+
+TEST_F(CanvasGameLetraTest, TheScrollingContentFollowsThePanelText) {
+    for (auto [characters, height] : {std::pair{491, 300.0f}, std::pair{492, 301.0f}}) {
+        engine::prefs().setString(GamePref::wordsPlayerKey("RAEILST"), foundListOfPanelLength(characters));
+        open(GameMode::Predefinit, 0);
+        ASSERT_EQ(WordText::utf16Length(panel()), static_cast<std::size_t>(characters));
+        EXPECT_FLOAT_EQ(at("Canvas/PanelWords/Content").transform().size.y, height) << characters;
+        EXPECT_FLOAT_EQ(at("Canvas/PanelWords/Content/TextWords").transform().size.y, height) << characters;
+    }
+}
+
+TEST_F(CanvasGameLetraTest, AnAcceptedWordRebuildsThePanelAndFlashesTheField) {
+    GamePref::saveNewPlayerWord("STAR", 0);
+    open(GameMode::Predefinit, 0);
+    answer("TRAILS");
+    EXPECT_EQ(panel(), "\n4 letters: STAR\n6 letters: TRAILS");
+    tick();
+    EXPECT_EQ(at("Canvas/WordField").getComponent<engine::Image>()->color(), TextUser::rightColor);
+}
+
+// ---- Hints ----
+
+TEST_F(CanvasGameLetraTest, AHintWithTooFewCoinsOnlySaysSo) {
+    CoinsHelper::saveCoins(19);
+    open(GameMode::Predefinit, 0);
+    tap("Canvas/ButtonHelp");
+    EXPECT_EQ(toast(), "Not enough coins");
+    tick(60);
+    EXPECT_EQ(CoinsHelper::getCoins(), 19);
+    EXPECT_EQ(field(), "");
+}
+
+TEST_F(CanvasGameLetraTest, AHintTakesItsPriceAndLeavesAnUnfoundWordInTheField) {
+    CoinsHelper::saveCoins(20);
+    GamePref::saveNewPlayerWord("ARTS", 0);
+    open(GameMode::Predefinit, 0);
+    tap("Canvas/ButtonHelp");
+    EXPECT_EQ(CoinsHelper::getCoins(), 0);
+    EXPECT_EQ(textAt("Canvas/Coins/TextCoins"), "0");
+    tick(50);
+    const std::string shown = field();
+    EXPECT_TRUE(shown == "STAR" || shown == "TRAILS" || shown == "REALIST") << shown;
+    tick(10);
+    EXPECT_EQ(field(), shown);
+
+    // The revealed word is answered like a typed one.
+    tap("Canvas/ButtonAnswer");
+    EXPECT_EQ(counter(), "2 / 4");
+}
+
+TEST_F(CanvasGameLetraTest, AHintWithNoWordLeftTakesNoCoins) {
+    CoinsHelper::saveCoins(20);
+    // Every listed word found, and one more: not complete, nothing to reveal.
+    for (const char* word : {"ARTS", "STAR", "TRAILS", "REALIST", "RATS"}) GamePref::saveNewPlayerWord(word, 0);
+    open(GameMode::Predefinit, 0);
+    ASSERT_TRUE(active("Canvas/ButtonHelp"));
+    tap("Canvas/ButtonHelp");
+    EXPECT_EQ(toast(), "No words left");
+    EXPECT_EQ(CoinsHelper::getCoins(), 20);
+}
+
+TEST_F(CanvasGameLetraTest, ABoardOfModeNewHasNoWordToReveal) {
+    CoinsHelper::saveCoins(100);
+    open(GameMode::New, 0);
+    tap("Canvas/ButtonHelp");
+    EXPECT_EQ(toast(), "No words left");
+    tick(60);
+    EXPECT_EQ(CoinsHelper::getCoins(), 100);
+    EXPECT_EQ(field(), "");
+}
+
+// ---- Completion ----
+
+TEST_F(CanvasGameLetraTest, TheLastWordCompletesTheLevelAtOnceAndTheOtherButtonsComeBack) {
+    GamePref::saveNewPlayerWord("SAC", 1);
+    open(GameMode::Predefinit, 1);
+    ASSERT_FALSE(active("Canvas/ButtonComplet"));
+    answer("ACES");
+
+    EXPECT_EQ(counter(), "2 / 2");
+    EXPECT_FLOAT_EQ(fill(), 1.0f);
+    EXPECT_TRUE(active("Canvas/ButtonComplet"));
+    EXPECT_FALSE(active("Canvas/ButtonHelp"));
+    EXPECT_FALSE(active("Canvas/ButtonDelete"));
+    EXPECT_TRUE(letterKeysOff());
+    EXPECT_FALSE(interactable("Canvas/ButtonAnswer"));
+
+    runFor(1.5f);
+    EXPECT_TRUE(letterKeysOff());
+    for (const char* path : {"Canvas/ButtonAnswer", "Canvas/ButtonShuffle", "Canvas/ButtonDeleteAll", "Canvas/ButtonComplet"})
+        EXPECT_TRUE(interactable(path)) << path;
+    EXPECT_TRUE(active("Canvas/ButtonComplet"));
+    EXPECT_FALSE(active("Canvas/ButtonDelete"));
+    EXPECT_FALSE(active("Canvas/ButtonHelp"));
+}
+
+TEST_F(CanvasGameLetraTest, ACompleteLevelOpensCompleteAndLeadsToTheFinishScreen) {
+    GamePref::saveNewPlayerWord("SAC", 1);
+    GamePref::saveNewPlayerWord("ACES", 1);
+    open(GameMode::Predefinit, 1);
+    EXPECT_TRUE(active("Canvas/ButtonComplet"));
+    EXPECT_FALSE(active("Canvas/ButtonHelp"));
+    EXPECT_TRUE(letterKeysOff());
+
+    tap("Canvas/ButtonComplet");
+    EXPECT_EQ(engine::world().sceneName(), "LetraGameFinishScene");
+}
+
+TEST_F(CanvasGameLetraTest, TheRandomLevelCompletesAtItsTarget) {
+    GamePref::saveRandomNivell("DAIPRST", "SAD,DART");
+    GamePref::saveNewPlayerWord("DART", "DAIPRST");
+    acceptEverything_ = true;
+    open(GameMode::Random);
+    answer("SAD");
+    EXPECT_EQ(counter(), "2 / 2");
+    EXPECT_TRUE(active("Canvas/ButtonComplet"));
+}
+
+// ---- No board ----
+
+struct NoBoardCase {
+    const char* name;
+    const char* lang;
+    GameMode mode;
+    int nivell;
+    const char* message;
+    const char* counter;
+};
+
+void PrintTo(const NoBoardCase& c, std::ostream* os) { *os << c.name; }
+
+class CanvasGameLetraNoBoardTest : public CanvasGameLetraTest, public ::testing::WithParamInterface<NoBoardCase> {};
+
+TEST_P(CanvasGameLetraNoBoardTest, ShowsNoBoardAndKeepsWorking) {
+    const NoBoardCase& c = GetParam();
+    Idioma::saveIdioma(c.lang);
+    CoinsHelper::saveCoins(100);
+    open(c.mode, c.nivell);
+
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(label(i), "") << i;
+    EXPECT_TRUE(letterKeysOff());
+    EXPECT_EQ(message(), c.message);
+    EXPECT_EQ(counter(), c.counter);
+    EXPECT_FLOAT_EQ(fill(), 0.0f);
+    EXPECT_FALSE(active("Canvas/ButtonComplet"));
+
+    tap("Canvas/ButtonShuffle");
+    tap("Canvas/ButtonHelp");
+    EXPECT_EQ(CoinsHelper::getCoins(), 100);
+    tap("Canvas/ButtonAnswer");
+    runFor(1.5f);
+    EXPECT_EQ(message(), c.message);
+    EXPECT_TRUE(letterKeysOff());
+    EXPECT_TRUE(interactable("Canvas/ButtonAnswer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, CanvasGameLetraNoBoardTest,
+    ::testing::Values(NoBoardCase{"AbsentLevel", "en", GameMode::Predefinit, 9, "THIS LEVEL DOES NOT EXIST", "0 / 0"},
+                      NoBoardCase{"NegativeLevel", "en", GameMode::Predefinit, -1, "THIS LEVEL DOES NOT EXIST", "0 / 0"},
+                      NoBoardCase{"Daily", "en", GameMode::Daily, 0, "THIS LEVEL DOES NOT EXIST", "0 / 1"},
+                      // German has no starting random level (and no column here: Spanish texts).
+                      NoBoardCase{"NoRandomLevel", "de", GameMode::Random, 0, "ESTE NIVEL NO EXISTE", "0 / 1"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// ---- Shuffling and sounds ----
+
+TEST_F(CanvasGameLetraTest, ShufflingKeepsTheRequiredLetterAndPlaysTheKeySound) {
+    engine::ctx().setRandom(std::make_unique<engine::RandomSource>(7));
+    open(GameMode::Predefinit, 0);
+    game().neutral = engine::Audio::makeClip("key", 0.05f);
+    const std::multiset<std::string> others{"A", "E", "T", "S", "L", "I"};
+    std::set<std::string> orders;
+    for (int n = 0; n < 20; ++n) {
+        tap("Canvas/ButtonShuffle");
+        if (n == 0) {
+            EXPECT_TRUE(at("Canvas").getComponent<engine::AudioSource>()->isPlaying());
+        }
+        EXPECT_EQ(label(0), "R");
+        std::multiset<std::string> shown;
+        std::string order;
+        for (int i = 1; i < 7; ++i) {
+            shown.insert(label(i));
+            order += label(i);
+        }
+        EXPECT_EQ(shown, others);
+        orders.insert(order);
+        tick(10);
+    }
+    EXPECT_GT(orders.size(), 1u);
+}
+
+TEST_F(CanvasGameLetraTest, MissingSoundsPlayNothing) {
+    open(GameMode::Predefinit, 0);
+    EXPECT_EQ(game().neutral, nullptr);  // the fixture packs no sounds
+    tap("Canvas/ButtonShuffle");
+    tapWord("STAR");
+    tap("Canvas/ButtonDelete");
+    EXPECT_FALSE(at("Canvas").getComponent<engine::AudioSource>()->isPlaying());
+    EXPECT_EQ(field(), "STA");
+}
+
+}  // namespace

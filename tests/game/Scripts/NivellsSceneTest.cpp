@@ -1,0 +1,174 @@
+#include "game/Scripts/NivellsScene.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/ScrollRect.h"
+#include "game/Scripts/GamePref.h"
+#include "game/Scripts/LevelSelectionFixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const std::string content = "Canvas/Levels/Content";
+const std::string randomEntry = "Canvas/RandomLevel";
+
+// The level selection screen as the game lays it out.
+class NivellsSceneTest : public LevelSelectionFixture {
+protected:
+    // A resource of `count` well-formed levels; level i has i + 1 words.
+    static std::string levels(int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += std::string(1, static_cast<char>('A' + i % 26)) + ",B,C,D,E,F,G;";
+            for (int w = 0; w <= i; ++w) text += (w ? ",W" : "W") + std::to_string(w);
+            text += "\n";
+        }
+        return text;
+    }
+    static engine::Object& list() { return *engine::world().findPath(content); }
+    static float contentHeight() {
+        return engine::world().findPath("Canvas/Levels")->getComponent<engine::ScrollRect>()->contentHeight();
+    }
+    static float entryStep() { return engine::world().findObjectOfType<NivellsScene>()->alturaNivell; }
+    static std::string entry(int level) { return content + "/Level" + std::to_string(level); }
+};
+
+TEST_F(NivellsSceneTest, FortyLevelsGiveFortyEntriesInOrderAfterTheRandomEntry) {
+    resources->set("dics/en", levels(40));
+    openScene("LetraSelectNivell");
+
+    ASSERT_EQ(list().childCount(), 40u);
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list().child(static_cast<std::size_t>(i)).name(), "Level" + std::to_string(i));
+        EXPECT_EQ(textAt(entry(i) + "/TextNivell"), std::to_string(i + 1));
+        EXPECT_EQ(textAt(entry(i) + "/TextPercentatge"), "0 / " + std::to_string(i + 1));
+        if (i > 0)
+            EXPECT_FLOAT_EQ(list().child(i - 1).transform().localPosition.y - list().child(i).transform().localPosition.y,
+                            entryStep());
+    }
+    EXPECT_FLOAT_EQ(contentHeight(), 40 * entryStep());
+    EXPECT_FLOAT_EQ(list().child(0).transform().localPosition.y, contentHeight() / 2 - entryStep() / 2)
+        << "the first entry sits at the top of the list";
+    EXPECT_EQ(lettersAt(randomEntry), (Strings{"D", "A", "I", "P", "R", "S", "T"}));
+}
+
+TEST_F(NivellsSceneTest, EveryEntryShowsItsLettersAndTheStoredProgress) {
+    for (const char* word : {"JAVA", "LAVA"}) GamePref::saveNewPlayerWord(word, 1);
+    for (const char* word : {"DART", "DARTS", "DRIP", "DRIPS", "DISPART"}) GamePref::saveNewPlayerWord(word, 2);
+    // The starting random level has the letters of level 2: the two share one list.
+    GamePref::saveNewPlayerWord("DIRT", std::string("DAIPRST"));
+    openScene("LetraSelectNivell");
+
+    struct Row {
+        std::string path;
+        const char* progress;
+        float fill;
+        Strings letters;
+    };
+    const Row rows[] = {
+        {entry(0), "0 / 4", 0.0f, {"R", "A", "E", "T", "S", "L", "I"}},
+        {entry(1), "2 / 3", 2.0f / 3, {"E", "J", "A", "V", "L", "P", "I"}},
+        {entry(2), "6 / 5", 1.0f, {"D", "A", "I", "P", "R", "S", "T"}},
+        {randomEntry, "6 / 107", 6.0f / 107, {"D", "A", "I", "P", "R", "S", "T"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(textAt(row.path + "/TextPercentatge"), row.progress);
+        EXPECT_FLOAT_EQ(fillAt(row.path + "/Bar/Fill"), row.fill);
+        EXPECT_EQ(lettersAt(row.path), row.letters);
+    }
+}
+
+TEST_F(NivellsSceneTest, ComingBackShowsTheProgressMadeMeanwhile) {
+    openScene("LetraSelectNivell");
+    EXPECT_EQ(textAt(entry(0) + "/TextPercentatge"), "0 / 4");
+    openScene("LetraGameScene");
+    GamePref::saveNewPlayerWord("STAR", 0);
+    openScene("LetraSelectNivell");
+    EXPECT_EQ(list().childCount(), 3u) << "the list is built anew, not added to";
+    EXPECT_EQ(textAt(entry(0) + "/TextPercentatge"), "1 / 4");
+}
+
+TEST_F(NivellsSceneTest, AfterALanguageChangeTheListShowsTheNewLanguage) {
+    resources->set("dics/fr", "I,E,L,N,O,Q,U;LION,LOIN;\nO,E,I,L,N,Q,U;OUI,LOI,NOUILLE\n");
+    GamePref::saveNewPlayerWord("STAR", 0);  // English progress
+    Idioma::saveIdioma("fr");
+    GamePref::saveNewPlayerWord("OUI", 1);
+    openScene("LetraSelectNivell");
+
+    ASSERT_EQ(list().childCount(), 2u);
+    EXPECT_EQ(lettersAt(entry(0)), (Strings{"I", "E", "L", "N", "O", "Q", "U"}));
+    EXPECT_EQ(textAt(entry(0) + "/TextPercentatge"), "0 / 2");
+    EXPECT_EQ(textAt(entry(1) + "/TextPercentatge"), "1 / 3");
+    EXPECT_EQ(lettersAt(randomEntry), (Strings{"I", "E", "L", "N", "O", "Q", "U"}));
+    EXPECT_EQ(textAt(randomEntry + "/TextPercentatge"), "0 / 113");
+}
+
+TEST_F(NivellsSceneTest, AMalformedLevelGetsNoEntryAndTheOthersCloseUp) {
+    resources->set("dics/en", "R,A,E,T,S,L,I;ARTS,STAR\nR,A,E;ARTS\nE,J,A,V,L,P,I;JAVA\n");
+    openScene("LetraSelectNivell");
+    ASSERT_EQ(list().childCount(), 2u);
+    EXPECT_EQ(list().child(0).name(), "Level0");
+    EXPECT_EQ(list().child(1).name(), "Level2");
+    EXPECT_EQ(textAt(entry(2) + "/TextNivell"), "3") << "levels keep their numbers";
+    EXPECT_FLOAT_EQ(contentHeight(), 2 * entryStep());
+}
+
+TEST_F(NivellsSceneTest, ALanguageWithoutLevelsShowsOnlyItsRandomEntry) {
+    Idioma::saveIdioma("de");  // no level resource, no starting random level
+    openScene("LetraSelectNivell");
+    EXPECT_EQ(list().childCount(), 0u);
+    EXPECT_FLOAT_EQ(contentHeight(), 0.0f);
+    EXPECT_EQ(textAt(randomEntry + "/TextPercentatge"), "0 / 1");
+    EXPECT_FLOAT_EQ(fillAt(randomEntry + "/Bar/Fill"), 0.0f);
+}
+
+TEST_F(NivellsSceneTest, TappingAnEntryStoresItsModeAndLevelAndOpensTheBoard) {
+    struct Case {
+        std::string path;
+        GameMode mode;
+        int level;
+    };
+    resources->set("dics/en", levels(8));
+    const Case cases[] = {{entry(4), GameMode::Predefinit, 4}, {entry(0), GameMode::Predefinit, 0}, {randomEntry, GameMode::Random, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::prefs().setInt("gameMode", 3);
+        engine::prefs().setInt("nivell", 7);
+        openScene("LetraSelectNivell");
+        tap(c.path);
+        EXPECT_EQ(GamePref::getGameMode(), c.mode);
+        EXPECT_EQ(GamePref::getNivell(), c.level);
+        EXPECT_EQ(engine::world().sceneName(), "LetraGameScene");
+    }
+}
+
+TEST_F(NivellsSceneTest, BackKeyAndBackButtonReturnToTheMenu) {
+    for (bool key : {true, false}) {
+        SCOPED_TRACE(key ? "key" : "button");
+        openScene("LetraSelectNivell");
+        if (key) {
+            engine::ctx().input().pressKey(engine::Key::Escape);
+            frame();
+        } else {
+            tap("Canvas/ButtonBack");
+        }
+        EXPECT_EQ(engine::world().sceneName(), "MainScene");
+    }
+}
+
+TEST_F(NivellsSceneTest, TheRandomEntrysButtonsDrawALevel) {
+    // No dictionary is packed here: the draw fails and says so.
+    for (const char* button : {"ButtonNew", "ButtonReplace"}) {
+        SCOPED_TRACE(button);
+        openScene("LetraSelectNivell");
+        tap(randomEntry + "/" + button);
+        EXPECT_EQ(toastText(), "no_level");
+        EXPECT_EQ(GamePref::getRandomNivell(), "DAIPRST");
+        EXPECT_EQ(engine::world().sceneName(), "LetraSelectNivell") << "a button of the entry does not open the board";
+    }
+}
+
+}  // namespace
