@@ -62,7 +62,9 @@ void addTrumpets(engine::Object& canvas, CanvasFinishLetra& finish) {
 
 void addCoinMeter(engine::Object& canvas, CanvasFinishLetra& finish) {
     engine::Object& meter = LayoutKit::panel(canvas, "Coins", 330, 860, 340, 110, Palette::tile, 55);
-    LayoutKit::panel(meter, "ImageCoin", -110, 0, 80, 80, engine::Color::white(), 40).getComponent<engine::Image>()->setSprite("coin");
+    LayoutKit::panel(meter, "ImageCoin", -110, 0, 80, 80, engine::Color::white(), 40)
+        .getComponent<engine::Image>()
+        ->setSprite("coin");
     engine::Object& text = LayoutKit::label(meter, "TextCoins", 40, 0, 200, 100, 52, Palette::ink, "0");
     finish.textCoins = text.getComponent<engine::Text>();
     meter.addComponent<CoinsHelper>().TextCoins = finish.textCoins;
@@ -77,11 +79,12 @@ void bind(engine::Object& button, engine::Ref<CanvasFinishLetra> finish, void (C
 void addButtons(engine::Object& canvas, CanvasFinishLetra& finish, BackButton& back) {
     bind(LayoutKit::button(canvas, "ButtonShare", 0, -240, 640, 130, Palette::primary, "share", 56), &finish,
          &CanvasFinishLetra::sharePoints);
-    bind(LayoutKit::button(canvas, "ButtonLeaderBoard", -170, -410, 320, 130, Palette::primary, "leaderboard", 40), &finish,
-         &CanvasFinishLetra::openLeaderBoard);
+    bind(LayoutKit::button(canvas, "ButtonLeaderBoard", -170, -410, 320, 130, Palette::primary, "leaderboard", 40),
+         &finish, &CanvasFinishLetra::openLeaderBoard);
     bind(LayoutKit::button(canvas, "ButtonAchievements", 170, -410, 320, 130, Palette::primary, "achievements", 40),
          &finish, &CanvasFinishLetra::openAchivements);
-    engine::Object& levels = LayoutKit::button(canvas, "ButtonLevels", 0, -640, 640, 160, Palette::accent, "levels", 64, Palette::ink);
+    engine::Object& levels =
+        LayoutKit::button(canvas, "ButtonLevels", 0, -640, 640, 160, Palette::accent, "levels", 64, Palette::ink);
     back.ButtonBack = levels.getComponent<engine::Button>();
 }
 

@@ -42,7 +42,8 @@ struct LetterRow {
 
 // Seven letter tiles; the required letter's tile stands out in the accent colour.
 std::vector<engine::Ref<engine::Text>> addLetters(engine::Object& parent, const LetterRow& row) {
-    engine::Object& letters = LayoutKit::place(parent.addChild("Letters"), row.x, row.y, row.step * boardLetters, row.tile);
+    engine::Object& letters =
+        LayoutKit::place(parent.addChild("Letters"), row.x, row.y, row.step * boardLetters, row.tile);
     std::vector<engine::Ref<engine::Text>> texts;
     for (int j = 0; j < boardLetters; ++j) {
         const bool required = j == 0;
@@ -57,7 +58,8 @@ std::vector<engine::Ref<engine::Text>> addLetters(engine::Object& parent, const 
 
 engine::Image* addBar(engine::Object& parent, float x, float y, float width, float height) {
     engine::Object& bar = LayoutKit::panel(parent, "Bar", x, y, width, height, Palette::tile, height / 2);
-    auto* fill = LayoutKit::panel(bar, "Fill", 0, 0, width, height, Palette::success, height / 2).getComponent<engine::Image>();
+    auto* fill =
+        LayoutKit::panel(bar, "Fill", 0, 0, width, height, Palette::success, height / 2).getComponent<engine::Image>();
     fill->setKind(engine::Image::Kind::Filled);
     fill->setFillAmount(0.0f);
     return fill;
@@ -86,12 +88,17 @@ NivellPrefab& addRandomLevel(engine::Object& canvas) {
     engine::Object& card = LayoutKit::place(canvas.addChild("RandomLevel"), 0, 590, entryWidth, 400);
     NivellPrefab& prefab = makeCard(card);
     prefab.gameMode = GameMode::Random;
-    LayoutKit::label(card, "Title", 0, 150, 900, 70, 48, Palette::ink, "", "random_level").getComponent<engine::Text>()->setBold(true);
+    LayoutKit::label(card, "Title", 0, 150, 900, 70, 48, Palette::ink, "", "random_level")
+        .getComponent<engine::Text>()
+        ->setBold(true);
     prefab.textLletres = addLetters(card, {-90, 50, 96, 108, 56});
-    prefab.textPercentatge = LayoutKit::label(card, "TextPercentatge", 390, 50, 180, 80, 44, Palette::ink, "0 / 0").getComponent<engine::Text>();
+    prefab.textPercentatge = LayoutKit::label(card, "TextPercentatge", 390, 50, 180, 80, 44, Palette::ink, "0 / 0")
+                                 .getComponent<engine::Text>();
     prefab.imagePercentatge = addBar(card, 0, -40, 900, 28);
-    engine::Object& drawNew = LayoutKit::button(card, "ButtonNew", -240, -130, 440, 100, Palette::primary, "new_level", 44);
-    engine::Object& replace = LayoutKit::button(card, "ButtonReplace", 240, -130, 440, 100, Palette::primary, "replace_level", 44);
+    engine::Object& drawNew =
+        LayoutKit::button(card, "ButtonNew", -240, -130, 440, 100, Palette::primary, "new_level", 44);
+    engine::Object& replace =
+        LayoutKit::button(card, "ButtonReplace", 240, -130, 440, 100, Palette::primary, "replace_level", 44);
     bindButton(drawNew, &prefab, &NivellPrefab::generarInicialitzarNivellRandom);
     bindButton(replace, &prefab, &NivellPrefab::newNivellRandom);
     return prefab;
@@ -116,7 +123,8 @@ std::unique_ptr<engine::Object> buildEntry() {
     number.getComponent<engine::Text>()->setBold(true);
     prefab.textNivell = number.getComponent<engine::Text>();
     prefab.textLletres = addLetters(*card, {0, 30, 84, 96, 48});
-    prefab.textPercentatge = LayoutKit::label(*card, "TextPercentatge", 410, 30, 160, 70, 40, Palette::ink).getComponent<engine::Text>();
+    prefab.textPercentatge =
+        LayoutKit::label(*card, "TextPercentatge", 410, 30, 160, 70, 40, Palette::ink).getComponent<engine::Text>();
     prefab.imagePercentatge = addBar(*card, 70, -60, 820, 26);
     return card;
 }
@@ -127,9 +135,12 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     auto& back = canvas->addComponent<BackButton>();
 
     LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
-    engine::Object& backButton = LayoutKit::button(*canvas, "ButtonBack", -400, 860, 220, 100, Palette::tile, "back", 44, Palette::ink);
+    engine::Object& backButton =
+        LayoutKit::button(*canvas, "ButtonBack", -400, 860, 220, 100, Palette::tile, "back", 44, Palette::ink);
     back.ButtonBack = backButton.getComponent<engine::Button>();
-    LayoutKit::label(*canvas, "Title", 90, 860, 560, 110, 72, Palette::ink, "", "levels").getComponent<engine::Text>()->setBold(true);
+    LayoutKit::label(*canvas, "Title", 90, 860, 560, 110, 72, Palette::ink, "", "levels")
+        .getComponent<engine::Text>()
+        ->setBold(true);
 
     scene.nivellRandom = &addRandomLevel(*canvas);
     engine::ScrollRect& list = addLevelList(*canvas);

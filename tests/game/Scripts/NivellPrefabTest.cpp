@@ -123,8 +123,10 @@ TEST_F(NivellPrefabTest, ATapStoresTheEntrysModeAndLevelThenOpensTheBoard) {
         int level;
     };
     const Case cases[] = {
-        {"the third predefined level", [](NivellPrefab& p) { p.inicialitzarNivell(2, NivellsPredefinits::getLletresNivell(2)); }, 0, 2},
-        {"the random level", [](NivellPrefab& p) { p.inicializarLletresNivellRandom(GamePref::getRandomNivell()); }, 1, 8},
+        {"the third predefined level",
+         [](NivellPrefab& p) { p.inicialitzarNivell(2, NivellsPredefinits::getLletresNivell(2)); }, 0, 2},
+        {"the random level", [](NivellPrefab& p) { p.inicializarLletresNivellRandom(GamePref::getRandomNivell()); }, 1,
+         8},
         // Entries never filled keep what the screen set up: the only way to store Daily and New.
         {"a Daily entry", [](NivellPrefab& p) { p.gameMode = GameMode::Daily; }, 2, 8},
         {"a New entry", [](NivellPrefab& p) { p.gameMode = GameMode::New; }, 3, 8},
@@ -205,7 +207,8 @@ TEST_F(NivellPrefabRandomTest, ANewLevelReplacesTheLettersAndCountsAtOnce) {
         SCOPED_TRACE(operation.what);
         // A level the dictionary cannot draw, so the new one differs from it.
         GamePref::saveRandomNivell("EAIJLPV", "JAVA");
-        if (GamePref::getPlayerWords(std::string("EAIJLPV")).empty()) GamePref::saveNewPlayerWord("JAVA", std::string("EAIJLPV"));
+        if (GamePref::getPlayerWords(std::string("EAIJLPV")).empty())
+            GamePref::saveNewPlayerWord("JAVA", std::string("EAIJLPV"));
         prefab->inicializarLletresNivellRandom("EAIJLPV");
         ASSERT_EQ(shown("TextPercentatge"), "1 / 1");
 

@@ -45,8 +45,9 @@ TEST_F(NivellsSceneTest, FortyLevelsGiveFortyEntriesInOrderAfterTheRandomEntry) 
         EXPECT_EQ(textAt(entry(i) + "/TextNivell"), std::to_string(i + 1));
         EXPECT_EQ(textAt(entry(i) + "/TextPercentatge"), "0 / " + std::to_string(i + 1));
         if (i > 0)
-            EXPECT_FLOAT_EQ(list().child(i - 1).transform().localPosition.y - list().child(i).transform().localPosition.y,
-                            entryStep());
+            EXPECT_FLOAT_EQ(
+                list().child(i - 1).transform().localPosition.y - list().child(i).transform().localPosition.y,
+                entryStep());
     }
     EXPECT_FLOAT_EQ(contentHeight(), 40 * entryStep());
     EXPECT_FLOAT_EQ(list().child(0).transform().localPosition.y, contentHeight() / 2 - entryStep() / 2)
@@ -132,7 +133,8 @@ TEST_F(NivellsSceneTest, TappingAnEntryStoresItsModeAndLevelAndOpensTheBoard) {
         int level;
     };
     resources->set("dics/en", levels(8));
-    const Case cases[] = {{entry(4), GameMode::Predefinit, 4}, {entry(0), GameMode::Predefinit, 0}, {randomEntry, GameMode::Random, 0}};
+    const Case cases[] = {
+        {entry(4), GameMode::Predefinit, 4}, {entry(0), GameMode::Predefinit, 0}, {randomEntry, GameMode::Random, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         engine::prefs().setInt("gameMode", 3);

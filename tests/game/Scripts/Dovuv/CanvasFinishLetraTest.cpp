@@ -63,8 +63,8 @@ protected:
     }
 
     void useTranslation(const std::string& congratulation, const std::string& share = "Play #appname!") {
-        resources->set("string", "tag\tes\ten\ncongratulations_finish\tx\t" + congratulation + "\ncompartir_punts\tx\t" +
-                                     share + "\n");
+        resources->set("string", "tag\tes\ten\ncongratulations_finish\tx\t" + congratulation +
+                                     "\ncompartir_punts\tx\t" + share + "\n");
         Idioma::updateTranslations();
     }
 
@@ -86,7 +86,9 @@ protected:
         if (!object) throw std::runtime_error("no object " + path);
         return *object;
     }
-    static std::string textAt(const std::string& path) { return at(path).getComponentInChildren<engine::Text>(true)->text(); }
+    static std::string textAt(const std::string& path) {
+        return at(path).getComponentInChildren<engine::Text>(true)->text();
+    }
     static Strings letters() {
         Strings shown;
         for (int i = 0; i < 7; ++i) shown.push_back(textAt("Canvas/Letters/Letter" + std::to_string(i)));
@@ -113,9 +115,21 @@ TEST_F(CanvasFinishLetraTest, TheCongratulationCarriesTheWordCountAndTheLevelsLe
     };
     const Strings none(7, "");
     const Case cases[] = {
-        {"predefined level 3", GameMode::Predefinit, 2, "Congratulations!\nYou found all 5 words.", {"D", "A", "I", "P", "R", "S", "T"}},
-        {"predefined level 2", GameMode::Predefinit, 1, "Congratulations!\nYou found all 3 words.", {"E", "J", "A", "V", "L", "P", "I"}},
-        {"the random level", GameMode::Random, 0, "Congratulations!\nYou found all 4 words.", {"E", "A", "I", "J", "L", "P", "V"}},
+        {"predefined level 3",
+         GameMode::Predefinit,
+         2,
+         "Congratulations!\nYou found all 5 words.",
+         {"D", "A", "I", "P", "R", "S", "T"}},
+        {"predefined level 2",
+         GameMode::Predefinit,
+         1,
+         "Congratulations!\nYou found all 3 words.",
+         {"E", "J", "A", "V", "L", "P", "I"}},
+        {"the random level",
+         GameMode::Random,
+         0,
+         "Congratulations!\nYou found all 4 words.",
+         {"E", "A", "I", "J", "L", "P", "V"}},
         {"a level beyond the resource", GameMode::Predefinit, 9, "Congratulations!\nYou found all 0 words.", none},
         {"a daily board", GameMode::Daily, 0, "Congratulations!\nYou found all 0 words.", none},
         {"a new board", GameMode::New, 0, "Congratulations!\nYou found all 0 words.", none},
