@@ -50,7 +50,7 @@ void addCoinMeter(engine::Object& canvas) {
 }
 
 void addSoundSwitch(engine::Object& canvas) {
-    engine::Object& sound = LayoutKit::panel(canvas, "ButtonSound", -400, 860, 110, 110, Palette::tile, 55);
+    engine::Object& sound = LayoutKit::panel(canvas, "ButtonSound", -270, 860, 110, 110, Palette::tile, 55);
     sound.addComponent<engine::Button>();
     auto& so = sound.addComponent<ComponentSo>();
     so.soOn = "sound_on";
@@ -64,15 +64,15 @@ void addRoom(engine::Object& canvas, const std::string& name, float x, float y, 
 
 // Sign-in while signed out; the leaderboard and achievements once signed in.
 void addPlayServices(engine::Object& canvas) {
-    engine::Object& services = LayoutKit::place(canvas.addChild("PlayServices"), 0, -310, 1000, 120);
+    engine::Object& services = LayoutKit::place(canvas.addChild("PlayServices"), 0, -420, 1000, 300);
     engine::Object& signIn =
-        LayoutKit::button(services, "ButtonSignIn", 0, 0, 560, 110, Palette::primary, "sign_in", 48);
-    engine::Object& panel = LayoutKit::place(services.addChild("PanelSignIn"), 0, 0, 1000, 120);
-    LayoutKit::button(panel, "ButtonLeaderBoard", -230, 0, 420, 110, Palette::primary, "leaderboard", 44);
-    LayoutKit::button(panel, "ButtonArchievements", 230, 0, 420, 110, Palette::primary, "achievements", 44);
+        LayoutKit::button(services, "ButtonSignIn", 0, 40, 560, 120, Palette::primary, "sign_in", 48);
+    engine::Object& panel = LayoutKit::place(services.addChild("PanelSignIn"), 0, 40, 1000, 140);
+    LayoutKit::button(panel, "ButtonLeaderBoard", -230, 0, 420, 120, Palette::primary, "leaderboard", 44);
+    LayoutKit::button(panel, "ButtonArchievements", 230, 0, 420, 120, Palette::primary, "achievements", 44);
     panel.setActive(false);
     engine::Object& save =
-        LayoutKit::button(services, "ButtonSave", 0, -120, 420, 100, Palette::tile, "", 40, Palette::ink);
+        LayoutKit::button(services, "ButtonSave", 0, -100, 420, 100, Palette::tile, "", 40, Palette::ink);
     save.setActive(false);
 
     auto& games = services.addComponent<GameServices>();
@@ -92,7 +92,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     canvas->addComponent<BackButton>().isQuitOnBack = true;
 
     LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
-    addRoom(*canvas, "SideMenu", -260, 860, 110, 110);
+    addRoom(*canvas, "SideMenu", -420, 860, 110, 110);
     addSoundSwitch(*canvas);
     addCoinMeter(*canvas);
     addRoom(*canvas, "DailyCoins", 330, 740, 340, 100);
@@ -102,9 +102,9 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     LayoutKit::label(*canvas, "Subtitle", 0, 300, 1000, 100, 48, Palette::softInk, "", "words");
 
     engine::Object& play =
-        LayoutKit::button(*canvas, "ButtonPlay", 0, -150, 640, 170, Palette::accent, "play", 72, Palette::ink);
+        LayoutKit::button(*canvas, "ButtonPlay", 0, -80, 640, 170, Palette::accent, "play", 72, Palette::ink);
     play.getComponent<engine::Button>()->onClick().addListener([&navigation] { navigation.openSceneSelectNivell(); });
-    addRoom(*canvas, "ButtonLanguage", 0, 110, 420, 100);
+    addRoom(*canvas, "ButtonLanguage", 0, -230, 420, 100);
     addPlayServices(*canvas);
     addRoom(*canvas, "Banner", 0, -885, LayoutKit::canvasWidth, 150);
     addRoom(*canvas, "Dialogs", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight);

@@ -54,7 +54,7 @@ void NivellPrefab::showGenerated(const std::string& randomNivell) {
 void NivellPrefab::showProgress(int found, int total) {
     if (engine::Text* text = textPercentatge.get())
         text->setText(std::to_string(found) + " / " + std::to_string(total));
-    // A level without words (no level at all) shows an empty bar, not 0 / 0.
+    // Without a total (no level) the bar stays empty instead of dividing by zero.
     const float fill = total > 0 ? std::min(1.0f, static_cast<float>(found) / static_cast<float>(total)) : 0.0f;
     if (engine::Image* bar = imagePercentatge.get()) bar->setFillAmount(fill);
 }
