@@ -111,7 +111,9 @@ TEST_P(LettersGameLimitTest, VowelsEndAtTheLimitAndEveryLetterHasARange) {
     }
     const std::size_t unreachable = lang == "ca" ? 1 : 0;
     EXPECT_EQ(reached.size(), alphabet.size() - unreachable);
-    if (lang == "ca") EXPECT_EQ(reached.count("F"), 0u);
+    if (lang == "ca") {
+        EXPECT_EQ(reached.count("F"), 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LettersGameLimitTest,

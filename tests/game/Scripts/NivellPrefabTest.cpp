@@ -21,9 +21,9 @@ using Strings = std::vector<std::string>;
 class NivellPrefabTest : public LevelSelectionFixture {
 protected:
     NivellPrefab& addEntry() {
-        auto entry = LetraSelectNivellLayout::buildEntry();
-        NivellPrefab& prefab = *entry->getComponent<NivellPrefab>();
-        engine::world().addRoot(std::move(entry));
+        auto built = LetraSelectNivellLayout::buildEntry();
+        NivellPrefab& prefab = *built->getComponent<NivellPrefab>();
+        engine::world().addRoot(std::move(built));
         return prefab;
     }
     static const std::string entry;

@@ -44,10 +44,11 @@ TEST_F(NivellsSceneTest, FortyLevelsGiveFortyEntriesInOrderAfterTheRandomEntry) 
         EXPECT_EQ(list().child(static_cast<std::size_t>(i)).name(), "Level" + std::to_string(i));
         EXPECT_EQ(textAt(entry(i) + "/TextNivell"), std::to_string(i + 1));
         EXPECT_EQ(textAt(entry(i) + "/TextPercentatge"), "0 / " + std::to_string(i + 1));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_FLOAT_EQ(
                 list().child(i - 1).transform().localPosition.y - list().child(i).transform().localPosition.y,
                 entryStep());
+        }
     }
     EXPECT_FLOAT_EQ(contentHeight(), 40 * entryStep());
     EXPECT_FLOAT_EQ(list().child(0).transform().localPosition.y, contentHeight() / 2 - entryStep() / 2)
