@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <thread>
 
 #include "engine/core/Context.h"
@@ -18,6 +19,16 @@ namespace {
 bool measuring() {
     const char* value = std::getenv("SEPTET_MEASURE");
     return value && *value && std::string(value) != "0";
+}
+
+// SDL falls back to a driver without a screen when no display answers;
+// a game nobody can see would run on for ever. Asked for by name, such a
+// driver is allowed (for measurements).
+bool drawsNowhere() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return invisible && !(asked && *asked);
 }
 
 void installSound() {
@@ -45,8 +56,8 @@ int DesktopGame::run(const LaunchOptions& launch, const Options& options) {
     const Clock::time_point started = Clock::now();
     std::string error;
     auto sdl = engine::SdlSystem::start(error);
-    if (!sdl) {
-        std::cerr << "septet: cannot open the game window (" << error
+    if (!sdl || drawsNowhere()) {
+        std::cerr << "septet: cannot open the game window (" << (sdl ? "no display" : error)
                   << ").\nWithout a display, play a scripted session with --script FILE.\n";
         return 1;
     }

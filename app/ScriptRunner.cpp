@@ -133,6 +133,14 @@ void ScriptRunner::frames(long count) {
     for (long i = 0; i < count && !engine::ctx().quitRequested(); ++i) engine::world().tick(frameSeconds);
 }
 
+// One frame for an input step. When the step opened another screen, one
+// more frame lets that screen start, so the next step sees it set up.
+void ScriptRunner::inputFrame() {
+    const long loads = engine::world().sceneLoads();
+    frames(1);
+    if (engine::world().sceneLoads() != loads) frames(1);
+}
+
 void ScriptRunner::step(const std::string& line) {
     const auto words = splitWords(line);
     const std::string& name = words[0];
@@ -149,21 +157,21 @@ void ScriptRunner::step(const std::string& line) {
         frames(1);
     } else if (name == "back") {
         engine::ctx().input().pressKey(engine::Key::Escape);
-        frames(1);
+        inputFrame();
     } else if (name == "click") {
         need(1);
         engine::ctx().input().tap(objectAt(restAfter(line, 1)));
-        frames(1);
+        inputFrame();
     } else if (name == "key") {
         need(1);
         auto it = keyNames().find(words[1]);
         if (it == keyNames().end()) throw StepError{"unknown key \"" + words[1] + "\""};
         engine::ctx().input().pressKey(it->second);
-        frames(1);
+        inputFrame();
     } else if (name == "type") {
         need(1);
         engine::ctx().input().typeText(restAfter(line, 1));
-        frames(1);
+        inputFrame();
     } else if (name == "wait") {
         need(1);
         const float seconds = parseFloat(words[1], "number of seconds");

@@ -23,6 +23,7 @@ private:
     void step(const std::string& line);
     void prefStep(const std::string& line, const std::vector<std::string>& words);
     void frames(long count);
+    void inputFrame();
 
     std::ostream& out_;
     std::ostream& err_;

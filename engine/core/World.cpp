@@ -325,6 +325,7 @@ void World::replaceScene(const std::string& name) {
     }
     old.clear();
     sceneName_ = name;
+    ++sceneLoads_;
     std::vector<std::unique_ptr<Object>> built;
     try {
         built = scenes_.at(name)();

@@ -39,6 +39,8 @@ public:
     // (during a frame's calls the changes still wait for its end).
     void applyPendingChanges();
     const std::string& sceneName() const { return sceneName_; }
+    // How many screens have been loaded so far.
+    long sceneLoads() const { return sceneLoads_; }
     bool isSceneLoadPending() const { return !pendingScene_.empty(); }
 
     // Templates.
@@ -112,6 +114,7 @@ private:
     std::vector<std::unique_ptr<Object>> keptRoots_;
     std::string sceneName_;
     std::string pendingScene_;
+    long sceneLoads_ = 0;
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponents_;
     bool inFrame_ = false;
