@@ -65,6 +65,7 @@ int DesktopGame::run(const LaunchOptions& launch, const Options& options) {
     auto game = Launcher::start(launch);
     installSound();
     engine::SdlWindow::Options windowOptions;
+    if (!engine::ctx().device().productName.empty()) windowOptions.title = engine::ctx().device().productName;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     auto window = engine::SdlWindow::open(windowOptions, error);

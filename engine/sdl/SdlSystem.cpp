@@ -16,6 +16,8 @@ std::unique_ptr<SdlSystem> SdlSystem::startWith(std::uint32_t subsystems, std::s
     // than bypassing it.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The click that brings the window forward also presses what it hits.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(subsystems) != 0) {
         error = SDL_GetError();
         return nullptr;
