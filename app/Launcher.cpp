@@ -6,6 +6,7 @@
 
 #include "engine/services/SqlitePreferenceStore.h"
 #include "game/Screens/GameScreens.h"
+#include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/BuildSettings.h"
 
 namespace fs = std::filesystem;
@@ -23,6 +24,12 @@ fs::path executableFolder() {
     return ec ? fs::current_path() : self.parent_path();
 }
 }  // namespace
+
+bool Launcher::isLanguage(const std::string& code) {
+    for (const char* known : {"ca", "de", "en", "es", "fr", "it", "nl", "pt", "ru", "hu"})
+        if (code == known) return true;
+    return false;
+}
 
 fs::path Launcher::dataFolder(const LaunchOptions& options) {
     if (options.dataDir) return fs::absolute(*options.dataDir);
@@ -60,5 +67,6 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
     // be opened is reported in the engine log.
     context->setPrefs(std::make_unique<engine::SqlitePreferenceStore>(data / "prefs.sqlite"));
     GameScreens::registerAll(context->world());
+    if (options.language) Idioma::saveIdioma(*options.language);
     return scope;
 }

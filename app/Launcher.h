@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/Context.h"
 
@@ -12,10 +13,13 @@
 struct LaunchOptions {
     std::optional<std::filesystem::path> dataDir;    // --data-dir
     std::optional<std::filesystem::path> assetDir;   // --assets
+    std::optional<std::string> language;             // --lang: stored as the player's language
 };
 
 class Launcher {
 public:
+    // One of the interface languages the game has texts for.
+    static bool isLanguage(const std::string& code);
     // The data folder: --data-dir, else $SEPTET_DATA_DIR, else the XDG
     // data home's "septet" folder.
     static std::filesystem::path dataFolder(const LaunchOptions& options);

@@ -28,6 +28,7 @@ const char* usageText =
     "Options:\n"
     "  --data-dir D   folder for the saved game (default: $SEPTET_DATA_DIR, or\n"
     "                 $XDG_DATA_HOME/septet)\n"
+    "  --lang L       play in language L (ca de en es fr it nl pt ru hu) from now on\n"
     "  --assets DIR   the game's asset folder (default: $SEPTET_ASSETS, or the\n"
     "                 installed one)\n"
     "  --size WxH     the window's size in points, or the screenshot's in pixels\n"
@@ -87,6 +88,21 @@ int main(int argc, char** argv) {
         !line.takeOption("--size", size, error)) {
         std::cerr << "septet: " << error << '\n';
         return 2;
+    }
+    // The subcommands take their own --lang; the game's stores the
+    // player's language, as choosing it in the game does.
+    const bool subcommand = !line.remaining().empty() &&
+                            (line.remaining()[0] == "words" || line.remaining()[0] == "levels");
+    if (!subcommand) {
+        if (!line.takeOption("--lang", options.language, error)) {
+            std::cerr << "septet: " << error << '\n';
+            return 2;
+        }
+        if (options.language && !Launcher::isLanguage(*options.language)) {
+            std::cerr << "septet: unknown language \"" << *options.language
+                      << "\" (ca, de, en, es, fr, it, nl, pt, ru, hu)\n";
+            return 2;
+        }
     }
     int width = 0;
     int height = 0;
