@@ -1,16 +1,9 @@
 #include "app/cli/LevelsCommand.h"
 
 #include <algorithm>
-#include <array>
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <stdexcept>
 #include <string_view>
 
-#include "engine/core/Context.h"
-#include "engine/services/SqlitePreferenceStore.h"
-#include "game/BDD/WordText.h"
+#include "app/cli/CliArguments.h"
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/NivellsPredefinits.h"
 #include "library/Scripts/Idiomes/Idioma.h"
@@ -24,10 +17,10 @@
 
 namespace {
 
-constexpr int kBadArguments = 2;
-constexpr int kFailed = 1;
-constexpr std::array<std::string_view, 8> kLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
-// The preference key of the player's language.
+using BadArguments = CliArguments::BadArguments;
+using Request = CliArguments;
+
+constexpr int kFailed = CliArguments::kFailed;
 
 const char* kUsage =
     "Usage:\n"
@@ -63,58 +56,10 @@ const char* kVerifyHelp =
     "Checks the predefined levels of every language against its dictionary and\n"
     "prints one line per language; exit status 1 when any language fails.\n";
 
-class BadArguments : public std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-struct Request {
-    std::string command;
-    std::optional<std::string> lang;
-    std::vector<std::string> operands;
-    bool help = false;
-};
-
-std::string takeValue(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 >= args.size()) throw BadArguments(args[i] + " needs a value");
-    return args[++i];
-}
-
-// The saved game of another folder: its data folder and its preference store.
-void useDataFolder(const std::filesystem::path& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    engine::ctx().setDataFolder(std::make_unique<engine::DataFolder>(folder));
-    engine::ctx().setPrefs(std::make_unique<engine::SqlitePreferenceStore>(folder / "prefs.sqlite"));
-}
-
 Request parse(const std::vector<std::string>& args) {
     Request request;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") request.help = true;
-        else if (arg == "--lang") request.lang = takeValue(args, i);
-        else if (arg == "--data-dir") useDataFolder(takeValue(args, i));
-        else if (arg.size() > 1 && arg.rfind("--", 0) == 0) throw BadArguments("unknown option " + arg);
-        else if (request.command.empty()) request.command = arg;
-        else request.operands.push_back(arg);
-    }
+    request.read(args, {{"--data-dir", [](const std::string& folder) { CliArguments::useDataFolder(folder); }}});
     return request;
-}
-
-std::string language(const Request& request) {
-    if (!request.lang) throw BadArguments(request.command + " needs --lang L");
-    std::string lang = WordText::toLower(*request.lang);
-    if (std::find(kLanguages.begin(), kLanguages.end(), lang) == kLanguages.end()) {
-        throw BadArguments("unknown language \"" + *request.lang + "\" (one of ca de en es fr it nl pt)");
-    }
-    return lang;
-}
-
-void expectOperands(const Request& request, std::size_t count) {
-    if (request.operands.size() < count) throw BadArguments(request.command + ": missing argument (see --help)");
-    if (request.operands.size() > count) {
-        throw BadArguments(request.command + ": unexpected argument \"" + request.operands[count] + "\"");
-    }
 }
 
 // The level number N as the player sees it (from 1), within the levels.
@@ -162,8 +107,8 @@ std::string malformed(int nivell, const std::string& lang) {
 }
 
 int list(const Request& request, std::ostream& out, std::ostream& err) {
-    const std::string lang = language(request);
-    expectOperands(request, 0);
+    const std::string lang = request.language();
+    request.expectOperands(0, 0);
     CommandRun run(lang);
     int status = 0;
     for (int n = 0; n < NivellsPredefinits::getNNivells(); ++n) {
@@ -179,8 +124,8 @@ int list(const Request& request, std::ostream& out, std::ostream& err) {
 }
 
 int show(const Request& request, std::ostream& out, std::ostream& err) {
-    const std::string lang = language(request);
-    expectOperands(request, 1);
+    const std::string lang = request.language();
+    request.expectOperands(1, 1);
     CommandRun run(lang);
     const int nivell = levelNumber(request.operands[0], lang) - 1;
     if (!NivellsPredefinits::hasNivell(nivell)) {
@@ -193,8 +138,8 @@ int show(const Request& request, std::ostream& out, std::ostream& err) {
 }
 
 int randomLevel(const Request& request, std::ostream& out, std::ostream& err) {
-    const std::string lang = language(request);
-    expectOperands(request, 0);
+    const std::string lang = request.language();
+    request.expectOperands(0, 0);
     CommandRun run(lang);
     const std::string id = GamePref::generarUnNouNivellRandom();
     if (id.empty()) {
@@ -253,15 +198,12 @@ int runLevelsCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (const std::size_t at = commandPosition(args); at < args.size() && args[at] == "verify") {
         return verify(args, at, out, err);
     }
-    try {
+    return CliArguments::run("septet levels", err, [&] {
         const Request request = parse(args);
         if (request.help) {
             out << helpOf(request.command);
             return 0;
         }
         return dispatch(request, out, err);
-    } catch (const BadArguments& e) {
-        err << "septet levels: " << e.what() << '\n';
-        return kBadArguments;
-    }
+    });
 }

@@ -1,17 +1,15 @@
 #include "app/cli/LevelsVerify.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <set>
-#include <stdexcept>
 
+#include "app/cli/CliArguments.h"
 #include "engine/core/Context.h"
-#include "engine/services/SqlitePreferenceStore.h"
+#include "engine/text/Utf8.h"
 #include "game/BDD/QuerysBDD.h"
 #include "game/BDD/SqliteException.h"
 #include "game/BDD/WordText.h"
@@ -24,13 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBadArguments = 2;
-constexpr int kFailed = 1;
 constexpr std::size_t kBoardLetters = 7;
-constexpr std::array<std::string_view, 8> kLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
-// The preference key of the player's language, which the game's level
-// reader follows.
-constexpr char32_t kReplacement = 0xFFFD;
 
 const char* kUsage =
     "Usage: septet levels verify [--lang L]... [--offensive DIR] [--data-dir D]\n"
@@ -49,49 +41,26 @@ const char* kUsage =
     "  --data-dir D     the folder of the saved game, where dictionaries install\n"
     "Exit status: 0 all pass, 1 a language fails, 2 bad arguments.\n";
 
-class BadArguments : public std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 struct Request {
     std::vector<std::string> langs;
     std::optional<fs::path> offensive;
     bool help = false;
 };
 
-std::string takeValue(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 >= args.size()) throw BadArguments(args[i] + " needs a value");
-    return args[++i];
-}
-
-// The saved game of another folder, as every `septet levels` command reads it.
-void useDataFolder(const fs::path& folder) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    engine::ctx().setDataFolder(std::make_unique<engine::DataFolder>(folder));
-    engine::ctx().setPrefs(std::make_unique<engine::SqlitePreferenceStore>(folder / "prefs.sqlite"));
-}
-
-std::string checkedLanguage(const std::string& text) {
-    const std::string lang = WordText::toLower(text);
-    if (std::find(kLanguages.begin(), kLanguages.end(), lang) == kLanguages.end()) {
-        throw BadArguments("unknown language \"" + text + "\" (one of ca de en es fr it nl pt)");
-    }
-    return lang;
-}
-
+// Every word is an option: verify takes no command word nor operands.
 Request parse(const std::vector<std::string>& args) {
     Request request;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        const auto value = [&] { return CliArguments::takeValue(args, i); };
         if (arg == "--help" || arg == "-h") request.help = true;
-        else if (arg == "--lang") request.langs.push_back(checkedLanguage(takeValue(args, i)));
-        else if (arg == "--offensive") request.offensive = takeValue(args, i);
-        else if (arg == "--data-dir") useDataFolder(takeValue(args, i));
-        else if (arg.rfind("-", 0) == 0) throw BadArguments("unknown option " + arg);
-        else throw BadArguments("unexpected argument \"" + arg + "\"");
+        else if (arg == "--lang") request.langs.push_back(CliArguments::checkedLanguage(value()));
+        else if (arg == "--offensive") request.offensive = value();
+        else if (arg == "--data-dir") CliArguments::useDataFolder(value());
+        else if (arg.rfind("-", 0) == 0) throw CliArguments::BadArguments("unknown option " + arg);
+        else throw CliArguments::BadArguments("unexpected argument \"" + arg + "\"");
     }
-    if (request.langs.empty()) request.langs.assign(kLanguages.begin(), kLanguages.end());
+    if (request.langs.empty()) request.langs.assign(CliArguments::kLanguages.begin(), CliArguments::kLanguages.end());
     return request;
 }
 
@@ -168,7 +137,7 @@ std::vector<std::string> LevelsVerify::checkText(std::string_view text) {
     std::vector<std::string> faults;
     if (text.empty()) return {"the resource is empty"};
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) faults.emplace_back("the resource starts with a byte-order mark");
-    if (WordText::toCodePoints(text).find(kReplacement) != std::u32string::npos) {
+    if (engine::Utf8::toCodePoints(text).find(engine::Utf8::kReplacement) != std::u32string::npos) {
         faults.emplace_back("the resource is not valid UTF-8");
     }
     if (text.back() != '\n') faults.emplace_back("the last line has no line feed");
@@ -289,7 +258,7 @@ bool verifyLanguage(const std::string& lang, const std::optional<fs::path>& offe
 }  // namespace
 
 int runLevelsVerify(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
+    return CliArguments::run("septet levels verify", err, [&] {
         const Request request = parse(args);
         if (request.help) {
             out << kUsage;
@@ -298,9 +267,6 @@ int runLevelsVerify(const std::vector<std::string>& args, std::ostream& out, std
         const std::optional<fs::path> offensiveDir = offensiveFolder(request);
         bool passed = true;
         for (const std::string& lang : request.langs) passed = verifyLanguage(lang, offensiveDir, out, err) && passed;
-        return passed ? 0 : kFailed;
-    } catch (const BadArguments& e) {
-        err << "septet levels verify: " << e.what() << '\n';
-        return kBadArguments;
-    }
+        return passed ? 0 : CliArguments::kFailed;
+    });
 }

@@ -1,14 +1,12 @@
 #include "app/cli/WordsCommand.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
+#include "app/cli/CliArguments.h"
 #include "engine/core/Context.h"
 #include "game/BDD/QuerysBDD.h"
 #include "game/BDD/SqliteException.h"
@@ -18,10 +16,10 @@
 
 namespace {
 
-constexpr int kBadArguments = 2;
-constexpr int kDictionaryFailed = 1;
+using BadArguments = CliArguments::BadArguments;
+
+constexpr int kDictionaryFailed = CliArguments::kFailed;
 constexpr std::size_t kBoardUnits = 7;
-constexpr std::array<std::string_view, 8> kLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
 
 const char* kUsage =
     "Usage:\n"
@@ -57,47 +55,21 @@ const char* kBoardHelp =
     "Prints every word of the dictionary of L that the board can form (it holds the\n"
     "required letter U1 and no letter missing from the board), in display form.\n";
 
-class BadArguments : public std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-struct Request {
-    std::string command;
-    std::optional<std::string> lang;
+// The command line; its operands are the words (or the board) to work on.
+struct Request : CliArguments {
     std::optional<std::string> board;
     std::optional<std::string> found;
-    std::vector<std::string> words;
-    bool help = false;
 };
-
-std::string takeValue(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 >= args.size()) throw BadArguments(args[i] + " needs a value");
-    return args[++i];
-}
 
 Request parse(const std::vector<std::string>& args) {
     Request request;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") request.help = true;
-        else if (arg == "--lang") request.lang = takeValue(args, i);
-        else if (arg == "--board") request.board = takeValue(args, i);
-        else if (arg == "--found") request.found = takeValue(args, i);
-        else if (arg == "--data-dir") engine::ctx().setDataFolder(std::make_unique<engine::DataFolder>(takeValue(args, i)));
-        else if (arg.size() > 1 && arg.rfind("--", 0) == 0) throw BadArguments("unknown option " + arg);
-        else if (request.command.empty()) request.command = arg;
-        else request.words.push_back(arg);
-    }
+    const auto useDictionaries = [](const std::string& folder) {
+        engine::ctx().setDataFolder(std::make_unique<engine::DataFolder>(folder));
+    };
+    request.read(args, {{"--board", [&](const std::string& value) { request.board = value; }},
+                        {"--found", [&](const std::string& value) { request.found = value; }},
+                        {"--data-dir", useDictionaries}});
     return request;
-}
-
-std::string language(const Request& request) {
-    if (!request.lang) throw BadArguments(request.command + " needs --lang L");
-    std::string lang = WordText::toLower(*request.lang);
-    if (std::find(kLanguages.begin(), kLanguages.end(), lang) == kLanguages.end()) {
-        throw BadArguments("unknown language \"" + *request.lang + "\" (one of ca de en es fr it nl pt)");
-    }
-    return lang;
 }
 
 // Seven comma-separated letter units of the language, in upper case.
@@ -122,11 +94,6 @@ std::vector<std::string> boardUnits(const std::string& text, const std::string& 
     return units;
 }
 
-void expectWords(const Request& request, std::size_t min, std::size_t max) {
-    if (request.words.size() < min) throw BadArguments(request.command + ": missing argument (see --help)");
-    if (request.words.size() > max) throw BadArguments(request.command + ": unexpected argument \"" + request.words[max] + "\"");
-}
-
 // The word as the word field hands it to the judge: the letters typed,
 // upper case, without blanks and "_".
 std::string typedForm(const std::string& word, const std::string& lang) {
@@ -136,9 +103,9 @@ std::string typedForm(const std::string& word, const std::string& lang) {
 }
 
 int check(const Request& request, std::ostream& out) {
-    const std::string lang = language(request);
-    expectWords(request, 1, SIZE_MAX);
-    for (const std::string& word : request.words) {
+    const std::string lang = request.language();
+    request.expectOperands(1, SIZE_MAX);
+    for (const std::string& word : request.operands) {
         bool known = QuerysBDD::existParaula(WordText::spellAsTyped(word, LettersGame::alphabetOf(lang)), lang);
         out << word << '\t' << (known ? "yes" : "no") << '\n';
     }
@@ -146,12 +113,12 @@ int check(const Request& request, std::ostream& out) {
 }
 
 int judge(const Request& request, std::ostream& out) {
-    const std::string lang = language(request);
+    const std::string lang = request.language();
     if (!request.board) throw BadArguments("judge needs --board U1,...,U7");
     const std::vector<std::string> board = boardUnits(*request.board, lang);
-    expectWords(request, 1, 1);
+    request.expectOperands(1, 1);
     const std::string found = WordText::toUpper(request.found.value_or(""));
-    AnswerJudge::Result result = AnswerJudge::judge(board, found, typedForm(request.words[0], lang),
+    AnswerJudge::Result result = AnswerJudge::judge(board, found, typedForm(request.operands[0], lang),
                                                     [&](std::string_view w) { return QuerysBDD::existParaula(w, lang); });
     std::string_view tag = result.accepted() ? "accepted" : AnswerJudge::tagOf(result.verdict);
     out << tag << ' ' << result.points << '\n';
@@ -159,15 +126,15 @@ int judge(const Request& request, std::ostream& out) {
 }
 
 int normalize(const Request& request, std::ostream& out) {
-    expectWords(request, 1, SIZE_MAX);
-    for (const std::string& word : request.words) out << QuerysBDD::clearText(word) << '\n';
+    request.expectOperands(1, SIZE_MAX);
+    for (const std::string& word : request.operands) out << QuerysBDD::clearText(word) << '\n';
     return 0;
 }
 
 int board(const Request& request, std::ostream& out) {
-    const std::string lang = language(request);
-    expectWords(request, 1, 1);
-    const std::vector<std::string> units = boardUnits(request.words[0], lang);
+    const std::string lang = request.language();
+    request.expectOperands(1, 1);
+    const std::vector<std::string> units = boardUnits(request.operands[0], lang);
     for (const std::string& word : QuerysBDD::getParaules(QuerysBDD::crearConsulta(units, lang), lang)) {
         out << QuerysBDD::reclearText(word) << '\n';
     }
@@ -194,18 +161,17 @@ int dispatch(const Request& request, std::ostream& out) {
 }  // namespace
 
 int runWordsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
-        Request request = parse(args);
-        if (request.help) {
-            out << helpOf(request.command);
-            return 0;
+    return CliArguments::run("septet words", err, [&] {
+        try {
+            const Request request = parse(args);
+            if (request.help) {
+                out << helpOf(request.command);
+                return 0;
+            }
+            return dispatch(request, out);
+        } catch (const SqliteException& e) {
+            err << "septet words: the dictionary could not be used: " << e.what() << '\n';
+            return kDictionaryFailed;
         }
-        return dispatch(request, out);
-    } catch (const BadArguments& e) {
-        err << "septet words: " << e.what() << '\n';
-        return kBadArguments;
-    } catch (const SqliteException& e) {
-        err << "septet words: the dictionary could not be used: " << e.what() << '\n';
-        return kDictionaryFailed;
-    }
+    });
 }

@@ -86,7 +86,7 @@ void SqlitePreferenceStore::open(const fs::path& file) {
     // Opens, sets up the table and loads every value. Throws on failure and
     // leaves db_ null.
     auto connect = [&] {
-        values_.clear();
+        values_.deleteAll();
         auto db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                      kBusyTimeoutMs);
         // sqlite falls back to read-only when the file is not writable; such
@@ -111,15 +111,15 @@ void SqlitePreferenceStore::open(const fs::path& file) {
             if (kind == KindInt && value.isInteger()) {
                 int64_t number = value.getInt64();
                 if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
-                    values_[key] = static_cast<int>(number);
+                    values_.setInt(key, static_cast<int>(number));
                 }
             } else if (kind == KindFloat && value.isFloat()) {
-                values_[key] = static_cast<float>(value.getDouble());
+                values_.setFloat(key, static_cast<float>(value.getDouble()));
             } else if (kind == KindFloat && value.isNull()) {
                 // sqlite keeps a NaN as NULL.
-                values_[key] = std::numeric_limits<float>::quiet_NaN();
+                values_.setFloat(key, std::numeric_limits<float>::quiet_NaN());
             } else if (kind == KindString && value.isText()) {
-                values_[key] = value.getString();
+                values_.setString(key, value.getString());
             }
         }
         if (readOnly) {
@@ -141,7 +141,7 @@ void SqlitePreferenceStore::open(const fs::path& file) {
         if (!moveAside(file, movedTo)) {
             reportError("Preferences: " + file.string() + " is not a preference database (" + e.what() +
                         ") and cannot be moved aside; keeping preferences in memory this session");
-            values_.clear();
+            values_.deleteAll();
             return;
         }
         reportError("Preferences: " + file.string() + " is not a preference database (" + e.what() +
@@ -162,12 +162,6 @@ void SqlitePreferenceStore::open(const fs::path& file) {
 }
 
 void SqlitePreferenceStore::store(std::string_view key, const Value& value) {
-    auto it = values_.find(key);
-    if (it == values_.end()) {
-        values_.emplace(std::string(key), value);
-    } else {
-        it->second = value;
-    }
     if (!db_) return;
     try {
         SQLite::Statement insert(*db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
@@ -193,36 +187,36 @@ void SqlitePreferenceStore::store(std::string_view key, const Value& value) {
 }
 
 int SqlitePreferenceStore::getInt(std::string_view key, int defaultValue) const {
-    auto it = values_.find(key);
-    const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
-    return value ? *value : defaultValue;
+    return values_.getInt(key, defaultValue);
 }
 
 float SqlitePreferenceStore::getFloat(std::string_view key, float defaultValue) const {
-    auto it = values_.find(key);
-    const float* value = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
-    return value ? *value : defaultValue;
+    return values_.getFloat(key, defaultValue);
 }
 
 std::string SqlitePreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
-    auto it = values_.find(key);
-    const std::string* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
-    return value ? *value : std::string(defaultValue);
+    return values_.getString(key, defaultValue);
 }
 
-void SqlitePreferenceStore::setInt(std::string_view key, int value) { store(key, Value(value)); }
+void SqlitePreferenceStore::setInt(std::string_view key, int value) {
+    values_.setInt(key, value);
+    store(key, Value(value));
+}
 
-void SqlitePreferenceStore::setFloat(std::string_view key, float value) { store(key, Value(value)); }
+void SqlitePreferenceStore::setFloat(std::string_view key, float value) {
+    values_.setFloat(key, value);
+    store(key, Value(value));
+}
 
 void SqlitePreferenceStore::setString(std::string_view key, std::string_view value) {
+    values_.setString(key, value);
     store(key, Value(std::string(value)));
 }
 
-bool SqlitePreferenceStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SqlitePreferenceStore::hasKey(std::string_view key) const { return values_.hasKey(key); }
 
 void SqlitePreferenceStore::deleteKey(std::string_view key) {
-    auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
+    values_.deleteKey(key);
     if (!db_) return;
     try {
         SQLite::Statement remove(*db_, "DELETE FROM prefs WHERE key = ?1");
@@ -236,7 +230,7 @@ void SqlitePreferenceStore::deleteKey(std::string_view key) {
 }
 
 void SqlitePreferenceStore::deleteAll() {
-    values_.clear();
+    values_.deleteAll();
     if (!db_) return;
     try {
         db_->exec("DELETE FROM prefs");

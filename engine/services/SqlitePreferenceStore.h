@@ -1,11 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <variant>
 
-#include "engine/services/PreferenceStore.h"
+#include "engine/services/MemoryPreferenceStore.h"
 
 namespace SQLite {
 class Database;
@@ -41,10 +40,12 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
     void open(const std::filesystem::path& file);
+    // Writes the row of key; the copy in memory already holds the value.
     void store(std::string_view key, const Value& value);
 
     std::unique_ptr<SQLite::Database> db_;
-    std::map<std::string, Value, std::less<>> values_;
+    // The copy in memory that every read answers from.
+    MemoryPreferenceStore values_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/Context.h"
+#include "engine/text/Utf8.h"
 #include "game/BDD/DataBaseAccess.h"
 #include "game/BDD/SqliteException.h"
 #include "game/BDD/WordText.h"
@@ -78,14 +79,14 @@ QuerysBDD::Consulta QuerysBDD::crearConsulta(const std::vector<std::string>& lle
 QuerysBDD::Consulta QuerysBDD::crearConsulta(const std::vector<std::string>& lletres, std::string_view lang) {
     std::string board;
     for (const std::string& letter : lletres) board += letter;
-    const std::u32string normalizedBoard = WordText::toCodePoints(clearText(board));
+    const std::u32string normalizedBoard = engine::Utf8::toCodePoints(clearText(board));
 
     Consulta consulta{"SELECT * FROM word WHERE WORD LIKE ? ESCAPE '\\'", {}};
     consulta.parametres.push_back(containing(clearText(lletres.empty() ? "" : lletres[0])));
     for (char32_t letter : queryLetters(lang)) {
         if (normalizedBoard.find(letter) != std::u32string::npos) continue;
         consulta.sql += " AND WORD NOT LIKE ? ESCAPE '\\'";
-        consulta.parametres.push_back(containing(WordText::fromCodePoints(std::u32string_view(&letter, 1))));
+        consulta.parametres.push_back(containing(engine::Utf8::fromCodePoints(std::u32string_view(&letter, 1))));
     }
     return consulta;
 }

@@ -9,7 +9,8 @@
 // (normalized) form, the display form, case conversion and lengths.
 // Lengths and characters follow UTF-16 code units, as the game counts them.
 // Pure functions with no service behind them, so the dictionary builder
-// shares them with the game.
+// shares them with the game. Code points come from engine::Utf8 and case
+// from TextCase.
 class WordText {
 public:
     // Upper case, accents folded, ñ ç ß l·l coded as * + ? -.
@@ -37,13 +38,9 @@ public:
 
     static std::size_t utf16Length(std::string_view text);
     static std::u16string toUtf16(std::string_view text);
-    static std::u32string toCodePoints(std::string_view text);
-    static std::string fromCodePoints(std::u32string_view codePoints);
     // Each character as its own string (a character outside the basic plane
     // stays whole).
     static std::vector<std::string> characters(std::string_view text);
 
-    static char32_t lowerOf(char32_t c);
-    static char32_t upperOf(char32_t c);
     static bool isWhiteSpace(char32_t c);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/text/Utf8.h"
 #include "game/BDD/WordText.h"
 #include "game/Scripts/GameMode.h"
 #include "game/Scripts/GamePref.h"
@@ -18,11 +19,11 @@ char32_t firstUnit(char32_t c) { return c < 0x10000 ? c : 0xD800 + ((c - 0x10000
 // The characters sorted by UTF-16 code unit, repeats kept, each character
 // kept whole.
 std::string sortedByCodeUnit(std::string_view text) {
-    std::u32string chars = WordText::toCodePoints(text);
+    std::u32string chars = engine::Utf8::toCodePoints(text);
     std::stable_sort(chars.begin(), chars.end(), [](char32_t a, char32_t b) {
         return firstUnit(a) != firstUnit(b) ? firstUnit(a) < firstUnit(b) : a < b;
     });
-    return WordText::fromCodePoints(chars);
+    return engine::Utf8::fromCodePoints(chars);
 }
 
 std::string joined(const std::vector<std::string>& words) {

@@ -93,6 +93,16 @@ void signedInFlagToLog() {
     engine::log().write(engine::LogLevel::Info, std::string("Game services signed in: ") + (signedIn ? "true" : "false"));
 }
 
+// Opens one of the service's views when signed in; otherwise starts a
+// sign-in.
+void showOrSignIn(void (GameServicePlatform::*show)()) {
+    signedInFlagToLog();
+    if (GameServices::platform().isSignedIn())
+        (GameServices::platform().*show)();
+    else
+        GameServices::InicioSesionStatic();
+}
+
 }  // namespace
 
 GameServicePlatform& GameServices::platform() {
@@ -170,21 +180,9 @@ void GameServices::unlockArchievement(int llargadaParaula) {
     platform().reportProgress(trimmed(id), 100.0, nullptr);
 }
 
-void GameServices::showLeaderBoardStatic() {
-    signedInFlagToLog();
-    if (platform().isSignedIn())
-        platform().showLeaderboardUI();
-    else
-        InicioSesionStatic();
-}
+void GameServices::showLeaderBoardStatic() { showOrSignIn(&GameServicePlatform::showLeaderboardUI); }
 
-void GameServices::showArchivementsStatic() {
-    signedInFlagToLog();
-    if (platform().isSignedIn())
-        platform().showAchievementsUI();
-    else
-        InicioSesionStatic();
-}
+void GameServices::showArchivementsStatic() { showOrSignIn(&GameServicePlatform::showAchievementsUI); }
 
 void GameServices::showLeaderBoard() { showLeaderBoardStatic(); }
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "game/BDD/WordText.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ private:
             case 'r': out += '\r'; break;
             case 'b': out += '\b'; break;
             case 'f': out += '\f'; break;
-            case 'u': out += WordText::fromCodePoints(std::u32string(1, hex4())); break;
+            case 'u': out += engine::Utf8::fromCodePoints(std::u32string(1, hex4())); break;
             default: out += c;
         }
     }

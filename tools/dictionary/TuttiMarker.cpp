@@ -4,6 +4,7 @@
 #include <bit>
 #include <stdexcept>
 
+#include "engine/text/Utf8.h"
 #include "game/BDD/WordText.h"
 
 namespace {
@@ -22,7 +23,7 @@ TuttiMarker::TuttiMarker(LettersGame::Alphabet alphabet, const std::vector<std::
 
 std::uint32_t TuttiMarker::maskOf(const std::string& normalized) const {
     std::uint32_t mask = 0;
-    for (char32_t c : WordText::toCodePoints(normalized)) {
+    for (char32_t c : engine::Utf8::toCodePoints(normalized)) {
         auto [it, added] = bits_.try_emplace(c, static_cast<int>(bits_.size()));
         if (it->second >= 32) throw std::runtime_error("more than 32 distinct letters in one dictionary");
         mask |= std::uint32_t{1} << it->second;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/text/Utf8.h"
 #include "game/BDD/WordText.h"
+#include "library/Scripts/Idiomes/TextCase.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ bool hasAsciiSign(std::string_view entry) {
     });
 }
 
-bool isCapital(char32_t c) { return WordText::lowerOf(c) != c; }
+bool isCapital(char32_t c) { return TextCase::lowerOf(c) != c; }
 
 }  // namespace
 
@@ -23,13 +25,13 @@ WordListFilter::WordListFilter(std::string lang)
     : lang_(std::move(lang)),
       alphabet_(LettersGame::alphabetOf(lang_)),
       symbols_(WordText::singleSymbols(alphabet_)) {
-    for (std::string_view unit : alphabet_) units_.push_back(WordText::toCodePoints(WordText::clearText(unit)));
+    for (std::string_view unit : alphabet_) units_.push_back(engine::Utf8::toCodePoints(WordText::clearText(unit)));
     std::stable_sort(units_.begin(), units_.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
 }
 
 std::optional<std::string> WordListFilter::accept(std::string_view entry) const {
     if (hasAsciiSign(entry)) return std::nullopt;
-    if (!capitalsAllowed(WordText::toCodePoints(entry))) return std::nullopt;
+    if (!capitalsAllowed(engine::Utf8::toCodePoints(entry))) return std::nullopt;
     return normalizeAny(entry);
 }
 
@@ -47,7 +49,7 @@ bool WordListFilter::capitalsAllowed(const std::u32string& word) const {
 }
 
 bool WordListFilter::isTypable(std::string_view normalized) const {
-    const std::u32string word = WordText::toCodePoints(normalized);
+    const std::u32string word = engine::Utf8::toCodePoints(normalized);
     if (word.empty()) return false;
     for (std::size_t i = 0; i < word.size();) {
         auto unit = std::find_if(units_.begin(), units_.end(),

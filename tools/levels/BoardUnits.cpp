@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/text/Utf8.h"
 #include "game/BDD/WordText.h"
 
 BoardUnits::BoardUnits(std::string_view lang) : alphabet_(LettersGame::alphabetOf(lang)) {
     for (std::size_t i = 0; i < alphabet_.size(); ++i) {
-        normalized_.emplace_back(WordText::toCodePoints(WordText::clearText(alphabet_[i])), i);
+        normalized_.emplace_back(engine::Utf8::toCodePoints(WordText::clearText(alphabet_[i])), i);
     }
     std::stable_sort(normalized_.begin(), normalized_.end(),
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
 }
 
 std::optional<BoardUnits::Mask> BoardUnits::unitsOf(std::string_view normalized) const {
-    const std::u32string word = WordText::toCodePoints(normalized);
+    const std::u32string word = engine::Utf8::toCodePoints(normalized);
     if (word.empty()) return std::nullopt;
     Mask mask = 0;
     for (std::size_t i = 0; i < word.size();) {

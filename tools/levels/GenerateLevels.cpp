@@ -19,7 +19,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/text/Utf8.h"
 #include "game/BDD/WordText.h"
+#include "library/Scripts/Idiomes/TextCase.h"
 #include "tools/dictionary/StringListJson.h"
 #include "tools/dictionary/WordListFilter.h"
 #include "tools/levels/HunspellLexicon.h"
@@ -143,8 +145,8 @@ std::unordered_set<std::string> readNames(const Options& options) {
     }
     std::unordered_set<std::string> names;
     for (const std::string& word : RankedList::readWordObjects(options.subtitlesEn, SIZE_MAX)) {
-        const std::u32string points = WordText::toCodePoints(word);
-        if (!points.empty() && WordText::lowerOf(points[0]) != points[0] && people.contains(word)) {
+        const std::u32string points = engine::Utf8::toCodePoints(word);
+        if (!points.empty() && TextCase::lowerOf(points[0]) != points[0] && people.contains(word)) {
             names.insert(WordText::clearText(word));
         }
     }

@@ -2,21 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/text/Utf8.h"
 #include "game/BDD/WordText.h"
+#include "library/Scripts/Idiomes/TextCase.h"
 
 namespace {
 
 constexpr std::string_view kMiddleDot = "\u00B7";
 
 bool startsWithCapital(const std::string& word) {
-    const std::u32string points = WordText::toCodePoints(word);
-    return !points.empty() && WordText::lowerOf(points[0]) != points[0];
+    const std::u32string points = engine::Utf8::toCodePoints(word);
+    return !points.empty() && TextCase::lowerOf(points[0]) != points[0];
 }
 
 std::string capitalized(const std::string& word) {
-    std::u32string points = WordText::toCodePoints(word);
-    if (!points.empty()) points[0] = WordText::upperOf(points[0]);
-    return WordText::fromCodePoints(points);
+    std::u32string points = engine::Utf8::toCodePoints(word);
+    if (!points.empty()) points[0] = TextCase::upperOf(points[0]);
+    return engine::Utf8::fromCodePoints(points);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/text/Utf8.h"
 #include "game/BDD/WordText.h"
 
 namespace {
@@ -58,7 +59,7 @@ std::string LevelPicker::canonicalKey(const std::vector<std::string>& letters) {
     for (std::size_t i = 1; i < letters.size(); ++i) rest += letters[i];
     std::u16string sorted = WordText::toUtf16(rest);
     std::stable_sort(sorted.begin(), sorted.end());
-    return letters.at(0) + WordText::fromCodePoints(std::u32string(sorted.begin(), sorted.end()));
+    return letters.at(0) + engine::Utf8::fromCodePoints(std::u32string(sorted.begin(), sorted.end()));
 }
 
 std::vector<BoardUnits::Mask> LevelPicker::seedBoards() const {

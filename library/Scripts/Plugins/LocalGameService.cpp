@@ -107,28 +107,25 @@ void LocalGameService::complete(Completion done, bool success) {
     worker_.post([done = std::move(done), success] { done(success); });
 }
 
-void LocalGameService::reportScore(std::int64_t score, const std::string& leaderboardId, Completion done) {
+void LocalGameService::storeSignedIn(Completion done, std::function<bool()> write) {
     logFailures();
     if (!signedIn_) {
         complete(std::move(done), false);
         return;
     }
-    worker_.post([this, score, leaderboardId, done = std::move(done)] {
-        const bool stored = store_.submitScore(leaderboardId, score);
+    worker_.post([write = std::move(write), done = std::move(done)] {
+        const bool stored = write();
         if (done) done(stored);
     });
 }
 
+void LocalGameService::reportScore(std::int64_t score, const std::string& leaderboardId, Completion done) {
+    storeSignedIn(std::move(done), [this, score, leaderboardId] { return store_.submitScore(leaderboardId, score); });
+}
+
 void LocalGameService::reportProgress(const std::string& achievementId, double percent, Completion done) {
-    logFailures();
-    if (!signedIn_) {
-        complete(std::move(done), false);
-        return;
-    }
-    worker_.post([this, achievementId, percent, done = std::move(done)] {
-        const bool stored = store_.setProgress(achievementId, percent);
-        if (done) done(stored);
-    });
+    storeSignedIn(std::move(done),
+                  [this, achievementId, percent] { return store_.setProgress(achievementId, percent); });
 }
 
 void LocalGameService::showLeaderboardUI() {

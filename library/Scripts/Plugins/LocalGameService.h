@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ private:
     void onAnswer(bool accepted);
     void finishSignIn(bool accepted);
     void complete(Completion done, bool success);
+    // Runs write on the worker and hands done its result; a request made
+    // while no player is signed in fails without writing.
+    void storeSignedIn(Completion done, std::function<bool()> write);
     // A new view in place of the one showing; nullptr without a template.
     engine::Object* openView(const std::string& templateName);
     void fillLeaderboard(engine::Object& view);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct CasePair {
@@ -22,6 +24,8 @@ const CasePair pairs[] = {
     {"привет ёж", "ПРИВЕТ ЁЖ"},
     {"ђѓєѕіїјљњћќўџ", "ЂЃЄЅІЇЈЉЊЋЌЎЏ"},
     {"ґҗ", "ҐҖ"},
+    {"αβγδεζηθικλμνξοπρστυφχψω", "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"},
+    {"άέήίόύώ", "ΆΈΉΊΌΎΏ"},
     {"12 + 3 = 15!", "12 + 3 = 15!"},
     {"", ""},
 };
@@ -47,6 +51,33 @@ TEST(TextCaseTest, SharpSStaysAndOtherSignsAreKept) {
 TEST(TextCaseTest, DotlessAndDottedIMapToTheBasicLetters) {
     EXPECT_EQ(TextCase::toUpper("ı"), "I");
     EXPECT_EQ(TextCase::toLower("İ"), "i");
+}
+
+TEST(TextCaseTest, LongAndFinalSigmaSUpperCaseToTheirCapitals) {
+    EXPECT_EQ(TextCase::toUpper("ſ"), "S");
+    EXPECT_EQ(TextCase::toUpper("λόγος"), "ΛΌΓΟΣ");
+}
+
+// Over every code point: each mapped letter maps back, but for the letters
+// that share a capital or a small letter with another (ı, ſ, ς and İ), and
+// nothing past the Cyrillic Supplement changes.
+TEST(TextCaseTest, MappedLettersMapBackAndNothingElseChanges) {
+    const std::u32string upperOnly = U"ıſς";
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const char32_t upper = TextCase::upperOf(c);
+        const char32_t lower = TextCase::lowerOf(c);
+        if (c >= 0x0530) {
+            ASSERT_EQ(upper, c) << std::hex << static_cast<unsigned>(c);
+            ASSERT_EQ(lower, c) << std::hex << static_cast<unsigned>(c);
+        }
+        if (upper != c && upperOnly.find(c) == std::u32string::npos) {
+            ASSERT_EQ(TextCase::lowerOf(upper), c) << std::hex << static_cast<unsigned>(c);
+        }
+        if (lower != c && c != U'İ') {
+            ASSERT_EQ(TextCase::upperOf(lower), c) << std::hex << static_cast<unsigned>(c);
+        }
+        ASSERT_FALSE(upper != c && lower != c) << std::hex << static_cast<unsigned>(c);
+    }
 }
 
 TEST(TextCaseTest, BytesThatAreNotUtf8AreCopiedUnchanged) {
