@@ -42,7 +42,10 @@ std::string Component::typeName() const {
 
 void Component::startRoutine(Routine routine) {
     if (!routine.valid()) return;
-    if (!isActiveAndEnabled()) {
+    // From onCreate too: the component is about to be enabled.
+    const bool creating = created_ && enabled_ && !destroyRequested_ && owner_ && owner_->isLive() &&
+                          owner_->activeInHierarchy();
+    if (!isActiveAndEnabled() && !creating) {
         ctx().log().write(LogLevel::Warning, "A routine cannot start on the inactive component " + typeName() +
                                                  " of " + (owner_ ? owner_->path() : std::string("?")));
         return;

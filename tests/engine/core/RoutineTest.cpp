@@ -286,3 +286,21 @@ TEST_F(RoutineTest, RoutinesStartedFromFrameCallsRunToTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// A routine started from onCreate runs: the component is being brought up,
+// and onEnable follows at once.
+TEST(RoutineFromCreateTest, ARoutineStartedInOnCreateRuns) {
+    CallLog calls;
+    engine::ScopedContext scope;
+    auto object = std::make_unique<engine::Object>("Thing");
+    Recorder& r = record(*object, calls);
+    r.action[Recorder::Create] = [](Recorder& self) { self.startRoutine(steps(self)); };
+    engine::world().addRoot(std::move(object));
+    EXPECT_THAT(calls, ElementsAre("Thing.onCreate", "Thing.step 1", "Thing.onEnable"));
+    engine::world().tick(0.02f);
+    EXPECT_THAT(calls, ElementsAre("Thing.onCreate", "Thing.step 1", "Thing.onEnable", "Thing.onStart", "Thing.step 2"));
+}
+
+}  // namespace
