@@ -20,7 +20,8 @@
 //   Canvas/ButtonDelete                     erase one character (buttonDeleteOneLetter)
 //   Canvas/ButtonShuffle                    shuffle the six outer letters
 //   Canvas/ButtonDeleteAll                  erase the word
-//   Canvas/ButtonHelp                       buy a hint; its label shows the price (buttonHelp)
+//   Canvas/ButtonHelp                       buy a hint (buttonHelp)
+//   Canvas/ButtonHelp/Price/TextPrice       the price of a hint in coins (textCoinsAjuda)
 //   Canvas/ButtonAnswer                     submit the word
 //   Canvas/ButtonComplet                    to the finish screen, hidden until the level is complete
 //
@@ -152,6 +153,19 @@ engine::Button& bind(engine::Object& object, T& target, void (T::*action)()) {
     return button;
 }
 
+// The hint button's price: a coin and the number of coins a hint costs,
+// right of the label.
+void addHintPrice(engine::Object& help, CanvasGameLetra& game) {
+    help.find("Text")->transform().localPosition.x = -60;
+    help.find("Text")->transform().size.x = 240;
+    engine::Object& price = LayoutKit::panel(help, "Price", 125, 0, 150, 84, Palette::accentDark, 42);
+    engine::Image& coin = *LayoutKit::panel(price, "ImageCoin", -38, 0, 56, 56, engine::Color::white()).getComponent<engine::Image>();
+    coin.setSprite("coin");
+    engine::Object& text = LayoutKit::label(price, "TextPrice", 28, 0, 70, 80, 44, engine::Color::white(),
+                                            std::to_string(game.coinsAjuda));
+    game.textCoinsAjuda = text.getComponent<engine::Text>();
+}
+
 void addActions(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyboard, TextUser& textUser) {
     auto small = [&](const std::string& name, float x, const std::string& tag) -> engine::Object& {
         return LayoutKit::button(canvas, name, x, -690, 300, 110, Palette::tile, tag, 44, Palette::ink);
@@ -161,8 +175,9 @@ void addActions(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& ke
     keyboard.buttonShuffle = &bind(small("ButtonShuffle", 0, "shuffle"), game, &CanvasGameLetra::buttonShuffleLetters);
     bind(small("ButtonDeleteAll", 340, "delete_all"), textUser, &TextUser::buttonEreseAll);
 
-    game.buttonHelp = &bind(LayoutKit::button(canvas, "ButtonHelp", -260, -840, 440, 130, Palette::primary, "hint_price", 44),
-                            game, &CanvasGameLetra::buttonClickHelp);
+    engine::Object& help = LayoutKit::button(canvas, "ButtonHelp", -260, -840, 440, 130, Palette::primary, "hint", 48);
+    game.buttonHelp = &bind(help, game, &CanvasGameLetra::buttonClickHelp);
+    addHintPrice(help, game);
     keyboard.buttonAnswer = &bind(LayoutKit::button(canvas, "ButtonAnswer", 260, -840, 440, 130, Palette::accent, "answer", 56,
                                                     Palette::ink),
                                   game, &CanvasGameLetra::buttonClickAnswer);

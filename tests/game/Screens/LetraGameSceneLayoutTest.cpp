@@ -33,7 +33,8 @@ TEST_F(LetraGameSceneLayoutTest, EveryPathTheScriptsUseIsThere) {
     EXPECT_EQ(at("Canvas/Bar/Fill").getComponent<engine::Image>()->kind(), engine::Image::Kind::Filled);
     EXPECT_EQ(at("Canvas/PanelWords").getComponent<engine::ScrollRect>()->content(), &at("Canvas/PanelWords/Content"));
     EXPECT_NE(at("Canvas").getComponent<BoardKeyboard>(), nullptr);
-    EXPECT_EQ(textAt("Canvas/ButtonHelp"), "Hint: 20 coins");
+    EXPECT_EQ(textAt("Canvas/ButtonHelp"), "Hint");
+    EXPECT_EQ(textAt("Canvas/ButtonHelp/Price/TextPrice"), "20");
 }
 
 TEST_F(LetraGameSceneLayoutTest, BackReturnsToLevelSelection) {

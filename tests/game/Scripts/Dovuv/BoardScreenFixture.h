@@ -64,7 +64,7 @@ public:
         "no_coins\tNo tienes monedas\tNot enough coins\n"
         "no_words_left\tNo quedan palabras\tNo words left\n"
         "no_board\tEste nivel no existe\tThis level does not exist\n"
-        "hint_price\tPista: 20 monedas\tHint: 20 coins\n";
+        "hint\tPista\tHint\n";
 
     void SetUp() override {
         scope_->setLog(std::make_unique<engine::MemoryLogSink>());
