@@ -8,6 +8,7 @@
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Logs.h"
+#include "support/MemoryLog.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ namespace {
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto sink = std::make_unique<engine::MemoryLogSink>();
-        log = sink.get();
-        scope->setLog(std::move(sink));
+        log = &septet_test::installMemoryLog(*scope);
         installStrings("tag\tes\ten\tfr\nplay\tJugar\tPlay\tJouer\n");
         engine::world().registerScene("MainScene", [this] {
             auto canvas = std::make_unique<engine::Object>("Canvas");

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "library/Scripts/GameServiceIds.h"
 #include "library/Scripts/Plugins/GameServicePlatform.h"
+#include "support/MemoryLog.h"
 
 namespace {
 
@@ -55,9 +56,7 @@ public:
 class GameServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto sink = std::make_unique<engine::MemoryLogSink>();
-        log = sink.get();
-        scope->setLog(std::move(sink));
+        log = &septet_test::installMemoryLog(*scope);
         engine::world().registerScene("Menu", [this] { return menu(); });
         engine::world().registerScene("Elsewhere", [] { return std::vector<std::unique_ptr<engine::Object>>{}; });
     }

@@ -7,15 +7,14 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Object.h"
+#include "support/MemoryLog.h"
 
 namespace {
 
 class LogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto sink = std::make_unique<engine::MemoryLogSink>();
-        log = sink.get();
-        scope->setLog(std::move(sink));
+        log = &septet_test::installMemoryLog(*scope);
         Logs::isDebug = true;
     }
     void TearDown() override { Logs::isDebug = true; }

@@ -6,6 +6,7 @@
 #include "library/LevelResources.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Logs.h"
+#include "support/MemoryLog.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ class ReadFromResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Logs::isDebug = true;
-        auto log = std::make_unique<engine::MemoryLogSink>();
-        log_ = log.get();
-        scope_->setLog(std::move(log));
+        log_ = &septet_test::installMemoryLog(*scope_);
         Idioma::saveIdioma("en");
     }
 

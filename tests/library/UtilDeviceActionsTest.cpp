@@ -13,6 +13,7 @@
 #include "library/Scripts/Plugins/PlatformBridgeStandIn.h"
 #include "library/Scripts/Templates/CanvasToastTemplate.h"
 #include "library/Scripts/Util.h"
+#include "support/MemoryLog.h"
 
 namespace {
 
@@ -203,9 +204,7 @@ TEST_F(UtilDeviceActionsTest, InstalledAppIsAskedOnlyOnAndroid) {
     EXPECT_FALSE(Util::isAppIsntalled("games.other"));
     EXPECT_TRUE(bridge->asked.empty());
 
-    auto sink = std::make_unique<engine::MemoryLogSink>();
-    auto* log = sink.get();
-    scope->setLog(std::move(sink));
+    auto* log = &septet_test::installMemoryLog(*scope);
     onPlatform(PlatformKind::Android);
     EXPECT_TRUE(Util::isAppIsntalled("games.other"));
     EXPECT_FALSE(Util::isAppIsntalled("games.missing"));
@@ -239,9 +238,7 @@ TEST(UtilDefaultBridgeTest, DesktopGetsTheDesktopBridgeAndDevicesTheStandIn) {
     {
         engine::ScopedContext scope;
         scope->device().platform = PlatformKind::Android;
-        auto sink = std::make_unique<engine::MemoryLogSink>();
-        auto* log = sink.get();
-        scope->setLog(std::move(sink));
+        auto* log = &septet_test::installMemoryLog(*scope);
         EXPECT_NE(dynamic_cast<PlatformBridgeStandIn*>(&PlatformBridge::current()), nullptr);
         EXPECT_FALSE(Util::isAppIsntalled("games.other"));
         Util::goToURL("https://example.org");

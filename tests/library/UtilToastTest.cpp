@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "library/Scripts/Templates/CanvasToastTemplate.h"
 #include "library/Scripts/Util.h"
+#include "support/MemoryLog.h"
 
 namespace {
 
@@ -14,9 +15,7 @@ class ToastCaller : public engine::Component {};
 class UtilToastTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto sink = std::make_unique<engine::MemoryLogSink>();
-        log = sink.get();
-        scope->setLog(std::move(sink));
+        log = &septet_test::installMemoryLog(*scope);
         registerCanvasToastTemplate(engine::world());
         auto root = std::make_unique<engine::Object>("Canvas");
         caller = &root->addComponent<ToastCaller>();
@@ -78,9 +77,7 @@ TEST_F(UtilToastTest, MissingTemplateIsSilent) {
     auto root = std::make_unique<engine::Object>("Canvas");
     auto& other = root->addComponent<ToastCaller>();
     engine::world().addRoot(std::move(root));
-    auto sink = std::make_unique<engine::MemoryLogSink>();
-    auto* bareLog = sink.get();
-    bare->setLog(std::move(sink));
+    auto* bareLog = &septet_test::installMemoryLog(*bare);
     Util::showToast(other, "nowhere", 1.5f);
     EXPECT_TRUE(engine::world().findWithTag("Toast").empty());
     EXPECT_TRUE(bareLog->entries().empty());

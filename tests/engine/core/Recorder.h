@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Context.h"
 #include "engine/core/Object.h"
+#include "support/MemoryLog.h"
 
 namespace septet_test {
 
@@ -66,12 +67,7 @@ inline Recorder& record(engine::Object& object, CallLog& log, std::string name =
 }
 
 // Installs a memory log on the context and returns it.
-inline engine::MemoryLogSink& memoryLog(engine::ScopedContext& scope) {
-    auto sink = std::make_unique<engine::MemoryLogSink>();
-    engine::MemoryLogSink& ref = *sink;
-    scope->setLog(std::move(sink));
-    return ref;
-}
+inline engine::MemoryLogSink& memoryLog(engine::ScopedContext& scope) { return installMemoryLog(*scope); }
 
 // Messages logged at the given level.
 inline std::vector<std::string> messagesAt(const engine::MemoryLogSink& log, engine::LogLevel level) {

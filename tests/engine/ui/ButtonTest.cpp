@@ -8,6 +8,7 @@
 #include "engine/core/Context.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/MemoryLog.h"
 
 namespace {
 
@@ -85,9 +86,7 @@ TEST_F(ButtonTest, ARemovedListenerIsNotCalled) {
 }
 
 TEST_F(ButtonTest, AThrowingListenerIsLoggedAndLaterFramesGoOn) {
-    auto sink = std::make_unique<engine::MemoryLogSink>();
-    engine::MemoryLogSink& log = *sink;
-    scope->setLog(std::move(sink));
+    engine::MemoryLogSink& log = septet_test::installMemoryLog(*scope);
     button->onClick().addListener([] { throw std::runtime_error("listener failed"); });
     tap(*buttonObject);
     tap(*buttonObject);

@@ -21,6 +21,7 @@
 #include "engine/core/Context.h"
 #include "engine/services/Log.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "support/MemoryLog.h"
 
 // Small dictionaries made in the test: a database with the given words,
 // packed in archives placed in a temporary asset folder, and an empty data
@@ -36,9 +37,7 @@ protected:
         std::filesystem::create_directories(data());
         scope_->setResources(std::make_unique<engine::FolderResources>(assets()));
         scope_->setDataFolder(std::make_unique<engine::DataFolder>(data()));
-        auto log = std::make_unique<engine::MemoryLogSink>();
-        log_ = log.get();
-        scope_->setLog(std::move(log));
+        log_ = &septet_test::installMemoryLog(*scope_);
     }
 
     void TearDown() override {

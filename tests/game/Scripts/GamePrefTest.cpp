@@ -10,6 +10,7 @@
 #include "library/LevelResources.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Logs.h"
+#include "support/MemoryLog.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ class GamePrefTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Logs::isDebug = true;
-        auto log = std::make_unique<engine::MemoryLogSink>();
-        log_ = log.get();
-        scope_->setLog(std::move(log));
+        log_ = &septet_test::installMemoryLog(*scope_);
         auto prefs = std::make_unique<RecordingPrefs>();
         prefs_ = prefs.get();
         scope_->setPrefs(std::move(prefs));

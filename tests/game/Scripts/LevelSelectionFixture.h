@@ -13,6 +13,7 @@
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Logs.h"
 #include "library/Scripts/Templates/CanvasToastTemplate.h"
+#include "support/MemoryLog.h"
 
 // A fresh context with level resources in memory, the level-entry template,
 // the toast, and stand-ins for the screens a level entry opens.
@@ -25,9 +26,7 @@ protected:
         "D,A,I,P,R,S,T;DART,DARTS,DRIP,DRIPS,DISPART\n";
 
     void SetUp() override {
-        auto sink = std::make_unique<engine::MemoryLogSink>();
-        log = sink.get();
-        scope->setLog(std::move(sink));
+        log = &septet_test::installMemoryLog(*scope);
         Logs::isDebug = true;
         resources = &installLevelResources();
         resources->set("dics/en", englishLevels);

@@ -6,6 +6,7 @@
 #include "library/LevelResources.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Logs.h"
+#include "support/MemoryLog.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ class NivellsPredefinitsLevelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Logs::isDebug = true;
-        auto log = std::make_unique<engine::MemoryLogSink>();
-        log_ = log.get();
-        scope_->setLog(std::move(log));
+        log_ = &septet_test::installMemoryLog(*scope_);
         Idioma::saveIdioma("en");
         resources_.set("dics/en", "R,A,E,T,S,L,I;ARTS,STAR,TRAILS,REALIST\n"
                                   "E,J,A,V,L,P,I;" + wordsOf(25) + "\n"
@@ -95,9 +94,7 @@ TEST(NivellsPredefinitsKeyStringTest, FirstCharacterThenTheRestSorted) {
 TEST(NivellsPredefinitsKeyStringTest, AnEmptyBoardHasNoKey) {
     engine::ScopedContext scope;
     Logs::isDebug = true;
-    auto log = std::make_unique<engine::MemoryLogSink>();
-    engine::MemoryLogSink& entries = *log;
-    scope->setLog(std::move(log));
+    engine::MemoryLogSink& entries = septet_test::installMemoryLog(*scope);
     EXPECT_EQ(NivellsPredefinits::getLLetresOrdre(""), "");
     EXPECT_EQ(NivellsPredefinits::getLLetresOrdre(Strings{}), "");
     EXPECT_EQ(entries.count("<color=red>"), 2u);

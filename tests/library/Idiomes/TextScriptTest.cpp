@@ -9,15 +9,14 @@
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Idiomes/TextScriptNew.h"
 #include "library/Scripts/Logs.h"
+#include "support/MemoryLog.h"
 
 namespace {
 
 class TextScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto sink = std::make_unique<engine::MemoryLogSink>();
-        log = sink.get();
-        scope->setLog(std::move(sink));
+        log = &septet_test::installMemoryLog(*scope);
         installStrings(
             "tag\tes\ten\n"
             "level\tNivel\tLevel\n"

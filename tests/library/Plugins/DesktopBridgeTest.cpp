@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/Context.h"
+#include "support/MemoryLog.h"
 
 namespace fs = std::filesystem;
 
@@ -30,9 +31,7 @@ protected:
                               << "\"\nmv \"" << (folder / "args.tmp").string() << "\" \"" << (folder / "args").string()
                               << "\"\n";
         fs::permissions(opener, fs::perms::owner_all);
-        auto sink = std::make_unique<engine::MemoryLogSink>();
-        log = sink.get();
-        scope->setLog(std::move(sink));
+        log = &septet_test::installMemoryLog(*scope);
     }
     void TearDown() override { fs::remove_all(folder); }
 

@@ -13,6 +13,7 @@
 #include "library/Scripts/GameServiceIds.h"
 #include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "support/MemoryLog.h"
 
 namespace fs = std::filesystem;
 
@@ -49,9 +50,7 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         scope->setDataFolder(std::make_unique<engine::DataFolder>(folder));
-        auto sink = std::make_unique<engine::MemoryLogSink>();
-        log = sink.get();
-        scope->setLog(std::move(sink));
+        log = &septet_test::installMemoryLog(*scope);
         installStrings(strings);
         Idioma::saveIdioma("en");
     }
