@@ -31,13 +31,13 @@ const char* kUsage =
     "\"ca fails:\" and its first fault; every fault is also written to standard error.\n"
     "A level passes when its board is seven distinct letters of the language, the\n"
     "required one first, and its 20 to 50 words are distinct, typed with the board's\n"
-    "letters, accepted by the answer rules on the board, free of offensive words and\n"
-    "hold a pangram; a language needs 100 levels on distinct boards (Catalan: some\n"
-    "with L·L or NY) in a resource of UTF-8 lines ended by line feeds.\n"
+    "letters, accepted by the answer rules on the board, known words of the\n"
+    "dictionary (common, never offensive), none on the exclusion list, and hold a\n"
+    "pangram; a language needs 100 levels on distinct boards (Catalan: some with\n"
+    "L·L or NY) in a resource of UTF-8 lines ended by line feeds.\n"
     "\n"
-    "  --offensive DIR  the offensive-word lists of the dictionary builder (the\n"
-    "                   naughty-words package; default $SEPTET_OFFENSIVE_DIR or the\n"
-    "                   one of this build)\n"
+    "  --offensive DIR  the folder of the reviewed exclusion lists (LANG.excluded.txt;\n"
+    "                   default $SEPTET_OFFENSIVE_DIR or the one of this build)\n"
     "  --data-dir D     the folder of the saved game, where dictionaries install\n"
     "Exit status: 0 all pass, 1 a language fails, 2 bad arguments.\n";
 
@@ -103,11 +103,13 @@ std::vector<std::string> boardFaults(const std::string& lang, const std::vector<
 }
 
 std::string wordFault(const std::string& word, const std::vector<std::string>& letters,
-                      const AnswerJudge::Dictionary& existParaula, const std::unordered_set<std::string>& offensive) {
+                      const AnswerJudge::Dictionary& existParaula, const std::unordered_set<std::string>& offensive,
+                      const AnswerJudge::Dictionary& known) {
     if (!LevelsVerify::typedOnBoard(word, letters)) return word + " cannot be typed with the board's letters";
     const AnswerJudge::Result result = AnswerJudge::judge(letters, "", word, existParaula);
     if (!result.accepted()) return word + " is rejected on the board (" + std::string(AnswerJudge::tagOf(result.verdict)) + ")";
     if (offensive.contains(QuerysBDD::clearText(word))) return word + " is an offensive word";
+    if (known && !known(word)) return word + " is not a known word of the dictionary";
     return "";
 }
 
@@ -163,7 +165,7 @@ std::vector<std::string> LevelsVerify::checkLevel(const std::string& lang, const
     std::set<std::string> seen;
     for (const std::string& word : words) {
         if (!seen.insert(word).second) faults.push_back(word + " is listed twice");
-        if (std::string fault = wordFault(word, letters, existParaula, offensive); !fault.empty()) {
+        if (std::string fault = wordFault(word, letters, existParaula, offensive, rules.known); !fault.empty()) {
             faults.push_back(std::move(fault));
         }
     }
@@ -210,16 +212,12 @@ std::vector<std::string> LevelsVerify::checkLanguage(const std::string& lang,
 
 std::unordered_set<std::string> LevelsVerify::readOffensive(const fs::path& folder, const std::string& lang) {
     std::unordered_set<std::string> words;
-    std::ifstream in(folder / (lang + ".json"), std::ios::binary);
-    if (!in) return words;
-    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The lists are JSON arrays of strings; their entries hold no escapes.
-    for (std::size_t open = json.find('"'); open != std::string::npos; open = json.find('"', open)) {
-        const std::size_t close = json.find('"', open + 1);
-        if (close == std::string::npos) break;
-        const std::string entry = json.substr(open + 1, close - open - 1);
+    std::ifstream in(folder / (lang + ".excluded.txt"), std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string entry = WordText::trim(line);
+        if (entry.empty() || entry[0] == '#') continue;
         words.insert(QuerysBDD::clearText(WordText::spellAsTyped(entry, LettersGame::alphabetOf(lang))));
-        open = close + 1;
     }
     return words;
 }
@@ -236,9 +234,11 @@ bool verifyLanguage(const std::string& lang, const std::optional<fs::path>& offe
     } else {
         const LanguageScope scope(lang);
         try {
+            LevelsVerify::Rules rules;
+            rules.known = [&](std::string_view word) { return QuerysBDD::isKnown(word, lang); };
             faults = LevelsVerify::checkLanguage(
                 lang, [&](std::string_view word) { return QuerysBDD::existParaula(word, lang); },
-                LevelsVerify::readOffensive(*offensiveDir, lang), LevelsVerify::Rules{});
+                LevelsVerify::readOffensive(*offensiveDir, lang), rules);
             count = NivellsPredefinits::getNNivells();
         } catch (const SqliteException& e) {
             faults.push_back(std::string("the dictionary cannot be used: ") + e.what());

@@ -21,6 +21,9 @@ public:
         std::size_t maxWords = 50;
         // Catalan levels whose board holds L·L or NY.
         int minCatalanDoubleUnitLevels = 3;
+        // When set, every word must be known to it (the dictionary's words
+        // that levels may ask for).
+        AnswerJudge::Dictionary known;
     };
 
     // Every fault of the levels of lang, which must be the current
@@ -39,9 +42,9 @@ public:
     // Whether the word is a sequence of the board's letter units.
     static bool typedOnBoard(std::string_view word, const std::vector<std::string>& letters);
 
-    // The offensive words of a language, normalized, from the folder of the
-    // lists the dictionary builder leaves out (LANG.json); none when the
-    // folder has no list for the language.
+    // The excluded words of a language, normalized, from the folder of the
+    // reviewed lists (LANG.excluded.txt, one word a line, # comments); none
+    // when the folder has no list for the language.
     static std::unordered_set<std::string> readOffensive(const std::filesystem::path& folder, const std::string& lang);
 };
 

@@ -101,7 +101,7 @@ void DataBaseAccess::checkInstalled(std::string_view lang) {
     if (!folder().exists(dbName)) throw SqliteException("The dictionary " + dbName + " could not be installed");
     try {
         SQLite::Database db(getDBInstallPath(lang).string(), SQLite::OPEN_READONLY);
-        SQLite::Statement probe(db, "SELECT WORD, tutti FROM word LIMIT 1");
+        SQLite::Statement probe(db, "SELECT WORD, tutti, mask, known FROM word LIMIT 1");
         probe.executeStep();
     } catch (const SQLite::Exception& e) {
         discardInstalled(lang);

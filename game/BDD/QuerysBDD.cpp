@@ -9,6 +9,7 @@
 #include "engine/text/Utf8.h"
 #include "game/BDD/DataBaseAccess.h"
 #include "game/BDD/SqliteException.h"
+#include "game/BDD/WordMask.h"
 #include "game/BDD/WordText.h"
 #include "game/Scripts/LettersGame.h"
 #include "game/Scripts/NivellsPredefinits.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr const char* kExistsSql = "SELECT WORD FROM word WHERE WORD LIKE ? ESCAPE '\\' LIMIT 1";
+constexpr const char* kKnownSql = "SELECT known FROM word WHERE WORD LIKE ? ESCAPE '\\' LIMIT 1";
 
 void logFailure(std::string_view lang, const std::string& what) {
     engine::log().write(engine::LogLevel::Error, "Dictionary " + DataBaseAccess::getDBName(lang) + ": " + what);
@@ -42,17 +44,19 @@ auto onDictionary(std::string_view lang, Work&& work) {
     }
 }
 
-std::string containing(std::string_view normalized) { return "%" + QuerysBDD::likeLiteral(normalized) + "%"; }
-
-// The one-character letters the board query tests: those of the query
-// alphabet, then any other letter of the language's alphabet that stands
-// for one character once normalized (the Catalan L·L).
-std::u32string queryLetters(std::string_view lang) {
-    std::u32string letters = WordText::singleSymbols(LettersGame::getLletres(lang));
-    for (char32_t c : WordText::singleSymbols(LettersGame::alphabetOf(lang))) {
-        if (letters.find(c) == std::u32string::npos) letters += c;
-    }
-    return letters;
+// The board query as integer tests on each word's letter mask: the word
+// holds the required letter and no letter outside the board.
+QuerysBDD::Consulta boardQuery(const std::vector<std::string>& lletres, std::string_view lang, bool knownOnly) {
+    std::string board;
+    for (const std::string& letter : lletres) board += letter;
+    const std::u32string letters = WordMask::letters(lang);
+    const std::uint32_t boardMask = WordMask::of(WordText::clearText(board), letters);
+    const std::uint32_t required = lletres.empty() ? 0 : WordMask::of(WordText::clearText(lletres[0]), letters);
+    const std::uint32_t outside = ~boardMask;
+    std::string sql = "SELECT WORD FROM word WHERE ";
+    if (knownOnly) sql += "known = 1 AND ";
+    sql += "(mask & ?) = 0 AND (mask & ?) <> 0 ORDER BY WORD";
+    return {sql, {std::to_string(outside), std::to_string(required & ~WordMask::kForeign)}};
 }
 
 }  // namespace
@@ -68,6 +72,15 @@ bool QuerysBDD::existParaula(std::string_view word, std::string_view lang) {
     });
 }
 
+bool QuerysBDD::isKnown(std::string_view word, std::string_view lang) {
+    const std::string literal = likeLiteral(clearText(word));
+    return onDictionary(lang, [&](SQLite::Database& db) {
+        SQLite::Statement query(db, kKnownSql);
+        query.bind(1, literal);
+        return query.executeStep() && query.getColumn(0).getInt() == 1;
+    });
+}
+
 std::string QuerysBDD::clearText(std::string_view paraula) { return WordText::clearText(paraula); }
 
 std::string QuerysBDD::reclearText(std::string_view paraula) { return WordText::reclearText(paraula); }
@@ -77,18 +90,11 @@ QuerysBDD::Consulta QuerysBDD::crearConsulta(const std::vector<std::string>& lle
 }
 
 QuerysBDD::Consulta QuerysBDD::crearConsulta(const std::vector<std::string>& lletres, std::string_view lang) {
-    std::string board;
-    for (const std::string& letter : lletres) board += letter;
-    const std::u32string normalizedBoard = engine::Utf8::toCodePoints(clearText(board));
+    return boardQuery(lletres, lang, false);
+}
 
-    Consulta consulta{"SELECT * FROM word WHERE WORD LIKE ? ESCAPE '\\'", {}};
-    consulta.parametres.push_back(containing(clearText(lletres.empty() ? "" : lletres[0])));
-    for (char32_t letter : queryLetters(lang)) {
-        if (normalizedBoard.find(letter) != std::u32string::npos) continue;
-        consulta.sql += " AND WORD NOT LIKE ? ESCAPE '\\'";
-        consulta.parametres.push_back(containing(engine::Utf8::fromCodePoints(std::u32string_view(&letter, 1))));
-    }
-    return consulta;
+QuerysBDD::Consulta QuerysBDD::crearConsultaConegudes(const std::vector<std::string>& lletres, std::string_view lang) {
+    return boardQuery(lletres, lang, true);
 }
 
 std::vector<std::string> QuerysBDD::getParaules(const Consulta& consulta) {
@@ -156,7 +162,7 @@ std::string QuerysBDD::getParaulesNivellRandom(const std::vector<std::string>& l
 
 std::string QuerysBDD::getParaulesNivellRandom(const std::vector<std::string>& lletres, std::string_view lang) {
     std::string list;
-    for (const std::string& word : getParaules(crearConsulta(lletres, lang), lang)) {
+    for (const std::string& word : getParaules(crearConsultaConegudes(lletres, lang), lang)) {
         list += reclearText(WordText::trim(word)) + ",";
     }
     if (!list.empty()) list.pop_back();

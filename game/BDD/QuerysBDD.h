@@ -23,14 +23,22 @@ public:
     static bool existParaula(std::string_view word);
     static bool existParaula(std::string_view word, std::string_view lang);
 
+    // Whether the dictionary holds the word as a known word: one a level may
+    // ask for (common, never offensive).
+    static bool isKnown(std::string_view word, std::string_view lang);
+
     static std::string clearText(std::string_view paraula);
     static std::string reclearText(std::string_view paraula);
 
     // The board query: the words that hold the required letter (element 0)
-    // and no letter of the language that is missing from the board. The
-    // board and the alphabet are compared in normalized form.
+    // and no letter of the language that is missing from the board, in
+    // byte order. The board and the alphabet are compared in normalized
+    // form, through each word's letter mask (WordMask).
     static Consulta crearConsulta(const std::vector<std::string>& lletres);
     static Consulta crearConsulta(const std::vector<std::string>& lletres, std::string_view lang);
+    // The same among the known words only: the common words a random level
+    // asks for, never an offensive one.
+    static Consulta crearConsultaConegudes(const std::vector<std::string>& lletres, std::string_view lang);
 
     // Runs a query; the WORD values of its rows, in the order returned.
     static std::vector<std::string> getParaules(const Consulta& consulta);
@@ -48,8 +56,10 @@ public:
     static std::string getLletresTuttiRandom();
     static std::string getLletresTuttiRandom(std::string_view lang);
     // The word list of a random board (its letters as one-character
-    // strings): the words of the board query in display form, in the order
-    // returned, joined by ","; "" when the board forms no word.
+    // strings): the known words of the board query in display form, in
+    // byte order of their normalized form, joined by ","; "" when the board
+    // forms no known word. Any other dictionary word typed on the board is
+    // still accepted.
     static std::string getParaulesNivellRandom(const std::vector<std::string>& lletres);
     static std::string getParaulesNivellRandom(const std::vector<std::string>& lletres, std::string_view lang);
 };

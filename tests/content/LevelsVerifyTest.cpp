@@ -167,7 +167,7 @@ TEST(LevelsVerifyTyping, WordsAreSequencesOfTheBoardsUnits) {
 TEST(LevelsVerifyOffensive, ListsAreReadInNormalizedForm) {
     const fs::path folder = fs::temp_directory_path() / ("septet_offensive_" + std::to_string(::getpid()));
     fs::create_directories(folder);
-    std::ofstream(folder / "es.json") << R"(["Cabrón", "Hijo de puta", "coño"])";
+    std::ofstream(folder / "es.excluded.txt") << "# vulgar words\nCabrón\n  coño \n\n";
     const auto words = LevelsVerify::readOffensive(folder, "es");
     EXPECT_TRUE(words.contains("CABRON"));
     EXPECT_TRUE(words.contains("CO*O"));

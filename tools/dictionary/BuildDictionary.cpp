@@ -1,25 +1,25 @@
-// Builds the dictionary of one game language: reads word lists, keeps the
-// words a player can type on a board of that language, leaves out the
-// offensive ones, marks the pangrams random levels are drawn from, and
-// writes the SQLite database packed in its zip archive.
+// Builds the dictionary of one game language: gathers the words a player can
+// type on a board of that language from word lists and hunspell's expanded
+// forms, leaves out names and abbreviations, marks the words random levels
+// may ask for (common, never offensive) and the pangrams they are drawn
+// from, and writes the SQLite database packed in its zip archive.
 //
-//   septet_build_dictionary --lang ca --words /usr/share/dict/catalan
-//       [--words FILE]... [--offensive LIST.json]... --database CA.rar --out CA.zip
+//   septet_build_dictionary --lang es --words /usr/share/dict/spanish
+//       [--words FILE]... [--expanded FILE]... [--reviewed DIR]
+//       --database ES.rar --out ES.zip
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/BDD/WordText.h"
 #include "game/Scripts/StartingRandomLevels.h"
+#include "tools/dictionary/DictionaryBuilder.h"
 #include "tools/dictionary/DictionaryWriter.h"
-#include "tools/dictionary/StringListJson.h"
-#include "tools/dictionary/TuttiMarker.h"
-#include "tools/dictionary/WordListFilter.h"
+#include "tools/words/KnownWords.h"
+#include "tools/words/WordSources.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +28,9 @@ namespace {
 struct Options {
     std::string lang;
     std::vector<fs::path> wordLists;
-    std::vector<fs::path> offensiveLists;
+    std::vector<fs::path> expanded;
+    // LANG.added.txt and LANG.notwords.txt.
+    fs::path reviewed = SEPTET_DICTIONARY_REVIEWED;
     fs::path database;
     fs::path archive;
 };
@@ -41,73 +43,79 @@ Options parseOptions(int argc, char** argv) {
         std::string value = argv[++i];
         if (flag == "--lang") options.lang = value;
         else if (flag == "--words") options.wordLists.emplace_back(value);
-        else if (flag == "--offensive") options.offensiveLists.emplace_back(value);
+        else if (flag == "--expanded") options.expanded.emplace_back(value);
+        else if (flag == "--reviewed") options.reviewed = value;
         else if (flag == "--database") options.database = value;
         else if (flag == "--out") options.archive = value;
         else throw std::runtime_error("unknown option " + flag);
     }
     if (options.lang.empty() || options.wordLists.empty() || options.database.empty() || options.archive.empty()) {
-        throw std::runtime_error("usage: --lang L --words FILE... [--offensive LIST.json]... --database F --out F.zip");
+        throw std::runtime_error(
+            "usage: --lang L --words FILE... [--expanded FILE]... [--reviewed DIR] --database F --out F.zip");
     }
     return options;
 }
 
-void readWordList(const fs::path& file, const WordListFilter& filter, std::set<std::string>& words) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read the word list " + file.string());
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (auto word = filter.accept(WordText::trim(line))) words.insert(*word);
-    }
+std::vector<std::string> reviewedList(const Options& options, const std::string& kind) {
+    const fs::path file = options.reviewed / (options.lang + "." + kind + ".txt");
+    return fs::exists(file) ? WordSources::readListFile(file) : std::vector<std::string>{};
 }
 
-std::size_t removeOffensive(const fs::path& file, const WordListFilter& filter, std::set<std::string>& words) {
-    if (!fs::exists(file)) {
-        throw std::runtime_error("missing " + file.string() +
-                                 ": run `npm ci` in tools/dictionary to fetch the offensive-word lists");
-    }
-    std::size_t removed = 0;
-    for (const std::string& entry : StringListJson::read(file)) {
-        if (auto word = filter.normalizeAny(entry)) removed += words.erase(*word);
-    }
-    return removed;
-}
-
-// The words of the language's starting random level are always in its
-// dictionary: a fresh install must be able to complete that level.
-std::size_t addStartingLevelWords(const std::string& lang, const WordListFilter& filter, std::set<std::string>& words) {
+// The words of the language's starting random level: a fresh install must be
+// able to complete that level.
+std::vector<std::string> startingLevelWords(const std::string& lang) {
+    std::vector<std::string> words;
     const auto* level = StartingRandomLevels::find(lang);
-    if (!level) return 0;
-    std::size_t added = 0;
+    if (!level) return words;
     std::string_view list = level->words;
     while (!list.empty()) {
         const auto comma = list.find(',');
-        const std::string_view word = list.substr(0, comma);
-        if (auto normalized = filter.normalizeAny(word)) added += words.insert(*normalized).second ? 1 : 0;
+        words.emplace_back(list.substr(0, comma));
         list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
     }
-    return added;
+    return words;
+}
+
+std::unordered_set<std::string> commonWords(const std::vector<std::string>& ranked, const std::string& lang) {
+    const WordListFilter filter(lang);
+    std::unordered_set<std::string> common;
+    for (const std::string& entry : ranked) {
+        if (auto word = filter.normalizeAny(WordText::trim(entry))) common.insert(*word);
+    }
+    return common;
 }
 
 int run(const Options& options) {
-    WordListFilter filter(options.lang);
-    std::set<std::string> kept;
-    for (const fs::path& list : options.wordLists) readWordList(list, filter, kept);
-    std::size_t offensive = 0;
-    for (const fs::path& list : options.offensiveLists) offensive += removeOffensive(list, filter, kept);
-    const std::size_t starting = addStartingLevelWords(options.lang, filter, kept);
+    const WordSources sources{WordSources::Paths{}};
+    const HunspellLexicon lexicon = sources.lexicon(options.lang);
+    const auto names = sources.names();
+    const auto ranked = sources.ranked(options.lang);
 
-    const std::vector<std::string> words(kept.begin(), kept.end());
-    const std::vector<bool> tutti = TuttiMarker(LettersGame::alphabetOf(options.lang), words).mark(words);
-    DictionaryWriter::writeDatabase(options.database, words, tutti);
+    DictionaryBuilder builder(options.lang, lexicon, names);
+    for (const fs::path& list : options.wordLists) builder.addWordList(list);
+    for (const fs::path& list : options.expanded) builder.addExpandedForms(list);
+    builder.pruneClitics(commonWords(ranked, options.lang));
+    builder.addReviewedWords(reviewedList(options, "added"));
+    builder.removeNotWords(reviewedList(options, "notwords"));
+    builder.addReviewedWords(startingLevelWords(options.lang));
+
+    const std::unordered_set<std::string>& dictionary = builder.words();
+    const auto excluded = sources.excluded(options.lang);
+    const KnownWords known(options.lang, {dictionary, ranked, lexicon, excluded, names});
+    std::unordered_set<std::string> knownWords;
+    for (const auto& entry : known.words()) knownWords.insert(entry.first);
+
+    const auto rows = builder.rows(knownWords);
+    DictionaryWriter::writeDatabase(options.database, rows);
     DictionaryWriter::writeArchive(options.archive, options.database, options.database.filename().string());
 
     std::size_t pangrams = 0;
-    for (bool t : tutti) pangrams += t ? 1 : 0;
-    std::cout << options.archive.filename().string() << ": " << words.size() << " words, " << pangrams
-              << " for random levels, " << offensive << " left out as offensive, " << starting
-              << " added from the starting random level\n";
+    for (const auto& row : rows) pangrams += row.tutti ? 1 : 0;
+    const auto& counts = builder.counts();
+    std::cout << options.archive.filename().string() << ": " << rows.size() << " words, " << knownWords.size()
+              << " known, " << pangrams << " pangrams for random levels; left out " << counts.names << " names, "
+              << counts.abbreviations << " abbreviations, " << counts.notWords << " reviewed non-words, "
+              << counts.chains << " clitic chains; " << counts.added << " reviewed words added\n";
     return 0;
 }
 

@@ -23,24 +23,27 @@ void check(int status, zip_t* archive, const std::string& what) {
 
 }  // namespace
 
-void DictionaryWriter::writeDatabase(const fs::path& file, const std::vector<std::string>& words,
-                                     const std::vector<bool>& tutti) {
+void DictionaryWriter::writeDatabase(const fs::path& file, const std::vector<Row>& rows) {
     fs::remove(file);
     SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec("PRAGMA journal_mode = OFF");
     db.exec("PRAGMA synchronous = OFF");
-    db.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL) WITHOUT ROWID");
-    // Random levels draw among the pangrams only.
-    db.exec("CREATE INDEX word_tutti ON word(tutti) WHERE tutti = 1");
+    db.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL, "
+            "mask INTEGER NOT NULL, known INTEGER NOT NULL) WITHOUT ROWID");
     SQLite::Transaction transaction(db);
-    SQLite::Statement insert(db, "INSERT INTO word (WORD, tutti) VALUES (?, ?)");
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        insert.bind(1, words[i]);
-        insert.bind(2, tutti[i] ? 1 : 0);
+    SQLite::Statement insert(db, "INSERT INTO word (WORD, tutti, mask, known) VALUES (?, ?, ?, ?)");
+    for (const Row& row : rows) {
+        insert.bind(1, row.word);
+        insert.bind(2, row.tutti ? 1 : 0);
+        insert.bind(3, static_cast<std::int64_t>(row.mask));
+        insert.bind(4, row.known ? 1 : 0);
         insert.exec();
         insert.reset();
     }
     transaction.commit();
+    // Random levels draw among the pangrams and take the known words only.
+    db.exec("CREATE INDEX word_tutti ON word(tutti) WHERE tutti = 1");
+    db.exec("CREATE INDEX word_known ON word(WORD, mask) WHERE known = 1");
 }
 
 void DictionaryWriter::writeArchive(const fs::path& archivePath, const fs::path& file, const std::string& entryName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,11 +9,19 @@
 // archive it ships in. The same words give the same bytes.
 class DictionaryWriter {
 public:
-    // Table `word` (WORD, tutti), one row per word, words in byte order.
-    // WORD is the primary key under NOCASE, the collation of SQL LIKE, so
-    // the word-exists query is an index lookup.
-    static void writeDatabase(const std::filesystem::path& file, const std::vector<std::string>& words,
-                              const std::vector<bool>& tutti);
+    struct Row {
+        std::string word;  // normalized
+        bool tutti = false;
+        std::uint32_t mask = 0;  // WordMask
+        bool known = false;
+    };
+
+    // Table `word` (WORD, tutti, mask, known), one row per word, in the
+    // order given (byte order). WORD is the primary key under NOCASE, the
+    // collation of SQL LIKE, so the word-exists query is an index lookup;
+    // the known words have an index of their own on (WORD, mask), so a
+    // random board reads them only, already in order.
+    static void writeDatabase(const std::filesystem::path& file, const std::vector<Row>& rows);
 
     // An archive holding the file at its root under entryName, with a
     // fixed date and mode. Written under a temporary name and renamed.

@@ -5,7 +5,7 @@
 //
 //   septet_generate_levels [--lang L]... [--databases DIR] [--frequency DIR]
 //       [--subtitles-en FILE] [--people-names FILE] [--hunspell DIR]
-//       [--offensive DIR] [--excluded DIR] [--out DIR] [--levels N]
+//       [--offensive DIR] [--reviewed DIR] [--excluded DIR] [--out DIR] [--levels N]
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -19,34 +19,22 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/text/Utf8.h"
 #include "game/BDD/WordText.h"
-#include "library/Scripts/Idiomes/TextCase.h"
-#include "tools/dictionary/StringListJson.h"
-#include "tools/dictionary/WordListFilter.h"
-#include "tools/levels/HunspellLexicon.h"
-#include "tools/levels/KnownWords.h"
 #include "tools/levels/LevelFile.h"
 #include "tools/levels/LevelPicker.h"
-#include "tools/levels/RankedList.h"
+#include "tools/words/KnownWords.h"
+#include "tools/words/WordSources.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::vector<std::string> kLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
-// As many words as the other languages' lists hold.
-constexpr std::size_t kRankedWords = 10000;
 
 struct Options {
     std::vector<std::string> langs;
     fs::path databases = SEPTET_LEVELS_DATABASES;
-    fs::path frequency = SEPTET_LEVELS_FREQUENCY;
-    fs::path subtitlesEn = SEPTET_LEVELS_SUBTITLES_EN;
-    fs::path peopleNames = SEPTET_LEVELS_PEOPLE_NAMES;
-    fs::path hunspell = "/usr/share/hunspell";
-    fs::path offensive = SEPTET_LEVELS_OFFENSIVE;
-    fs::path excluded = SEPTET_LEVELS_EXCLUDED;
+    WordSources::Paths sources;
     fs::path out = SEPTET_LEVELS_OUT;
     std::size_t levels = 100;
 };
@@ -59,12 +47,13 @@ Options parseOptions(int argc, char** argv) {
         const std::string value = argv[++i];
         if (flag == "--lang") options.langs.push_back(value);
         else if (flag == "--databases") options.databases = value;
-        else if (flag == "--frequency") options.frequency = value;
-        else if (flag == "--subtitles-en") options.subtitlesEn = value;
-        else if (flag == "--people-names") options.peopleNames = value;
-        else if (flag == "--hunspell") options.hunspell = value;
-        else if (flag == "--offensive") options.offensive = value;
-        else if (flag == "--excluded") options.excluded = value;
+        else if (flag == "--frequency") options.sources.frequency = value;
+        else if (flag == "--subtitles-en") options.sources.subtitlesEn = value;
+        else if (flag == "--people-names") options.sources.peopleNames = value;
+        else if (flag == "--hunspell") options.sources.hunspell = value;
+        else if (flag == "--offensive") options.sources.offensive = value;
+        else if (flag == "--reviewed") options.sources.reviewed = value;
+        else if (flag == "--excluded") options.sources.levelsExcluded = value;
         else if (flag == "--out") options.out = value;
         else if (flag == "--levels") options.levels = std::stoul(value);
         else throw std::runtime_error("unknown option " + flag);
@@ -78,17 +67,6 @@ Options parseOptions(int argc, char** argv) {
     return options;
 }
 
-std::string frequencyName(const std::string& lang) {
-    if (lang == "ca") return "catalan";
-    if (lang == "de") return "german";
-    if (lang == "es") return "spanish";
-    if (lang == "fr") return "french";
-    if (lang == "it") return "italian";
-    if (lang == "nl") return "dutch";
-    if (lang == "pt") return "portuguese";
-    return "english";
-}
-
 std::unordered_set<std::string> readDictionary(const fs::path& file) {
     if (!fs::exists(file)) {
         throw std::runtime_error("missing " + file.string() + ": build the dictionaries first (see tools/levels/README.md)");
@@ -100,65 +78,13 @@ std::unordered_set<std::string> readDictionary(const fs::path& file) {
     return words;
 }
 
-// The offensive words of the language and of English (subtitles mix English
-// in), and the words of our own list, all in normalized form.
-std::unordered_set<std::string> readExcluded(const Options& options, const std::string& lang) {
-    const WordListFilter filter(lang);
-    std::unordered_set<std::string> excluded;
-    auto add = [&](const std::string& entry) {
-        if (auto normalized = filter.normalizeAny(WordText::trim(entry))) excluded.insert(*normalized);
-    };
-    for (const std::string& list : {lang, std::string("en")}) {
-        const fs::path file = options.offensive / (list + ".json");
-        if (fs::exists(file)) {
-            for (const std::string& entry : StringListJson::read(file)) add(entry);
-        }
-    }
-    const fs::path own = options.excluded / (lang + ".txt");
-    if (fs::exists(own)) {
-        for (const std::string& line : RankedList::readLines(own)) {
-            if (!line.empty() && line[0] != '#') add(line);
-        }
-    }
-    return excluded;
-}
-
-HunspellLexicon lexiconOf(const Options& options, const std::string& lang) {
-    return HunspellLexicon(HunspellLexicon::affFile(options.hunspell, lang), HunspellLexicon::dicFile(options.hunspell, lang));
-}
-
-// English comes from film subtitles like the other languages' lists, and
-// keeps the capitals of names.
-std::vector<std::string> rankedOf(const Options& options, const std::string& lang) {
-    if (lang == "en") return RankedList::readWordObjects(options.subtitlesEn, kRankedWords);
-    return RankedList::readLines(options.frequency / (frequencyName(lang) + ".txt"));
-}
-
-// Names of people that films use as names: English subtitles keep each
-// word's most frequent capitals, so a person's name written capitalized
-// there is a name (Peter, Bill, Maria), and a word of any language spelled
-// the same (Catalan "peter") is left out of the levels.
-std::unordered_set<std::string> readNames(const Options& options) {
-    std::unordered_set<std::string> people;
-    for (const std::string& line : RankedList::readLines(options.peopleNames)) {
-        if (!line.empty() && line[0] != '#') people.insert(WordText::trim(line));
-    }
-    std::unordered_set<std::string> names;
-    for (const std::string& word : RankedList::readWordObjects(options.subtitlesEn, SIZE_MAX)) {
-        const std::u32string points = engine::Utf8::toCodePoints(word);
-        if (!points.empty() && TextCase::lowerOf(points[0]) != points[0] && people.contains(word)) {
-            names.insert(WordText::clearText(word));
-        }
-    }
-    return names;
-}
-
-void generate(const Options& options, const std::string& lang, const std::unordered_set<std::string>& names) {
+void generate(const Options& options, const WordSources& sources, const std::string& lang,
+              const std::unordered_set<std::string>& names) {
     const std::string name = WordText::toUpper(lang);
     const auto dictionary = readDictionary(options.databases / (name + ".rar"));
-    const auto ranked = rankedOf(options, lang);
-    const HunspellLexicon lexicon = lexiconOf(options, lang);
-    const auto excluded = readExcluded(options, lang);
+    const auto ranked = sources.ranked(lang);
+    const HunspellLexicon lexicon = sources.lexicon(lang);
+    const auto excluded = sources.excluded(lang);
     const KnownWords known(lang, {dictionary, ranked, lexicon, excluded, names});
     LevelPicker::Settings settings;
     settings.levels = options.levels;
@@ -179,8 +105,9 @@ void generate(const Options& options, const std::string& lang, const std::unorde
 int main(int argc, char** argv) {
     try {
         const Options options = parseOptions(argc, argv);
-        const auto names = readNames(options);
-        for (const std::string& lang : options.langs) generate(options, lang, names);
+        const WordSources sources(options.sources);
+        const auto names = sources.names();
+        for (const std::string& lang : options.langs) generate(options, sources, lang, names);
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "septet_generate_levels: " << e.what() << "\n";

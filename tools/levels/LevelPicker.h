@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tools/levels/BoardUnits.h"
-#include "tools/levels/KnownWords.h"
+#include "tools/words/KnownWords.h"
 
 // Chooses the predefined levels of one language from its known words.
 //

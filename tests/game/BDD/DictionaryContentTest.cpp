@@ -1,7 +1,8 @@
 // Checks the dictionaries the build made (the archives in the staged asset
-// folder): they install, answer for accented and special letters, hold only
-// words a player can type, and mark as tutti exactly the boards that give a
-// level of 20 to 120 words.
+// folder): they install, answer for accented and special letters and for
+// inflected forms, hold only words a player can type, accept offensive words
+// but never mark them known, and mark as tutti exactly the boards that give
+// a random level of 20 to 120 known words.
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -14,14 +15,18 @@
 #include "game/BDD/DictionaryFixture.h"
 #include "game/BDD/QuerysBDD.h"
 #include "game/BDD/WordText.h"
+#include "game/Scripts/GamePref.h"
 #include "game/Scripts/LettersGame.h"
 
 namespace {
 
 struct Language {
     const char* lang;
+    // Accepted and refused as typed.
     std::vector<const char*> known;
     std::vector<const char*> unknown;
+    // Accepted, but never asked for by a random level.
+    std::vector<const char*> offensive;
 };
 
 void PrintTo(const Language& l, std::ostream* os) { *os << l.lang; }
@@ -66,15 +71,16 @@ protected:
                });
     }
 
-    // How many words the board of a word forms with each of its letters
-    // required: the words that hold that letter and no letter off the board.
+    // How many known words the board of a word forms with each of its
+    // letters required: those that hold that letter and no letter off the
+    // board.
     std::vector<int> levelSizes(const std::string& word) {
         std::vector<std::string> board = WordText::characters(word);
         std::sort(board.begin(), board.end());
         board.erase(std::unique(board.begin(), board.end()), board.end());
         std::string sql = "SELECT ";
         for (std::size_t i = 0; i < board.size(); ++i) sql += (i ? ", " : "") + std::string("sum(instr(WORD, ?) > 0)");
-        sql += " FROM word WHERE 1";
+        sql += " FROM word WHERE known = 1";
         std::vector<std::string> off;
         for (const std::string& letter : letters()) {
             if (std::find(board.begin(), board.end(), letter) != board.end()) continue;
@@ -109,6 +115,17 @@ TEST_P(DictionaryContentTest, InstallsAndAnswersAsPeopleSpell) {
     EXPECT_FALSE(std::filesystem::exists(DataBaseAccess::getDBInstallPathZip(GetParam().lang)));
 }
 
+TEST_P(DictionaryContentTest, OffensiveWordsAreAcceptedButNeverKnown) {
+    const std::string lang = GetParam().lang;
+    const auto alphabet = LettersGame::alphabetOf(lang);
+    for (const char* word : GetParam().offensive) {
+        const std::string typed = WordText::spellAsTyped(word, alphabet);
+        EXPECT_TRUE(QuerysBDD::existParaula(typed)) << word;
+        EXPECT_FALSE(QuerysBDD::isKnown(typed, lang)) << word;
+    }
+    EXPECT_EQ(select("SELECT WORD FROM word WHERE tutti = 1 AND known = 0 LIMIT 5"), std::vector<std::string>{});
+}
+
 TEST_P(DictionaryContentTest, EveryWordIsTypableOnABoard) {
     EXPECT_GT(std::stoi(select("SELECT count(*) FROM word").at(0)), 50000);
     // Every character is one of the alphabet's (inside [...] of GLOB, * and ?
@@ -134,7 +151,7 @@ TEST_P(DictionaryContentTest, TuttiMarksTheFinishableBoards) {
     for (const std::string& word : tutti) ASSERT_TRUE(isCandidate(word)) << word;
 
     std::vector<std::string> others;
-    for (const std::string& word : select("SELECT WORD FROM word WHERE tutti = 0 AND length(WORD) >= 7 ORDER BY WORD")) {
+    for (const std::string& word : select("SELECT WORD FROM word WHERE tutti = 0 AND known = 1 AND length(WORD) >= 7 ORDER BY WORD")) {
         if (others.size() < 3 && isCandidate(word) && std::hash<std::string>{}(word) % 50 == 0) others.push_back(word);
     }
     ASSERT_EQ(others.size(), 3u);
@@ -151,7 +168,8 @@ TEST_P(DictionaryContentTest, BoardQueryAgreesWithTheTuttiCount) {
     std::sort(board.begin(), board.end());
     board.erase(std::unique(board.begin(), board.end()), board.end());
 
-    const std::vector<std::string> listed = QuerysBDD::getParaules(QuerysBDD::crearConsulta(board));
+    const std::vector<std::string> listed =
+        QuerysBDD::getParaules(QuerysBDD::crearConsultaConegudes(board, GetParam().lang));
     // levelSizes counts in the order of the normalized letters, as sorted.
     std::vector<std::string> normalized = WordText::characters(word);
     std::sort(normalized.begin(), normalized.end());
@@ -161,15 +179,55 @@ TEST_P(DictionaryContentTest, BoardQueryAgreesWithTheTuttiCount) {
     EXPECT_NE(std::find(listed.begin(), listed.end(), word), listed.end());
 }
 
+// Random levels as the game draws them: every list holds 20 to 120 words,
+// each a known word of the dictionary.
+TEST_P(DictionaryContentTest, RandomLevelsAskForTwentyToAHundredAndTwentyKnownWords) {
+    const std::string lang = GetParam().lang;
+    for (int draw = 0; draw < 15; ++draw) {
+        const std::string id = GamePref::generarUnNouNivellRandom();
+        ASSERT_FALSE(id.empty()) << lang;
+        const std::vector<std::string> words = GamePref::getAllNivellRandomWords(id);
+        EXPECT_GE(words.size(), 20u) << id;
+        EXPECT_LE(words.size(), 120u) << id;
+        for (const std::string& word : words) ASSERT_TRUE(QuerysBDD::isKnown(word, lang)) << id << " " << word;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Built, DictionaryContentTest,
-    ::testing::Values(Language{"ca", {"plaça", "col·lega", "any", "anys"}, {"plaza", "colega", "Barcelona", "d'aigua"}},
-                      Language{"de", {"Straße", "Haus", "schön", "über"}, {"strasse", "DNA"}},
-                      Language{"en", {"rapid", "darts", "façade"}, {"Paris", "don't", "ab"}},
-                      Language{"es", {"año", "plaza", "niño"}, {"Madrid", "ano's"}},
-                      Language{"fr", {"forêt", "œuvre", "garçon"}, {"Marseille", "aujourd'hui", "arc-en-ciel"}},
-                      Language{"it", {"città", "casa", "perché"}, {"Roma", "taxi"}},
-                      Language{"nl", {"huis", "fiets"}, {"Amsterdam", "auto's"}},
-                      Language{"pt", {"ações", "coração", "mãe"}, {"Lisboa", "anti-herói"}}));
+    ::testing::Values(
+        Language{"ca",
+                 {"plaça", "col·lega", "any", "anys", "internet", "sisplau", "cases", "vaig"},
+                 {"plaza", "colega", "Barcelona", "d'aigua"},
+                 {"merda", "putes", "collons"}},
+        Language{"de",
+                 {"Straße", "Haus", "schön", "über", "Häuser", "ging", "nackt", "Jungs"},
+                 {"strasse", "DNA"},
+                 {"Scheiße", "Neger", "Hurensohn"}},
+        Language{"en",
+                 {"rapid", "darts", "façade", "colour", "favourite", "centre", "escort", "nude", "butt"},
+                 {"Paris", "don't", "ab", "dvd"},
+                 {"fuck", "fucks", "fuckers"}},
+        Language{"es",
+                 {"año", "plaza", "niño", "casas", "perros", "comí", "estoy", "tengo", "rodillas", "dámelo", "martillo",
+                  "concha", "asno", "infierno", "siete", "pizza"},
+                 {"Madrid", "ano's", "barcelona", "revisándomelo"},
+                 {"puta", "putas", "cabrones", "ano"}},
+        Language{"fr",
+                 {"forêt", "œuvre", "garçon", "baiser", "pédale", "tanche", "mangeaient"},
+                 {"Marseille", "aujourd'hui", "arc-en-ciel"},
+                 {"salopes", "enculés"}},
+        Language{"it",
+                 {"città", "casa", "perché", "pesce", "regina", "tirare", "vacca", "dimmi", "vederlo", "mangiavano"},
+                 {"Roma", "taxi", "portarglielo"},
+                 {"cazzo", "stronzi"}},
+        Language{"nl",
+                 {"huis", "fiets", "pot", "gat", "nicht", "muts", "asbak", "huizen"},
+                 {"Amsterdam", "auto's", "sms"},
+                 {"kanker", "hoeren"}},
+        Language{"pt",
+                 {"ações", "coração", "mãe", "contato", "câmera", "comer", "cerveja", "saco", "aranha", "torneira", "mama"},
+                 {"Lisboa", "anti-herói"},
+                 {"porra", "caralho"}}));
 
 }  // namespace

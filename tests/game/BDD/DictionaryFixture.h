@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,9 @@
 #include <vector>
 
 #include "engine/core/Context.h"
+#include "game/BDD/DataBaseAccess.h"
+#include "game/BDD/WordMask.h"
+#include "game/BDD/WordText.h"
 #include "engine/services/Log.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "support/MemoryLog.h"
@@ -51,17 +55,25 @@ protected:
 
     static void useLanguage(const std::string& lang) { Idioma::saveIdioma(lang); }
 
-    // A dictionary database file: table word (WORD, tutti), words given in
-    // normalized form.
-    std::filesystem::path makeDatabase(const std::string& name, const std::vector<std::string>& words) {
+    // A dictionary database file: table word (WORD, tutti, mask, known),
+    // words given in normalized form, each known unless listed in
+    // `unknown`. The masks are those of the language the name starts with
+    // ("ES.rar"), English otherwise.
+    std::filesystem::path makeDatabase(const std::string& name, const std::vector<std::string>& words,
+                                       const std::vector<std::string>& unknown = {}) {
         std::filesystem::path file = root_ / "made" / name;
         std::filesystem::create_directories(file.parent_path());
         std::filesystem::remove(file);
+        std::string lang = name.size() >= 2 ? WordText::toLower(name.substr(0, 2)) : "en";
+        if (DataBaseAccess::getName(lang) != WordText::toUpper(lang)) lang = "en";
         SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL) WITHOUT ROWID");
-        SQLite::Statement insert(db, "INSERT INTO word VALUES (?, 0)");
+        db.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL, "
+                "mask INTEGER NOT NULL, known INTEGER NOT NULL) WITHOUT ROWID");
+        SQLite::Statement insert(db, "INSERT INTO word VALUES (?, 0, ?, ?)");
         for (const std::string& word : words) {
             insert.bind(1, word);
+            insert.bind(2, static_cast<std::int64_t>(WordMask::of(word, lang)));
+            insert.bind(3, std::find(unknown.begin(), unknown.end(), word) == unknown.end() ? 1 : 0);
             insert.exec();
             insert.reset();
         }
@@ -89,9 +101,11 @@ protected:
         ASSERT_EQ(zip_close(archive), 0);
     }
 
-    // The usual archive: NAME.zip holding NAME.rar with the words.
-    void makeDictionary(const std::string& name, const std::vector<std::string>& words) {
-        makeArchive(name + ".zip", {{name + ".rar", readFile(makeDatabase(name + ".rar", words))}});
+    // The usual archive: NAME.zip holding NAME.rar with the words, known
+    // unless listed in `unknown`.
+    void makeDictionary(const std::string& name, const std::vector<std::string>& words,
+                        const std::vector<std::string>& unknown = {}) {
+        makeArchive(name + ".zip", {{name + ".rar", readFile(makeDatabase(name + ".rar", words, unknown))}});
     }
 
     engine::ScopedContext scope_;

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <string>
 
 #include "game/BDD/DataBaseAccess.h"
 #include "game/BDD/DictionaryFixture.h"
 #include "game/BDD/SqliteException.h"
+#include "game/BDD/WordMask.h"
 #include "game/BDD/WordText.h"
 
 namespace {
@@ -18,15 +22,6 @@ class QuerysBDDTest : public DictionaryFixture {
 protected:
     std::vector<std::string> boardWords(const std::vector<std::string>& board) {
         return QuerysBDD::getParaules(QuerysBDD::crearConsulta(board));
-    }
-    // The letters a board query excludes, read from its bound patterns.
-    static std::vector<std::string> excluded(const QuerysBDD::Consulta& consulta) {
-        std::vector<std::string> letters;
-        for (std::size_t i = 1; i < consulta.parametres.size(); ++i) {
-            const std::string& pattern = consulta.parametres[i];
-            letters.push_back(pattern.substr(1, pattern.size() - 2));
-        }
-        return letters;
     }
 };
 
@@ -48,14 +43,35 @@ TEST_F(QuerysBDDTest, TypedQuotesAndWildcardsMatchNothing) {
     EXPECT_TRUE(QuerysBDD::existParaula("casa"));
 }
 
-TEST_F(QuerysBDDTest, BoardQueryOfTheSpanishExample) {
-    useLanguage("es");
-    QuerysBDD::Consulta consulta = QuerysBDD::crearConsulta({"C", "A", "S", "T", "R", "O", "L"});
-    EXPECT_EQ(consulta.parametres.front(), "%C%");
-    EXPECT_THAT(excluded(consulta), UnorderedElementsAreArray({"E", "I", "U", "B", "D", "F", "G", "H", "J", "K", "M",
-                                                               "N", "*", "P", "Q", "V", "W", "X", "Y", "Z"}));
-    EXPECT_EQ(std::count(consulta.sql.begin(), consulta.sql.end(), '?'), 21);
-    EXPECT_EQ(consulta.sql.find("CASTROL"), std::string::npos);
+// The board is bound as two integer masks, never spliced into the SQL: the
+// letters outside the board, and the required letter.
+TEST_F(QuerysBDDTest, BoardQueryBindsTheBoardAsLetterMasks) {
+    for (const char* lang : {"ca", "de", "en", "es", "fr", "it", "nl", "pt"}) {
+        const std::vector<std::string> board{"A", "E", "I", "O", "U", "B", "C"};
+        const QuerysBDD::Consulta consulta = QuerysBDD::crearConsulta(board, lang);
+        ASSERT_EQ(consulta.parametres.size(), 2u) << lang;
+        const auto outside = static_cast<std::uint32_t>(std::stoul(consulta.parametres[0]));
+        const auto required = static_cast<std::uint32_t>(std::stoul(consulta.parametres[1]));
+        const std::uint32_t onBoard = WordMask::of("AEIOUBC", lang);
+        EXPECT_EQ(outside & onBoard, 0u) << lang;
+        EXPECT_EQ(required, WordMask::of("A", lang)) << lang;
+        const std::uint32_t language = (std::uint32_t{1} << WordMask::letters(lang).size()) - 1;
+        EXPECT_EQ(std::popcount(outside & language), static_cast<int>(WordMask::letters(lang).size()) - 7) << lang;
+        EXPECT_NE(outside & WordMask::kForeign, 0u) << lang;
+        EXPECT_EQ(std::count(consulta.sql.begin(), consulta.sql.end(), '?'), 2) << lang;
+    }
+}
+
+TEST_F(QuerysBDDTest, RandomLevelListsOnlyTheKnownWordsOfTheBoard) {
+    useLanguage("en");
+    makeDictionary("EN", {"DART", "DARTS", "RAPID", "SAD", "TSAR", "STAR", "DAY"}, {"TSAR", "DARTS"});
+    const std::vector<std::string> board{"D", "A", "I", "P", "R", "S", "T"};
+    EXPECT_EQ(QuerysBDD::getParaulesNivellRandom(board), "DART,RAPID,SAD");
+    EXPECT_THAT(boardWords(board), UnorderedElementsAreArray({"DART", "DARTS", "RAPID", "SAD"}));
+    EXPECT_TRUE(QuerysBDD::isKnown("rapid", "en"));
+    EXPECT_FALSE(QuerysBDD::isKnown("tsar", "en"));
+    EXPECT_FALSE(QuerysBDD::isKnown("zebra", "en"));
+    EXPECT_TRUE(QuerysBDD::existParaula("tsar"));
 }
 
 struct BoardCase {
@@ -94,22 +110,6 @@ INSTANTIATE_TEST_SUITE_P(
         BoardCase{"nl", {"H", "U", "I", "S", "E", "N", "K"}, {"HUIS", "HUIZEN", "HEKS", "KIES"}, {"HUIS", "HEKS"}},
         BoardCase{"pt", {"Ç", "A", "O", "E", "S", "T", "R"}, {"A+OES", "TERRA+O", "A+UCAR", "ROSA"}, {"A+OES", "TERRA+O"}},
         BoardCase{"en", {"D", "A", "I", "P", "R", "S", "T"}, {"SAD", "DART", "RAPID", "STAR", "DAY"}, {"SAD", "DART", "RAPID"}}));
-
-TEST_F(QuerysBDDTest, EveryGameLanguageHasAQueryAlphabet) {
-    for (const char* lang : {"ca", "de", "en", "es", "fr", "it", "nl", "pt"}) {
-        useLanguage(lang);
-        EXPECT_GE(excluded(QuerysBDD::crearConsulta({"A", "E", "I", "O", "U", "B", "C"})).size(), 18u) << lang;
-    }
-}
-
-TEST_F(QuerysBDDTest, LetterOnTheBoardAddsNoExclusion) {
-    useLanguage("en");
-    std::vector<std::string> letters = excluded(QuerysBDD::crearConsulta({"D", "A", "I", "P", "R", "S", "T"}));
-    for (const char* onBoard : {"D", "A", "I", "P", "R", "S", "T"}) {
-        EXPECT_EQ(std::count(letters.begin(), letters.end(), onBoard), 0) << onBoard;
-    }
-    EXPECT_EQ(letters.size(), 19u);
-}
 
 TEST_F(QuerysBDDTest, UnusableDictionaryThrowsAndTheNextQueryRetries) {
     useLanguage("fr");

@@ -186,9 +186,6 @@ protected:
     }
 };
 
-// The starting level is playable to the end only when the dictionary accepts
-// each of its words and lists no other for its board. Waits for dictionaries
-// that hold the starting lists.
 // Every listed word must be one the dictionary accepts, or the starting
 // level could never be completed. Further words the board forms are fine:
 // they count towards the level like any other valid word.
@@ -196,11 +193,11 @@ TEST_P(GamePrefStartingDictionaryTest, EveryStartingWordIsInTheDictionary) {
     const std::string id = GamePref::getRandomNivell();
     ASSERT_EQ(id, GetParam().id);
     const Strings stored = GamePref::getAllNivellRandomWords(id);
-    const std::string listed = QuerysBDD::getParaulesNivellRandom(WordText::characters(id));
-    Strings queried;
-    for (const std::string& w : ReadFromResources::split(listed, ',')) queried.push_back(w);
-    std::set<std::string> missing(stored.begin(), stored.end());
-    for (const std::string& w : queried) missing.erase(w);
+    ASSERT_FALSE(stored.empty());
+    std::set<std::string> missing;
+    for (const std::string& w : stored) {
+        if (!QuerysBDD::existParaula(w)) missing.insert(w);
+    }
     EXPECT_TRUE(missing.empty()) << missing.size() << " listed words the dictionary lacks, such as " << *missing.begin();
 }
 

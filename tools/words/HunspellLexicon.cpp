@@ -1,4 +1,4 @@
-#include "tools/levels/HunspellLexicon.h"
+#include "tools/words/HunspellLexicon.h"
 
 #include <hunspell.hxx>
 
@@ -46,7 +46,7 @@ std::pair<std::string, std::string> splitEntry(const std::string& line) {
 
 HunspellLexicon::HunspellLexicon(const fs::path& aff, const fs::path& dic) {
     if (!fs::exists(aff) || !fs::exists(dic)) {
-        throw std::runtime_error("missing hunspell dictionary " + dic.string() + " (see tools/levels/README.md)");
+        throw std::runtime_error("missing hunspell dictionary " + dic.string() + " (apt-get install hunspell-ca hunspell-de-de hunspell-en-us hunspell-es hunspell-fr hunspell-it hunspell-nl hunspell-pt-pt)");
     }
     hunspell_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
     readFlags(dic);

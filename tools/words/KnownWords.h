@@ -5,14 +5,16 @@
 #include <unordered_set>
 #include <vector>
 
-#include "tools/dictionary/WordListFilter.h"
-#include "tools/levels/HunspellLexicon.h"
+#include "tools/words/WordListFilter.h"
+#include "tools/words/HunspellLexicon.h"
+#include "tools/words/ProperNames.h"
 
 // The dictionary words of one language that a player knows, each with how
 // common it is. A word is known when it is among the language's most
 // common words, or it is the base form (hunspell stem) of two of them; a
 // Catalan word with L·L is known when both halves the frequency list split
-// it into are there. Proper names and offensive words are left out.
+// it into are there. Proper names (unless the spelling is also an everyday
+// word) and excluded words are left out.
 class KnownWords {
 public:
     struct Word {
@@ -45,13 +47,16 @@ private:
     void addDottedL(const std::unordered_map<std::string, std::pair<double, std::string>>& pieces);
     void offer(const std::string& spelling, double rank, bool base);
     bool isName(const std::string& spelling) const;
-    bool isGermanNoun(const std::string& spelling) const;
+    bool isEverydayWord(const std::string& spelling) const;
     bool isExcluded(const std::string& spelling, const std::vector<std::string>& stems) const;
 
     std::string lang_;
     Sources sources_;
     WordListFilter filter_;
+    ProperNames names_;
     std::unordered_map<std::string, Word> words_;
     // Base forms met through inflections: the ranks of those inflections.
     std::unordered_map<std::string, std::vector<double>> baseForms_;
+    // The ranked list's spellings in lower case.
+    std::unordered_set<std::string> rankedSpellings_;
 };

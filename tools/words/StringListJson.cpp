@@ -1,4 +1,4 @@
-#include "tools/dictionary/StringListJson.h"
+#include "tools/words/StringListJson.h"
 
 #include <fstream>
 #include <iterator>

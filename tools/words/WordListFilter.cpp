@@ -1,4 +1,4 @@
-#include "tools/dictionary/WordListFilter.h"
+#include "tools/words/WordListFilter.h"
 
 #include <algorithm>
 

@@ -24,6 +24,8 @@ public:
     std::vector<std::string> stems(const std::string& word) const;
     // The flags of every .dic entry spelled exactly so, joined; "" when none.
     std::string flagsOf(const std::string& baseForm) const;
+    // Whether the .dic file has an entry spelled exactly so.
+    bool hasEntry(const std::string& baseForm) const { return flags_.contains(baseForm); }
 
     // The files of a game language's dictionary in folder.
     static std::filesystem::path affFile(const std::filesystem::path& folder, std::string_view lang);

@@ -1,31 +1,20 @@
-#include "tools/levels/KnownWords.h"
+#include "tools/words/KnownWords.h"
 
 #include <algorithm>
 
 #include "engine/text/Utf8.h"
 #include "game/BDD/WordText.h"
-#include "library/Scripts/Idiomes/TextCase.h"
 
 namespace {
 
 constexpr std::string_view kMiddleDot = "\u00B7";
 
-bool startsWithCapital(const std::string& word) {
-    const std::u32string points = engine::Utf8::toCodePoints(word);
-    return !points.empty() && TextCase::lowerOf(points[0]) != points[0];
-}
-
-std::string capitalized(const std::string& word) {
-    std::u32string points = engine::Utf8::toCodePoints(word);
-    if (!points.empty()) points[0] = TextCase::upperOf(points[0]);
-    return engine::Utf8::fromCodePoints(points);
-}
-
 }  // namespace
 
 KnownWords::KnownWords(const std::string& lang, const Sources& sources)
-    : lang_(lang), sources_(sources), filter_(lang) {
+    : lang_(lang), sources_(sources), filter_(lang), names_(lang, sources.lexicon) {
     std::unordered_map<std::string, std::pair<double, std::string>> pieces;
+    for (const std::string& entry : sources.ranked) rankedSpellings_.insert(WordText::toLower(WordText::trim(entry)));
     for (std::size_t rank = 0; rank < sources.ranked.size(); ++rank) {
         const std::string entry = WordText::trim(sources.ranked[rank]);
         if (entry.empty()) continue;
@@ -47,7 +36,13 @@ void KnownWords::addRanked(const std::string& listed, double rank) {
                       std::find(stems.begin(), stems.end(), lower) != stems.end();
     offer(entry, rank, base);
     if (base) return;
+    // An inflection of a common word says nothing of the other bases it
+    // may be read as (Spanish "amigos" of amigo, not of "amigar").
+    const bool commonStem = std::any_of(stems.begin(), stems.end(), [&](const std::string& stem) {
+        return rankedSpellings_.contains(WordText::toLower(stem));
+    });
     for (const std::string& stem : stems) {
+        if (commonStem && !rankedSpellings_.contains(WordText::toLower(stem))) continue;
         if (!isName(stem)) baseForms_[stem].push_back(rank);
     }
 }
@@ -94,7 +89,8 @@ void KnownWords::addDottedL(const std::unordered_map<std::string, std::pair<doub
 void KnownWords::offer(const std::string& spelling, double rank, bool base) {
     const auto normalized = filter_.normalizeAny(spelling);
     if (!normalized || !sources_.dictionary.contains(*normalized)) return;
-    if (sources_.excluded.contains(*normalized) || sources_.names.contains(*normalized)) return;
+    if (sources_.excluded.contains(*normalized)) return;
+    if (sources_.names.contains(*normalized) && !isEverydayWord(spelling)) return;
     auto [it, added] = words_.try_emplace(*normalized, Word{rank, base});
     if (!added) {
         it->second.rank = std::min(it->second.rank, rank);
@@ -102,30 +98,9 @@ void KnownWords::offer(const std::string& spelling, double rank, bool base) {
     }
 }
 
-// Outside German a name is a spelling hunspell only takes capitalized. In
-// German, where every noun is capitalized, a capitalized word counts as a
-// common noun only when its entry carries a noun's plural or genitive
-// flags; names and places carry at most the genitive -s.
-bool KnownWords::isName(const std::string& spelling) const {
-    if (lang_ == "de") {
-        if (!startsWithCapital(spelling)) return false;
-        if (sources_.lexicon.spells(WordText::toLower(spelling))) return false;
-        return !isGermanNoun(spelling);
-    }
-    const std::string lower = WordText::toLower(spelling);
-    return !sources_.lexicon.spells(lower) && sources_.lexicon.spells(capitalized(lower));
-}
+bool KnownWords::isName(const std::string& spelling) const { return names_.isName(spelling); }
 
-// The flags of a noun's plural or genitive -es and of a compound's first
-// part, which names and places lack.
-bool KnownWords::isGermanNoun(const std::string& spelling) const {
-    std::vector<std::string> forms = sources_.lexicon.stems(spelling);
-    forms.push_back(spelling);
-    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
-        const std::string flags = sources_.lexicon.flagsOf(form);
-        return flags.find('m') != std::string::npos && flags.find_first_of("EPNT") != std::string::npos;
-    });
-}
+bool KnownWords::isEverydayWord(const std::string& spelling) const { return names_.isEverydayWord(spelling); }
 
 bool KnownWords::isExcluded(const std::string& spelling, const std::vector<std::string>& stems) const {
     auto excluded = [&](const std::string& form) {

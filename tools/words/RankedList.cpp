@@ -1,4 +1,4 @@
-#include "tools/levels/RankedList.h"
+#include "tools/words/RankedList.h"
 
 #include <fstream>
 #include <sstream>

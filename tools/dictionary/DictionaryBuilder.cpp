@@ -1,0 +1,116 @@
+#include "tools/dictionary/DictionaryBuilder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "game/BDD/WordMask.h"
+#include "game/BDD/WordText.h"
+#include "tools/dictionary/CliticPruner.h"
+#include "tools/dictionary/TuttiMarker.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class Each>
+void forEachLine(const fs::path& file, Each&& each) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read the word list " + file.string());
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string entry = WordText::trim(line);
+        if (!entry.empty()) each(entry);
+    }
+}
+
+}  // namespace
+
+DictionaryBuilder::DictionaryBuilder(std::string lang, const HunspellLexicon& lexicon,
+                                     std::unordered_set<std::string> people)
+    : lang_(std::move(lang)), filter_(lang_), names_(lang_, lexicon), people_(std::move(people)) {}
+
+bool DictionaryBuilder::hasVowel(const std::string& normalized) {
+    // Folded vowels; ß, ñ, ç and l·l are coded by signs that are no vowel.
+    return normalized.find_first_of("AEIOUY") != std::string::npos;
+}
+
+bool DictionaryBuilder::add(const std::string& entry, const std::string& word, bool checkNames) {
+    if (checkNames && names_.isListedName(entry, people_)) {
+        ++counts_.names;
+        return false;
+    }
+    if (!hasVowel(word)) {
+        ++counts_.abbreviations;
+        return false;
+    }
+    words_.insert(word);
+    return true;
+}
+
+void DictionaryBuilder::addWordList(const fs::path& file) {
+    forEachLine(file, [&](const std::string& entry) {
+        const auto word = filter_.accept(entry);
+        if (word && add(entry, *word, true)) expandedOnly_.erase(*word);
+    });
+}
+
+void DictionaryBuilder::addExpandedForms(const fs::path& file) {
+    forEachLine(file, [&](const std::string& entry) {
+        const auto word = filter_.accept(entry);
+        if (!word || words_.contains(*word)) return;
+        if (add(entry, *word, false)) expandedOnly_.insert(*word);
+    });
+}
+
+void DictionaryBuilder::addReviewedWords(const std::vector<std::string>& entries) {
+    for (const std::string& entry : entries) {
+        const auto word = filter_.normalizeAny(entry);
+        if (!word) throw std::runtime_error("the reviewed word \"" + entry + "\" cannot be typed on a board");
+        if (words_.insert(*word).second) ++counts_.added;
+        expandedOnly_.erase(*word);
+        reviewed_.insert(*word);
+    }
+}
+
+void DictionaryBuilder::removeNotWords(const std::vector<std::string>& notWords) {
+    for (const std::string& entry : notWords) {
+        const auto word = filter_.normalizeAny(entry);
+        if (word && !reviewed_.contains(*word)) counts_.notWords += words_.erase(*word);
+    }
+}
+
+void DictionaryBuilder::pruneClitics(const std::unordered_set<std::string>& common) {
+    const CliticPruner pruner(CliticPruner::rulesFor(lang_));
+    std::vector<std::string> chains;
+    for (const std::string& word : expandedOnly_) {
+        if (!common.contains(word) && pruner.isChain(word, words_)) chains.push_back(word);
+    }
+    for (const std::string& word : chains) {
+        words_.erase(word);
+        expandedOnly_.erase(word);
+    }
+    counts_.chains += chains.size();
+}
+
+std::vector<DictionaryWriter::Row> DictionaryBuilder::rows(const std::unordered_set<std::string>& known) const {
+    std::vector<std::string> sorted(words_.begin(), words_.end());
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::string> knownWords;
+    for (const std::string& word : sorted) {
+        if (known.contains(word)) knownWords.push_back(word);
+    }
+    // The pangrams whose boards give enough known words, as random levels
+    // take only those.
+    const TuttiMarker marker(LettersGame::alphabetOf(lang_), knownWords);
+    const std::vector<bool> tutti = marker.mark(sorted);
+    const std::u32string letters = WordMask::letters(lang_);
+    std::vector<DictionaryWriter::Row> rows;
+    rows.reserve(sorted.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const bool isKnown = known.contains(sorted[i]);
+        rows.push_back({sorted[i], tutti[i] && isKnown, WordMask::of(sorted[i], letters), isKnown});
+    }
+    return rows;
+}

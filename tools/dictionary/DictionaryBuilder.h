@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "tools/dictionary/DictionaryWriter.h"
+#include "tools/words/HunspellLexicon.h"
+#include "tools/words/ProperNames.h"
+#include "tools/words/WordListFilter.h"
+
+// Gathers the words of one language's dictionary and decides which of them
+// random levels may ask for.
+//
+// Every source adds the entries a player can type on a board (WordListFilter).
+// Word lists of base and full forms are checked against hunspell for proper
+// names written in lower case; the forms expanded from hunspell's affixes
+// lose their chains of clitics (CliticPruner). Words without a vowel are
+// abbreviations (dvd, sms) unless a reviewed list says otherwise, and a
+// reviewed list of names and abbreviations goes too. Offensive words stay:
+// what a player types is judged by the dictionary alone; they are only
+// never known, so no random level asks for them.
+class DictionaryBuilder {
+public:
+    struct Counts {
+        std::size_t names = 0;
+        std::size_t abbreviations = 0;
+        std::size_t notWords = 0;
+        std::size_t chains = 0;
+        std::size_t added = 0;
+    };
+
+    DictionaryBuilder(std::string lang, const HunspellLexicon& lexicon, std::unordered_set<std::string> people);
+
+    // A word list (one entry a line).
+    void addWordList(const std::filesystem::path& file);
+    // The full forms hunspell's affixes give (one a line; capitalized
+    // entries are names and are left out).
+    void addExpandedForms(const std::filesystem::path& file);
+    // Reviewed words the lists miss, and words with no vowel that are words
+    // after all (hmm, psst): always kept.
+    void addReviewedWords(const std::vector<std::string>& entries);
+    // Reviewed names and abbreviations the lists hold.
+    void removeNotWords(const std::vector<std::string>& notWords);
+    // Prunes clitic chains of the expanded forms; common: normalized.
+    void pruneClitics(const std::unordered_set<std::string>& common);
+
+    const std::unordered_set<std::string>& words() const { return words_; }
+    const Counts& counts() const { return counts_; }
+
+    // The rows of the dictionary in byte order: masks, the known words and,
+    // among them, the pangrams random levels draw.
+    std::vector<DictionaryWriter::Row> rows(const std::unordered_set<std::string>& known) const;
+
+    static bool hasVowel(const std::string& normalized);
+
+private:
+    bool add(const std::string& entry, const std::string& word, bool checkNames);
+
+    std::string lang_;
+    WordListFilter filter_;
+    ProperNames names_;
+    std::unordered_set<std::string> people_;
+    std::unordered_set<std::string> words_;
+    // Forms only the affix expansion gives: the ones clitic pruning may drop.
+    std::unordered_set<std::string> expandedOnly_;
+    std::unordered_set<std::string> reviewed_;
+    Counts counts_;
+};
