@@ -64,6 +64,34 @@ bool isEmptyFile(const fs::path& file) {
     return fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec;
 }
 
+// True when no write-ahead log holds changes the main file lacks.
+bool hasEmptyLog(const fs::path& file) {
+    std::error_code ec;
+    fs::path log = file;
+    log += "-wal";
+    const bool exists = fs::exists(log, ec);
+    if (ec) return false;
+    return !exists || fs::file_size(log, ec) == 0;
+}
+
+// A URI that opens the file without locks, journals or shared memory.
+std::string immutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::error_code ec;
+    const fs::path whole = fs::absolute(file, ec);
+    for (unsigned char c : (ec ? file : whole).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& file, Access access) : file_(file), access_(access) {
@@ -85,9 +113,14 @@ std::unique_ptr<SQLite::Database> SqlitePreferenceStore::openWritable() const {
     // before the setter returns, and one sync per write is enough. The
     // first statement also reads the file's header, so a file that is not
     // a database fails here.
-    db->exec("PRAGMA journal_mode=WAL");
-    db->exec("PRAGMA synchronous=FULL");
-    db->exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+    try {
+        db->exec("PRAGMA journal_mode=WAL");
+        db->exec("PRAGMA synchronous=FULL");
+        db->exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+    } catch (const SQLite::Exception& e) {
+        // With the system's reason, which the connection forgets on close.
+        throw SQLite::Exception(describe(e, db->getHandle()), e.getErrorCode());
+    }
     return db;
 }
 
@@ -125,16 +158,23 @@ bool SqlitePreferenceStore::tryLoadReadOnly(std::string& why) {
     }
     try {
         SQLite::Database db(file_.string(), SQLite::OPEN_READONLY, kBusyTimeoutMs);
-        try {
-            load(db);
-        } catch (const std::exception& e) {
-            why = describe(e, db.getHandle());
-            values_.deleteAll();
-            return false;
-        }
+        load(db);
         return true;
     } catch (const std::exception& e) {
         why = e.what();
+        values_.deleteAll();
+    }
+    // Reading a database in WAL mode needs its shared-memory file, which a
+    // full disk or a read-only folder may not give. Without a write-ahead
+    // log to merge, the main file alone holds every value.
+    if (!hasEmptyLog(file_)) return false;
+    try {
+        SQLite::Database db(immutableUri(file_), SQLite::OPEN_READONLY | SQLite::OPEN_URI, kBusyTimeoutMs);
+        load(db);
+        why.clear();
+        return true;
+    } catch (const std::exception& e) {
+        why += std::string("; read as it is: ") + e.what();
         values_.deleteAll();
         return false;
     }
