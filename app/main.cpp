@@ -1,5 +1,6 @@
 // septet: the game, its scripted headless runs and its command-line tools.
 
+#include <csignal>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -82,6 +83,9 @@ int startGame(const LaunchOptions& options, const DesktopGame::Options& window) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file that may grow no more (a size limit, like a full disk) makes
+    // the write fail with a reason the game reports, instead of ending it.
+    std::signal(SIGXFSZ, SIG_IGN);
     CommandLine line(argc, argv);
     LaunchOptions options;
     std::string error;
