@@ -124,6 +124,20 @@ std::unique_ptr<SQLite::Database> SqlitePreferenceStore::openWritable() const {
     return db;
 }
 
+// A file may read well and still fail at the first write (a damaged page
+// the reads never touch): the whole file is checked once, at open. The
+// store is small, so this costs little.
+void SqlitePreferenceStore::checkIntact(SQLite::Database& db) {
+    SQLite::Statement check(db, "PRAGMA quick_check(1)");
+    if (check.executeStep() && check.getColumn(0).getString() != "ok") {
+        std::string fault = check.getColumn(0).getString();
+        for (char& c : fault) {
+            if (c == '\n') c = ' ';
+        }
+        throw SQLite::Exception("damaged: " + fault, SQLITE_CORRUPT);
+    }
+}
+
 void SqlitePreferenceStore::load(SQLite::Database& db) {
     values_.deleteAll();
     SQLite::Statement query(db, "SELECT key, kind, value FROM prefs");
@@ -208,6 +222,7 @@ void SqlitePreferenceStore::open() {
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             auto db = openWritable();
+            checkIntact(*db);
             load(*db);
             db_ = std::move(db);
             known_ = true;
@@ -306,16 +321,13 @@ void SqlitePreferenceStore::flush() {
             insert.reset();
         }
         transaction.commit();
-    } catch (const std::exception& e) {
-        const std::string why = describe(e, db_ ? db_->getHandle() : nullptr);
-        // Reopened at the next change: a connection that failed may stay
-        // in a state that fails every later write.
-        db_.reset();
-        if (why != lastFailure_) {
-            reportError("Preferences: cannot save " + pendingKeys() + " to " + file_.string() + ": " + why +
-                        "; kept in memory, trying again at the next change");
+    } catch (const SQLite::Exception& e) {
+        if (!isDamagedFile(e) || !startAfresh(describe(e, db_ ? db_->getHandle() : nullptr))) {
+            failed(describe(e, db_ ? db_->getHandle() : nullptr));
         }
-        lastFailure_ = why;
+        return;
+    } catch (const std::exception& e) {
+        failed(describe(e, db_ ? db_->getHandle() : nullptr));
         return;
     }
     pending_.clear();
@@ -324,6 +336,34 @@ void SqlitePreferenceStore::flush() {
         report(LogLevel::Info, "Preferences: every change is saved again in " + file_.string());
         lastFailure_.clear();
     }
+}
+
+// A file found damaged by a write: it is set aside and every value in
+// memory goes to a fresh file, so nothing the player has is lost.
+bool SqlitePreferenceStore::startAfresh(const std::string& why) {
+    db_.reset();
+    if (afresh_) return false;
+    auto movedTo = DamagedFile::moveAside(file_);
+    if (!movedTo) return false;
+    afresh_ = true;
+    reportError("Preferences: " + file_.string() + " is damaged (" + why + "); moved it to " + movedTo->string() +
+                " and saved every value in a fresh file");
+    pending_.clear();
+    clearPending_ = true;
+    values_.forEach([this](const std::string& key, const Value& value) { pending_.insert_or_assign(key, value); });
+    flush();
+    return true;
+}
+
+void SqlitePreferenceStore::failed(const std::string& why) {
+    // Reopened at the next change: a connection that failed may stay in a
+    // state that fails every later write.
+    db_.reset();
+    if (why != lastFailure_) {
+        reportError("Preferences: cannot save " + pendingKeys() + " to " + file_.string() + ": " + why +
+                    "; kept in memory, trying again at the next change");
+    }
+    lastFailure_ = why;
 }
 
 int SqlitePreferenceStore::getInt(std::string_view key, int defaultValue) const {

@@ -61,6 +61,9 @@ private:
     void openReadOnly();
     std::unique_ptr<SQLite::Database> openWritable() const;
     void load(SQLite::Database& db);
+    static void checkIntact(SQLite::Database& db);
+    bool startAfresh(const std::string& why);
+    void failed(const std::string& why);
     bool tryLoadReadOnly(std::string& why);
     void changed(std::string_view key, std::optional<Value> value);
     // Writes every pending change in one transaction, outside a group.
@@ -75,6 +78,8 @@ private:
     // Changes not yet on disk; nullopt deletes the key.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool clearPending_ = false;
+    // True once a file damaged at a write was replaced this session.
+    bool afresh_ = false;
     int groupDepth_ = 0;
     // The values on disk are known (read, or there is no file yet). Only
     // then may a change reach the file: a store that could not read it

@@ -326,5 +326,40 @@ TEST_F(SqlitePreferenceStoreTest, AReadOnlyStoreNeverWritesNorCreates) {
     EXPECT_EQ(storedInt(file, "coins"), 9);
 }
 
+// Found by the preference-file fuzzer: a file that reads well but whose
+// first write fails, damaged where the reads never go.
+TEST_F(SqlitePreferenceStoreTest, AFileDamagedWhereReadsDoNotGoIsMovedAside) {
+    LoggedContext context;
+    fs::copy_file(fs::path(SEPTET_SOURCE_DIR) / "fuzz/corpus/PreferenceFileFuzzer/damaged-page", file);
+    {
+        SqlitePreferenceStore store(file);
+        store.setInt("coins", 42);
+        EXPECT_TRUE(store.isSaving());
+    }
+    EXPECT_TRUE(fs::exists(folder / "prefs.db.corrupt"));
+    EXPECT_EQ(context.log->count("damaged: "), 1u);
+    SqlitePreferenceStore store(file);
+    EXPECT_EQ(store.getInt("coins"), 42);
+}
+
+// Found by the preference-file fuzzer too: a file that passes the check at
+// open and fails at the first write. It is set aside then, and every value
+// goes to a fresh file.
+TEST_F(SqlitePreferenceStoreTest, AFileFoundDamagedByAWriteIsReplacedWithEveryValue) {
+    LoggedContext context;
+    fs::copy_file(fs::path(SEPTET_SOURCE_DIR) / "fuzz/corpus/PreferenceFileFuzzer/damaged-at-write", file);
+    {
+        SqlitePreferenceStore store(file);
+        store.setInt("game_coins", 42);
+        store.setString("IDIOMA", "pt");
+        EXPECT_TRUE(store.isSaving());
+    }
+    EXPECT_TRUE(fs::exists(folder / "prefs.db.corrupt"));
+    EXPECT_EQ(context.log->count("saved every value in a fresh file"), 1u);
+    SqlitePreferenceStore store(file);
+    EXPECT_EQ(store.getInt("game_coins"), 42);
+    EXPECT_EQ(store.getString("IDIOMA"), "pt");
+}
+
 }  // namespace
 }  // namespace engine
