@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test (unit, content and end-to-end) in a
-# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer; then the
+# library and game tests under ThreadSanitizer, and each fuzz target for a
+# fixed number of runs from its seeds.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/setup.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$(nproc)"
 ctest --preset ci -j "$(nproc)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$(nproc)"
+ctest --preset tsan -j "$(nproc)"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
+ctest --preset fuzz -j "$(nproc)"

@@ -63,6 +63,7 @@ int DesktopGame::run(const LaunchOptions& launch, const Options& options) {
     }
     // Declared after SDL, so that the game's sounds and pictures go first.
     auto game = Launcher::start(launch);
+    if (!game) return 1;
     installSound();
     engine::SdlWindow::Options windowOptions;
     if (!engine::ctx().device().productName.empty()) windowOptions.title = engine::ctx().device().productName;

@@ -1,13 +1,17 @@
 #include "app/Launcher.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/services/FileLock.h"
 #include "engine/services/SqlitePreferenceStore.h"
+#include "game/BDD/DataBaseAccess.h"
 #include "game/Screens/GameScreens.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/BuildSettings.h"
+#include "library/Scripts/SaveNotice.h"
 
 namespace fs = std::filesystem;
 
@@ -46,12 +50,33 @@ fs::path Launcher::assetFolder(const LaunchOptions& options) {
     return fs::path(SEPTET_STAGED_ASSETS);
 }
 
+bool Launcher::lockDataFolder(const fs::path& folder, std::string& error) {
+    auto lock = std::make_shared<engine::FileLock>(folder / lockFileName, engine::FileLock::Wait::No);
+    if (lock->busy()) {
+        error = "the data folder " + folder.string() + " is in use by another game";
+        return false;
+    }
+    // A folder where no lock file can be made cannot be written either:
+    // the game plays on and says that progress is not saved.
+    if (!lock->held()) {
+        engine::log().write(engine::LogLevel::Error, "Cannot lock the data folder " + folder.string() + ": " +
+                                                         lock->error().message());
+    }
+    engine::ctx().provide(std::move(lock));
+    return true;
+}
+
 std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& options) {
     auto scope = std::make_unique<engine::ScopedContext>();
     engine::Context* context = &**scope;
     const fs::path data = dataFolder(options);
+    const bool game = options.access == LaunchOptions::Access::Game;
     std::error_code ec;
-    fs::create_directories(data, ec);
+    if (game) fs::create_directories(data, ec);
+    if (std::string error; game && !lockDataFolder(data, error)) {
+        std::cerr << "septet: " << error << '\n';
+        return nullptr;
+    }
     context->setDataFolder(std::make_unique<engine::DataFolder>(data));
     context->setResources(std::make_unique<engine::FolderResources>(assetFolder(options)));
 
@@ -65,8 +90,14 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
 
     // Opened once the context is installed, so that a store that cannot
     // be opened is reported in the engine log.
-    context->setPrefs(std::make_unique<engine::SqlitePreferenceStore>(data / "prefs.sqlite"));
+    context->setPrefs(std::make_unique<engine::SqlitePreferenceStore>(
+        data / "prefs.sqlite", game ? engine::SqlitePreferenceStore::Access::ReadWrite
+                                    : engine::SqlitePreferenceStore::Access::ReadOnly));
     GameScreens::registerAll(context->world());
+    if (game) {
+        DataBaseAccess::removeLeftovers();
+        SaveNotice::install(context->world());
+    }
     if (options.language) Idioma::saveIdioma(*options.language);
     return scope;
 }

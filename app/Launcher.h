@@ -11,9 +11,14 @@
 // preference store, the installed asset folder, the device description,
 // and the game's screens and templates.
 struct LaunchOptions {
+    // A game (the window, a scripted or screenshot run) owns its data
+    // folder; a tool that only reads works beside a running game.
+    enum class Access { Game, ReadOnlyTool };
+
     std::optional<std::filesystem::path> dataDir;    // --data-dir
     std::optional<std::filesystem::path> assetDir;   // --assets
     std::optional<std::string> language;             // --lang: stored as the player's language
+    Access access = Access::Game;
 };
 
 class Launcher {
@@ -27,7 +32,19 @@ public:
     // share/septet/assets next to the binary, else the build tree's copy.
     static std::filesystem::path assetFolder(const LaunchOptions& options);
 
+    // The lock file a game holds in its data folder.
+    static constexpr const char* lockFileName = "septet.lock";
+
     // Installs a context ready for the game: services, preference store,
     // screens and templates. The game runs while the returned scope lives.
+    // A game first takes the data folder's lock and cleans what a killed
+    // run left; when another game holds the lock, prints one line on
+    // standard error and returns nullptr (the caller exits with status 1).
+    // A read-only tool takes no lock and never writes the preferences.
     static std::unique_ptr<engine::ScopedContext> start(const LaunchOptions& options);
+
+    // Takes the exclusive lock of a data folder and keeps it in the
+    // installed context for as long as it lives. False, with a line for the
+    // player in error, when another game holds it.
+    static bool lockDataFolder(const std::filesystem::path& folder, std::string& error);
 };

@@ -61,6 +61,7 @@ int Screenshot::run(const LaunchOptions& launch, std::istream& script, const Opt
         return 1;
     }
     auto game = Launcher::start(launch);
+    if (!game) return 1;
     engine::SdlWindow::Options windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
@@ -17,10 +18,18 @@ struct StepError {
     std::string message;
 };
 
+// What separates words of a step: every ASCII white space but the line
+// break, so a "\r" of "\r\n" endings or a stray "\v" is a blank too.
+constexpr const char* kBlanks = " \t\r\v\f";
+
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) words.push_back(w);
+    for (std::size_t pos = line.find_first_not_of(kBlanks); pos != std::string::npos;
+         pos = line.find_first_not_of(kBlanks, pos)) {
+        const std::size_t end = line.find_first_of(kBlanks, pos);
+        words.push_back(line.substr(pos, end - pos));
+        pos = end;
+    }
     return words;
 }
 
@@ -28,9 +37,9 @@ std::vector<std::string> splitWords(const std::string& line) {
 std::string restAfter(const std::string& line, std::size_t count) {
     std::size_t pos = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        pos = line.find_first_not_of(" \t", pos);
+        pos = line.find_first_not_of(kBlanks, pos);
         if (pos == std::string::npos) return "";
-        pos = line.find_first_of(" \t", pos);
+        pos = line.find_first_of(kBlanks, pos);
         if (pos == std::string::npos) return "";
     }
     if (pos < line.size()) ++pos;  // the one separator after the last word
@@ -50,6 +59,30 @@ std::string oneLine(const std::string& text) {
     return out;
 }
 
+// Text of a script as an error quotes it: in double quotes, control bytes
+// and quotes escaped, cut to a readable length.
+std::string quotedText(std::string_view text) {
+    constexpr std::size_t shown = 60;
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size() && i < shown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7f) {
+            static constexpr char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+    if (text.size() > shown) out += " (cut, " + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
 std::string formatFloat(float value) {
     char buffer[32];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -58,7 +91,7 @@ std::string formatFloat(float value) {
 
 engine::Object& objectAt(const std::string& path) {
     engine::Object* object = engine::world().findPath(path);
-    if (!object) throw StepError{"no object at \"" + path + "\""};
+    if (!object) throw StepError{"no object at " + quotedText(path)};
     return *object;
 }
 
@@ -83,7 +116,7 @@ void printTree(std::ostream& out, const engine::Object& object) {
 int parseInt(const std::string& word, const char* what) {
     int value = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc{} || end != word.data() + word.size()) throw StepError{std::string("bad ") + what + " \"" + word + "\""};
+    if (ec != std::errc{} || end != word.data() + word.size()) throw StepError{std::string("bad ") + what + " " + quotedText(word)};
     return value;
 }
 
@@ -91,7 +124,7 @@ float parseFloat(const std::string& word, const char* what) {
     float value = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(value))
-        throw StepError{std::string("bad ") + what + " \"" + word + "\""};
+        throw StepError{std::string("bad ") + what + " " + quotedText(word)};
     return value;
 }
 
@@ -112,8 +145,8 @@ std::string ScriptRunner::usage() {
            "  click PATH                 press and release the pointer over an object\n"
            "  key NAME                   press a key: escape backspace enter space left right up down\n"
            "  type TEXT                  type text on the keyboard\n"
-           "  wait SECONDS               advance the clock at 60 frames a second\n"
-           "  frames N                   advance N frames\n"
+           "  wait SECONDS               advance the clock at 60 frames a second (at most 3600 s)\n"
+           "  frames N                   advance N frames (at most 216000)\n"
            "  tree [PATH]                print the objects (all, or under PATH)\n"
            "  text PATH                  print the text shown by an object\n"
            "  active PATH                print whether an object is shown (true/false)\n"
@@ -126,7 +159,7 @@ std::string ScriptRunner::usage() {
            "  echo TEXT                  print TEXT\n"
            "PATH is a slash-separated path of object names from a root object of the loaded\n"
            "screen or from an object kept across screens. Printed lines are PATH<TAB>value;\n"
-           "line breaks in texts print as \\n.\n";
+           "line breaks in texts print as \\n. A line may hold at most 65536 bytes.\n";
 }
 
 void ScriptRunner::frames(long count) {
@@ -143,15 +176,16 @@ void ScriptRunner::inputFrame() {
 
 void ScriptRunner::step(const std::string& line) {
     const auto words = splitWords(line);
+    if (words.empty()) return;
     const std::string& name = words[0];
     auto need = [&](std::size_t count) {
-        if (words.size() < count + 1) throw StepError{"\"" + name + "\" needs " + std::to_string(count) + " argument(s)"};
+        if (words.size() < count + 1) throw StepError{quotedText(name) + " needs " + std::to_string(count) + " argument(s)"};
     };
     engine::World& world = engine::world();
 
     if (name == "open") {
         need(1);
-        if (!world.hasScene(words[1])) throw StepError{"no screen is named \"" + words[1] + "\""};
+        if (!world.hasScene(words[1])) throw StepError{"no screen is named " + quotedText(words[1])};
         world.loadScene(words[1]);
         world.applyPendingChanges();
         frames(1);
@@ -165,7 +199,7 @@ void ScriptRunner::step(const std::string& line) {
     } else if (name == "key") {
         need(1);
         auto it = keyNames().find(words[1]);
-        if (it == keyNames().end()) throw StepError{"unknown key \"" + words[1] + "\""};
+        if (it == keyNames().end()) throw StepError{"unknown key " + quotedText(words[1])};
         engine::ctx().input().pressKey(it->second);
         inputFrame();
     } else if (name == "type") {
@@ -176,11 +210,15 @@ void ScriptRunner::step(const std::string& line) {
         need(1);
         const float seconds = parseFloat(words[1], "number of seconds");
         if (seconds < 0) throw StepError{"cannot wait a negative time"};
+        if (seconds > maxWaitSeconds)
+            throw StepError{"cannot wait more than " + std::to_string(maxWaitSeconds) + " seconds in one step"};
         frames(std::lround(seconds / frameSeconds));
     } else if (name == "frames") {
         need(1);
         const int count = parseInt(words[1], "number of frames");
         if (count < 0) throw StepError{"cannot run a negative number of frames"};
+        if (count > maxFrames)
+            throw StepError{"cannot run more than " + std::to_string(maxFrames) + " frames in one step"};
         frames(count);
     } else if (name == "tree") {
         if (words.size() > 1)
@@ -191,7 +229,7 @@ void ScriptRunner::step(const std::string& line) {
         need(1);
         const std::string path = restAfter(line, 1);
         const engine::Text* text = textOf(objectAt(path));
-        if (!text) throw StepError{"no text at \"" + path + "\""};
+        if (!text) throw StepError{"no text at " + quotedText(path)};
         out_ << path << '\t' << oneLine(text->text()) << '\n';
     } else if (name == "active") {
         need(1);
@@ -201,13 +239,13 @@ void ScriptRunner::step(const std::string& line) {
         need(1);
         const std::string path = restAfter(line, 1);
         const auto* button = objectAt(path).getComponent<engine::Button>();
-        if (!button) throw StepError{"no button at \"" + path + "\""};
+        if (!button) throw StepError{"no button at " + quotedText(path)};
         out_ << path << '\t' << (button->interactable() ? "true" : "false") << '\n';
     } else if (name == "fill") {
         need(1);
         const std::string path = restAfter(line, 1);
         const auto* image = objectAt(path).getComponent<engine::Image>();
-        if (!image) throw StepError{"no image at \"" + path + "\""};
+        if (!image) throw StepError{"no image at " + quotedText(path)};
         out_ << path << '\t' << formatFloat(image->fillAmount()) << '\n';
     } else if (name == "scene") {
         out_ << "scene\t" << world.sceneName() << '\n';
@@ -216,7 +254,7 @@ void ScriptRunner::step(const std::string& line) {
     } else if (name == "pref") {
         prefStep(line, words);
     } else {
-        throw StepError{"unknown step \"" + name + "\""};
+        throw StepError{"unknown step " + quotedText(name)};
     }
 }
 
@@ -231,7 +269,7 @@ void ScriptRunner::prefStep(const std::string& line, const std::vector<std::stri
         throw StepError{"use: pref get KEY TYPE, pref set KEY TYPE VALUE or pref delete KEY"};
     const std::string& key = words[2];
     const std::string& type = words[3];
-    if (type != "int" && type != "float" && type != "string") throw StepError{"unknown type \"" + type + "\""};
+    if (type != "int" && type != "float" && type != "string") throw StepError{"unknown type " + quotedText(type)};
     if (action == "get") {
         out_ << key << '\t';
         if (type == "int")
@@ -252,15 +290,39 @@ void ScriptRunner::prefStep(const std::string& line, const std::vector<std::stri
         prefs.setString(key, value);
 }
 
+// Reads one line of at most maxLineBytes bytes; a longer one is read no
+// further (a script without line breaks, such as /dev/zero, stops here).
+ScriptRunner::LineRead ScriptRunner::readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer) return LineRead::End;
+    bool any = false;
+    while (true) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) return any ? LineRead::Line : LineRead::End;
+        any = true;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == maxLineBytes) return LineRead::TooLong;
+        line += static_cast<char>(c);
+    }
+}
+
 int ScriptRunner::run(std::istream& in) {
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    while (true) {
+        const LineRead read = readLine(in, line);
+        if (read == LineRead::End) break;
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto first = line.find_first_not_of(" \t");
+        if (read == LineRead::TooLong) {
+            out_.flush();
+            err_ << "septet: script line " << number << " is longer than " << maxLineBytes << " bytes: "
+                 << quotedText(line) << '\n';
+            return 2;
+        }
+        const auto first = line.find_first_not_of(kBlanks);
         if (first == std::string::npos || line[first] == '#') continue;
-        line = line.substr(first, line.find_last_not_of(" \t") + 1 - first);
+        line = line.substr(first, line.find_last_not_of(kBlanks) + 1 - first);
         try {
             step(line);
             out_.flush();  // a reader on a pipe sees each step's output at once

@@ -12,6 +12,11 @@
 class ScriptRunner {
 public:
     static constexpr float frameSeconds = 1.0f / 60.0f;
+    // The longest step: one hour of game time.
+    static constexpr int maxWaitSeconds = 3600;
+    static constexpr int maxFrames = 216000;
+    // The longest line a script may have.
+    static constexpr std::size_t maxLineBytes = 64 * 1024;
 
     ScriptRunner(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
     int run(std::istream& in);
@@ -20,6 +25,8 @@ public:
     static std::string usage();
 
 private:
+    enum class LineRead { Line, End, TooLong };
+    static LineRead readLine(std::istream& in, std::string& line);
     void step(const std::string& line);
     void prefStep(const std::string& line, const std::vector<std::string>& words);
     void frames(long count);

@@ -1,5 +1,8 @@
 // septet: the game, its scripted headless runs and its command-line tools.
 
+#include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -54,15 +57,21 @@ int runScript(const LaunchOptions& options, const std::string& file, const std::
     std::ifstream fileStream;
     std::istream* in = &std::cin;
     if (file != "-") {
-        fileStream.open(file);
+        std::error_code ec;
+        if (std::filesystem::is_directory(file, ec)) {
+            std::cerr << "septet: the script " << file << " is a folder, not a file\n";
+            return 2;
+        }
+        fileStream.open(file, std::ios::binary);
         if (!fileStream) {
-            std::cerr << "septet: cannot read the script " << file << '\n';
+            std::cerr << "septet: cannot read the script " << file << ": " << std::strerror(errno) << '\n';
             return 2;
         }
         in = &fileStream;
     }
     if (shot) return Screenshot::run(options, *in, *shot);
     auto game = Launcher::start(options);
+    if (!game) return 1;
     ScriptRunner runner(std::cout, std::cerr);
     return runner.run(*in);
 }
@@ -74,6 +83,9 @@ int startGame(const LaunchOptions& options, const DesktopGame::Options& window) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file that may grow no more (a size limit, like a full disk) makes
+    // the write fail with a reason the game reports, instead of ending it.
+    std::signal(SIGXFSZ, SIG_IGN);
     CommandLine line(argc, argv);
     LaunchOptions options;
     std::string error;
@@ -141,6 +153,9 @@ int main(int argc, char** argv) {
     }
     if (!args.empty() && (args[0] == "words" || args[0] == "levels")) {
         const std::vector<std::string> rest(args.begin() + 1, args.end());
+        // The tools read beside a running game; `levels random`, which
+        // stores a level, takes the folder's lock itself.
+        options.access = LaunchOptions::Access::ReadOnlyTool;
         auto game = Launcher::start(options);
         if (args[0] == "words") return runWordsCommand(rest, std::cout, std::cerr);
         return runLevelsCommand(rest, std::cout, std::cerr);

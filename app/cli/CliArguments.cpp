@@ -47,7 +47,9 @@ void CliArguments::useDataFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     engine::ctx().setDataFolder(std::make_unique<engine::DataFolder>(folder));
-    engine::ctx().setPrefs(std::make_unique<engine::SqlitePreferenceStore>(folder / "prefs.sqlite"));
+    // Read as it is now: a game may be playing on this folder.
+    engine::ctx().setPrefs(std::make_unique<engine::SqlitePreferenceStore>(
+        folder / "prefs.sqlite", engine::SqlitePreferenceStore::Access::ReadOnly));
 }
 
 int CliArguments::run(std::string_view name, std::ostream& err, const std::function<int()>& body) {

@@ -52,7 +52,7 @@ public:
     // A game language code in any case, in lower case.
     static std::string checkedLanguage(const std::string& text);
     // The saved game of another folder: its data folder and its preference
-    // store, as every `septet levels` command reads it.
+    // store, read-only, as every `septet levels` command reads it.
     static void useDataFolder(const std::filesystem::path& folder);
     // The status body returns, or kBadArguments after writing
     // "name: message" on err when it throws BadArguments.

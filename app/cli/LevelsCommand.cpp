@@ -1,9 +1,14 @@
 #include "app/cli/LevelsCommand.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string_view>
 
+#include "app/Launcher.h"
 #include "app/cli/CliArguments.h"
+#include "engine/core/Context.h"
+#include "engine/services/SqlitePreferenceStore.h"
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/NivellsPredefinits.h"
 #include "library/Scripts/Idiomes/Idioma.h"
@@ -140,6 +145,14 @@ int show(const Request& request, std::ostream& out, std::ostream& err) {
 int randomLevel(const Request& request, std::ostream& out, std::ostream& err) {
     const std::string lang = request.language();
     request.expectOperands(0, 0);
+    // It stores a level: it owns the folder like a game, and reads the
+    // preferences afresh under the lock.
+    const std::filesystem::path folder = engine::ctx().dataFolder().root();
+    if (std::string error; !Launcher::lockDataFolder(folder, error)) {
+        err << "septet levels random: " << error << '\n';
+        return kFailed;
+    }
+    engine::ctx().setPrefs(std::make_unique<engine::SqlitePreferenceStore>(folder / "prefs.sqlite"));
     CommandRun run(lang);
     const std::string id = GamePref::generarUnNouNivellRandom();
     if (id.empty()) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -30,6 +31,8 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
+
 // Makes a rename in the folder survive a power cut. Failure here is not
 // reported: the new file is complete either way.
 void syncFolder(const fs::path& folder) {
@@ -55,32 +58,93 @@ bool DataFolder::exists(std::string_view name) const {
 }
 
 bool DataFolder::write(std::string_view name, std::string_view bytes) const {
-    auto file = pathOf(name);
-    if (!file) return false;
-    fs::path folder = file->parent_path();
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) return false;
+    std::error_code error;
+    return write(name, bytes, error);
+}
 
-    // A name of its own for each write, so two writers of the same file
-    // never share a temporary file.
-    static std::atomic<unsigned> counter{0};
-    fs::path temp = folder / ("." + file->filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                              std::to_string(counter.fetch_add(1)));
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+bool DataFolder::write(std::string_view name, std::string_view bytes, std::error_code& error) const {
+    fs::path temp;
+    const int fd = createTemporary(name, temp, error);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) {
-        fs::rename(temp, *file, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
+    if (!writeAll(fd, bytes)) {
+        error = lastError();
+        ::close(fd);
+        std::error_code ignored;
+        fs::remove(temp, ignored);
         return false;
     }
-    syncFolder(folder);
+    return commitTemporary(fd, temp, name, error);
+}
+
+int DataFolder::createTemporary(std::string_view name, fs::path& temp, std::error_code& error) const {
+    auto file = pathOf(name);
+    if (!file) {
+        error = std::make_error_code(std::errc::invalid_argument);
+        return -1;
+    }
+    const fs::path folder = file->parent_path();
+    fs::create_directories(folder, error);
+    if (error) return -1;
+    // A name of its own for each file, so two writers of the same file
+    // never share a temporary file.
+    static std::atomic<unsigned> counter{0};
+    temp = folder / ("." + file->filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                     std::to_string(counter.fetch_add(1)));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) error = lastError();
+    return fd;
+}
+
+bool DataFolder::commitTemporary(int fd, const fs::path& temp, std::string_view name, std::error_code& error) const {
+    auto file = pathOf(name);
+    bool ok = file.has_value();
+    if (!ok) error = std::make_error_code(std::errc::invalid_argument);
+    if (ok && ::fsync(fd) != 0) {
+        error = lastError();
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = lastError();
+        ok = false;
+    }
+    if (ok) {
+        fs::rename(temp, *file, error);
+        ok = !error;
+    }
+    if (!ok) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return false;
+    }
+    syncFolder(file->parent_path());
     return true;
+}
+
+bool DataFolder::isTemporaryName(std::string_view fileName) {
+    // "." + name + ".tmp" + pid + "-" + counter
+    if (fileName.size() < 8 || fileName[0] != '.') return false;
+    const std::size_t tmp = fileName.rfind(".tmp");
+    if (tmp == std::string_view::npos || tmp < 2) return false;
+    const std::string_view tail = fileName.substr(tmp + 4);
+    const std::size_t dash = tail.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == tail.size()) return false;
+    auto digits = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return digits(tail.substr(0, dash)) && digits(tail.substr(dash + 1));
+}
+
+int DataFolder::removeTemporaryFiles() const {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!isTemporaryName(it->path().filename().string())) continue;
+        std::error_code status;
+        if (it->is_directory(status)) continue;
+        std::error_code gone;
+        if (fs::remove(it->path(), gone)) ++removed;
+    }
+    return removed;
 }
 
 std::optional<std::string> DataFolder::read(std::string_view name) const {

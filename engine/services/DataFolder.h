@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -21,8 +22,26 @@ public:
     // Writes the whole file (through a temporary file and a rename, so a
     // crash leaves the old file or the new one). False on failure.
     bool write(std::string_view name, std::string_view bytes) const;
+    // The same, with the system's reason for a failure.
+    bool write(std::string_view name, std::string_view bytes, std::error_code& error) const;
     std::optional<std::string> read(std::string_view name) const;
     bool remove(std::string_view name) const;
+
+    // A new file of this process for writing the file `name` of the folder:
+    // created with O_CREAT|O_EXCL|O_NOFOLLOW next to it, so it is never a
+    // file or a link that was there before. -1 with the reason on failure.
+    // Its name marks it as temporary (removeTemporaryFiles).
+    int createTemporary(std::string_view name, std::filesystem::path& temp, std::error_code& error) const;
+    // Syncs and closes fd, then renames temp to the file `name`, atomically
+    // (a link at that name is replaced, not followed). On failure temp is
+    // removed. Closes fd in every case.
+    bool commitTemporary(int fd, const std::filesystem::path& temp, std::string_view name,
+                         std::error_code& error) const;
+    // Removes the temporary files that a process killed while writing left
+    // in the folder (not in its subfolders); the number removed. Only safe
+    // while no other process writes in the folder.
+    int removeTemporaryFiles() const;
+    static bool isTemporaryName(std::string_view fileName);
 
     // Where the data folder is when nothing overrides it:
     // $XDG_DATA_HOME/septet, or ~/.local/share/septet.

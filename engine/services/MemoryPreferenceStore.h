@@ -20,8 +20,14 @@ public:
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
 
-private:
     using Value = std::variant<int, float, std::string>;
+    // Calls visit(key, value) for every value, in key order.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        for (const auto& [key, value] : values_) visit(key, value);
+    }
+
+private:
     std::map<std::string, Value, std::less<>> values_;
 };
 

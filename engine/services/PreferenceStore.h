@@ -21,6 +21,18 @@ public:
     virtual bool hasKey(std::string_view key) const = 0;
     virtual void deleteKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
+
+    // The changes made between beginGroup and the matching endGroup reach
+    // the disk together, in one transaction, or none of them does: the
+    // changes of one event (a word and its points, a grant and its flag).
+    // Groups nest; the outermost end writes. Use PreferenceGroup.
+    virtual void beginGroup() {}
+    virtual void endGroup() {}
+
+    // False while the store cannot keep what is set: it could not be opened
+    // for writing, or a write failed and is kept in memory until a later
+    // write succeeds. The player is to be told.
+    virtual bool isSaving() const { return true; }
 };
 
 }  // namespace engine

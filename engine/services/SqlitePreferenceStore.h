@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "engine/services/MemoryPreferenceStore.h"
@@ -12,16 +15,28 @@ class Database;
 
 namespace engine {
 
-// The preference store kept in one SQLite file. Every write is a committed
-// transaction with a full sync before the call returns, so a process killed
-// at any moment keeps every value that was set. Reads come from a copy in
-// memory loaded at open.
+// The preference store kept in one SQLite file. Every change (or group of
+// changes, see beginGroup) is a committed transaction with a full sync
+// before the call returns, so a process killed at any moment keeps every
+// change that was made, and the changes of one group together. Reads come
+// from a copy in memory loaded at open.
 //
-// A file that cannot be opened or written is reported to the engine log;
-// the store then keeps working in memory for the rest of the session.
+// A write that fails is kept in memory, reported to the engine log and
+// tried again with the next change; isSaving() is false meanwhile. A file
+// that cannot be written at open (a read-only folder or mount, a full disk)
+// is read as it is, and the store plays on in memory, trying to write at
+// each change. A file that is not a database, or one of 0 bytes, is moved
+// aside (".corrupt") and a fresh one started.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
-    explicit SqlitePreferenceStore(const std::filesystem::path& file);
+    enum class Access {
+        ReadWrite,
+        // Reads the file once, never writes it, never creates it: for tools
+        // that read beside a running game. Changes stay in memory.
+        ReadOnly,
+    };
+
+    explicit SqlitePreferenceStore(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~SqlitePreferenceStore() override;
 
     int getInt(std::string_view key, int defaultValue = 0) const override;
@@ -33,19 +48,45 @@ public:
     bool hasKey(std::string_view key) const override;
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
+    void beginGroup() override;
+    void endGroup() override;
+    bool isSaving() const override;
 
-    // False when the file could not be opened and only memory is used.
+    // True while a connection that can write is open.
     bool isPersistent() const { return db_ != nullptr; }
 
 private:
     using Value = std::variant<int, float, std::string>;
-    void open(const std::filesystem::path& file);
-    // Writes the row of key; the copy in memory already holds the value.
-    void store(std::string_view key, const Value& value);
+    void open();
+    void openReadOnly();
+    std::unique_ptr<SQLite::Database> openWritable() const;
+    void load(SQLite::Database& db);
+    static void checkIntact(SQLite::Database& db);
+    bool startAfresh(const std::string& why);
+    void failed(const std::string& why);
+    bool tryLoadReadOnly(std::string& why);
+    void changed(std::string_view key, std::optional<Value> value);
+    // Writes every pending change in one transaction, outside a group.
+    void flush();
+    std::string pendingKeys() const;
 
+    std::filesystem::path file_;
+    Access access_;
     std::unique_ptr<SQLite::Database> db_;
     // The copy in memory that every read answers from.
     MemoryPreferenceStore values_;
+    // Changes not yet on disk; nullopt deletes the key.
+    std::map<std::string, std::optional<Value>, std::less<>> pending_;
+    bool clearPending_ = false;
+    // True once a file damaged at a write was replaced this session.
+    bool afresh_ = false;
+    int groupDepth_ = 0;
+    // The values on disk are known (read, or there is no file yet). Only
+    // then may a change reach the file: a store that could not read it
+    // would overwrite what it never saw.
+    bool known_ = false;
+    // The cause of the last failed write, "" once a write succeeds.
+    std::string lastFailure_;
 };
 
 }  // namespace engine

@@ -56,6 +56,14 @@ void Utf8::encode(char32_t c, std::string& out) {
     }
 }
 
+bool Utf8::isValid(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = 0;
+        if (!decode(text, at, c)) return false;
+    }
+    return true;
+}
+
 std::u32string Utf8::toCodePoints(std::string_view text) {
     std::u32string codePoints;
     codePoints.reserve(text.size());

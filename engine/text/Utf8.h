@@ -22,6 +22,9 @@ public:
     // Appends the UTF-8 form of c, a code point up to U+10FFFF.
     static void encode(char32_t c, std::string& out);
 
+    // True when every byte of text belongs to a valid sequence.
+    static bool isValid(std::string_view text);
+
     // The characters of text; each byte that starts no valid sequence reads
     // as one kReplacement.
     static std::u32string toCodePoints(std::string_view text);

@@ -1,11 +1,16 @@
 #include "game/BDD/DataBaseAccess.h"
 
+#include <sqlite3.h>
+
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <array>
+#include <cstdint>
+#include <system_error>
 
 #include "engine/core/Context.h"
+#include "engine/services/FileLock.h"
 #include "game/BDD/SqliteException.h"
 #include "game/BDD/WordText.h"
 #include "game/BDD/ZipExtractor.h"
@@ -18,6 +23,27 @@ void logLine(engine::LogLevel level, const std::string& text) { engine::log().wr
 
 engine::DataFolder& folder() { return engine::ctx().dataFolder(); }
 
+// Held while a dictionary is installed or leftovers are cleaned, so that two
+// processes on one data folder (the game and a command-line tool) never
+// write the same files at once.
+constexpr const char* kInstallLock = "dictionaries.lock";
+
+// The largest dictionary an archive may unpack to: six times the largest
+// that ships, so a zip bomb stops long before the disk is full.
+constexpr std::uint64_t kMaxDictionaryBytes = 64ull << 20;
+
+// The game languages, each with a dictionary of its own.
+constexpr std::array<std::string_view, 8> kDictionaryLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
+
+std::filesystem::path installLockPath() { return folder().root() / kInstallLock; }
+
+// A dictionary file that opens but holds no word cannot judge any word.
+void checkHoldsWords(SQLite::Database& db, const std::string& dbName) {
+    // A dictionary of an older build lacks the columns the queries test.
+    SQLite::Statement probe(db, "SELECT WORD, tutti, mask, known FROM word LIMIT 1");
+    if (!probe.executeStep()) throw SQLite::Exception("the dictionary " + dbName + " holds no word", SQLITE_CORRUPT);
+}
+
 }  // namespace
 
 SQLite::Database DataBaseAccess::getConnection2() { return getConnection2(Idioma::getIdioma()); }
@@ -25,13 +51,16 @@ SQLite::Database DataBaseAccess::getConnection2() { return getConnection2(Idioma
 SQLite::Database DataBaseAccess::getConnection2(std::string_view lang) {
     deleteDB(lang);
     if (!folder().exists(getDBName(lang))) install(lang);
-    return SQLite::Database(getDBInstallPath(lang).string(), SQLite::OPEN_READONLY);
+    SQLite::Database db(getDBInstallPath(lang).string(), SQLite::OPEN_READONLY);
+    checkHoldsWords(db, getDBName(lang));
+    return db;
 }
 
 void DataBaseAccess::deleteDB() { deleteDB(Idioma::getIdioma()); }
 
 void DataBaseAccess::deleteDB(std::string_view lang) {
-    if (!isDeleteBDD()) return;
+    // A tool that only reads never removes what a running game may use.
+    if (!isDeleteBDD() || !engine::prefs().isSaving()) return;
     folder().remove(getDBName(lang));
     saveDeleteDBB(true);
 }
@@ -66,6 +95,16 @@ std::filesystem::path DataBaseAccess::getDBInstallPathZip(std::string_view lang)
 }
 
 void DataBaseAccess::install(std::string_view lang) {
+    engine::FileLock lock(installLockPath(), engine::FileLock::Wait::Yes);
+    if (!lock.held()) {
+        logLine(engine::LogLevel::Error,
+                "Dictionary " + getDBName(lang) + ": cannot lock " + installLockPath().string() + ": " + lock.error().message());
+    }
+    // Another process may have installed it while this one waited.
+    if (folder().exists(getDBName(lang))) {
+        checkInstalled(lang);
+        return;
+    }
     logLine(engine::LogLevel::Info, "Database not in Persistent path");
     copyArchive(lang);
     logLine(engine::LogLevel::Info, "Database written");
@@ -80,16 +119,22 @@ void DataBaseAccess::copyArchive(std::string_view lang) {
     auto bytes = engine::ctx().resources().loadBytes(zipName);
     if (!bytes) {
         logLine(engine::LogLevel::Error, "Dictionary archive " + zipName + " is not in the asset folder");
-    } else if (!folder().write(zipName, *bytes)) {
-        logLine(engine::LogLevel::Error, "Could not write " + zipName + " to the data folder (is the disk full?)");
+    } else if (std::error_code error; !folder().write(zipName, *bytes, error)) {
+        logLine(engine::LogLevel::Error,
+                "Could not write " + zipName + " to the data folder " + folder().root().string() + ": " + error.message());
     }
 }
 
 void DataBaseAccess::extractArchive(std::string_view lang) {
     const std::string zipName = getDBNameZip(lang);
     if (folder().exists(zipName)) {
-        ZipExtractor::Result result = ZipExtractor::extract(getDBInstallPathZip(lang), folder().root());
+        const ZipExtractor::Result result =
+            ZipExtractor::extractEntry(getDBInstallPathZip(lang), getDBName(lang), folder(), kMaxDictionaryBytes);
         if (!result.ok()) logLine(engine::LogLevel::Error, "Extracting " + zipName + ": " + result.error);
+        if (result.ignored > 0) {
+            logLine(engine::LogLevel::Info, "Extracting " + zipName + ": left " + std::to_string(result.ignored) +
+                                                " other entries in the archive");
+        }
     }
     folder().remove(zipName);
 }
@@ -101,10 +146,27 @@ void DataBaseAccess::checkInstalled(std::string_view lang) {
     if (!folder().exists(dbName)) throw SqliteException("The dictionary " + dbName + " could not be installed");
     try {
         SQLite::Database db(getDBInstallPath(lang).string(), SQLite::OPEN_READONLY);
-        SQLite::Statement probe(db, "SELECT WORD, tutti, mask, known FROM word LIMIT 1");
-        probe.executeStep();
+        checkHoldsWords(db, dbName);
     } catch (const SQLite::Exception& e) {
         discardInstalled(lang);
         throw SqliteException("The installed dictionary " + dbName + " is not usable: " + e.what());
+    }
+}
+
+void DataBaseAccess::removeLeftovers() {
+    // A process installing right now holds the lock: its files are no
+    // leftovers, and the next start cleans what it may leave.
+    engine::FileLock lock(installLockPath(), engine::FileLock::Wait::No);
+    if (!lock.held()) return;
+    const int temporary = folder().removeTemporaryFiles();
+    if (temporary > 0) {
+        logLine(engine::LogLevel::Info,
+                "Removed " + std::to_string(temporary) + " temporary files left by an interrupted write");
+    }
+    for (std::string_view lang : kDictionaryLanguages) {
+        // The archive and the part file of the older extraction.
+        for (const std::string& name : {getDBNameZip(lang), getDBName(lang) + ".part"}) {
+            if (folder().remove(name)) logLine(engine::LogLevel::Info, "Removed " + name + " left by an interrupted installation");
+        }
     }
 }

@@ -12,9 +12,12 @@
 // works on the current one (Idioma::getIdioma).
 class DataBaseAccess {
 public:
-    // Runs the reset check and, when the file is missing, the installation;
-    // then opens a new read-only connection. Throws SqliteException when the
-    // dictionary cannot be installed.
+    // Runs the reset check and, when the file is missing, the installation
+    // (under a lock of the data folder, so that two processes never install
+    // at once); then opens a new read-only connection. Throws
+    // SqliteException when the dictionary cannot be installed, and
+    // SQLite::Exception when the installed file is unusable (not a
+    // database, or a word table without words).
     static SQLite::Database getConnection2();
     static SQLite::Database getConnection2(std::string_view lang);
 
@@ -28,6 +31,11 @@ public:
     // Removes the installed file of a language that turned out unusable, so
     // that the next query installs a fresh copy.
     static void discardInstalled(std::string_view lang);
+
+    // Removes what an installation or a write killed halfway left in the
+    // data folder: temporary files, archives. Run at the game's start; it
+    // does nothing while another process installs a dictionary.
+    static void removeLeftovers();
 
     // "CA" for ca and so on; "EN" for en and any other code.
     static std::string getName();

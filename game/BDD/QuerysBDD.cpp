@@ -64,6 +64,11 @@ QuerysBDD::Consulta boardQuery(const std::vector<std::string>& lletres, std::str
 bool QuerysBDD::existParaula(std::string_view word) { return existParaula(word, Idioma::getIdioma()); }
 
 bool QuerysBDD::existParaula(std::string_view word, std::string_view lang) {
+    // SQLite's LIKE ends a pattern at a NUL byte: "HEN\0X" would match HEN.
+    if (word.find('\0') != std::string_view::npos) {
+        logFailure(lang, "refused a word holding a NUL byte");
+        return false;
+    }
     const std::string literal = likeLiteral(clearText(word));
     return onDictionary(lang, [&](SQLite::Database& db) {
         SQLite::Statement query(db, kExistsSql);

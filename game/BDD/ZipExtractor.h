@@ -1,22 +1,34 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
-// Extracts a zip archive into a folder. An entry whose name would leave the
-// folder (absolute, "..", a backslash, or through a link that points out of
-// it) is refused and not written. Each file is written under a temporary
-// name and renamed when complete and checked, so a failed extraction never
-// leaves a partial file under the entry's name.
+namespace engine {
+class DataFolder;
+}
+
+// Takes one expected file out of a zip archive into the data folder. Only
+// the entry of that exact name is read; every other entry (another file, a
+// link, a name that would leave the folder) is left in the archive. The
+// bytes go to a temporary file of this process only (created with
+// O_CREAT|O_EXCL|O_NOFOLLOW in the data folder), which is checked, synced
+// and renamed into place when complete: a failed or stopped extraction
+// never leaves a partial file under the entry's name, and a link planted in
+// the folder is never followed.
 class ZipExtractor {
 public:
     struct Result {
-        int written = 0;
-        int refused = 0;
-        // Empty when every entry was read and written.
+        bool written = false;
+        // Entries of the archive other than the expected one, not extracted.
+        int ignored = 0;
+        // Empty when the entry was read and written.
         std::string error;
         bool ok() const { return error.empty(); }
     };
 
-    static Result extract(const std::filesystem::path& archive, const std::filesystem::path& folder);
+    // Writes at most maxBytes: a larger entry (a zip bomb) stops cleanly.
+    static Result extractEntry(const std::filesystem::path& archive, std::string_view entryName,
+                               const engine::DataFolder& folder, std::uint64_t maxBytes);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 
 #include "engine/core/Context.h"
@@ -20,6 +21,18 @@ constexpr std::string_view kGameMode = "gameMode";
 constexpr std::string_view kNivell = "nivell";
 
 std::string lang() { return Idioma::getIdioma(); }
+
+// Scores are 32-bit integers: a sum beyond the range stops at its limit
+// instead of wrapping round to the other sign, as the coins do.
+int saturated(long long value) {
+    constexpr long long lowest = std::numeric_limits<int>::min();
+    constexpr long long highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(value, lowest, highest));
+}
+
+void addToScore(const std::string& key, int points) {
+    engine::prefs().setInt(key, saturated(static_cast<long long>(engine::prefs().getInt(key, 0)) + points));
+}
 
 }  // namespace
 
@@ -93,8 +106,7 @@ void GamePref::addScore(int addScore, int nivell) {
         Logs::error("No level " + std::to_string(nivell) + " to add " + std::to_string(addScore) + " points to");
         return;
     }
-    const std::string key = scoreKey(std::to_string(nivell));
-    engine::prefs().setInt(key, engine::prefs().getInt(key, 0) + addScore);
+    addToScore(scoreKey(std::to_string(nivell)), addScore);
 }
 
 void GamePref::addScore(int addScore, const std::string& nivell) {
@@ -102,8 +114,7 @@ void GamePref::addScore(int addScore, const std::string& nivell) {
         Logs::error("No random level to add " + std::to_string(addScore) + " points to");
         return;
     }
-    const std::string key = scoreKey(nivell);
-    engine::prefs().setInt(key, engine::prefs().getInt(key, 0) + addScore);
+    addToScore(scoreKey(nivell), addScore);
 }
 
 int GamePref::getScore(int nivell) {
@@ -116,9 +127,9 @@ int GamePref::getScore(const std::string& nivell) {
 }
 
 int GamePref::getTotalScore() {
-    int total = 0;
-    for (int n = 0; n < NivellsPredefinits::getNNivells(); ++n) total += getScore(n);
-    return total;
+    long long total = 0;
+    for (int n = 0; n < NivellsPredefinits::getNNivells(); ++n) total = saturated(total + getScore(n));
+    return static_cast<int>(total);
 }
 
 std::string GamePref::getRandomNivell() {

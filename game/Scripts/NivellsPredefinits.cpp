@@ -57,10 +57,19 @@ std::string NivellsPredefinits::getLLetresOrdre(const std::vector<std::string>& 
     }
     std::string others;
     for (std::size_t i = 1; i < lletres.size(); ++i) others += lletres[i];
+    if (!engine::Utf8::isValid(lletres[0]) || !engine::Utf8::isValid(others)) {
+        Logs::error("No letter key for a board that is not UTF-8 text");
+        return "";
+    }
     return lletres[0] + sortedByCodeUnit(others);
 }
 
 std::string NivellsPredefinits::getLLetresOrdre(std::string_view lletres) {
+    // A byte that is no character would be dropped from the key.
+    if (!engine::Utf8::isValid(lletres)) {
+        Logs::error("No letter key for a board that is not UTF-8 text");
+        return "";
+    }
     const std::vector<std::string> chars = WordText::characters(lletres);
     if (chars.empty()) {
         Logs::error("No letter key for an empty board");

@@ -1,6 +1,7 @@
 #include "library/Scripts/App.h"
 
 #include "engine/core/Context.h"
+#include "engine/services/PreferenceGroup.h"
 #include "library/Scripts/AppParams.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/Idiomes/Idioma.h"
@@ -22,9 +23,11 @@ void App::onCreate() {
 }
 
 void App::onStart() {
+    // The flags and the grant are one write: a start killed halfway either
+    // pays the grant and records it, or does neither and pays at the next.
+    engine::PreferenceGroup group(engine::prefs());
     if (isFirstTime()) saveFirstTime(true);
     if (isFirstCoins()) {
-        // The flag goes first so that the grant is never paid twice.
         saveFirstCoins(true);
         CoinsHelper::upCoins(startCoins);
     }

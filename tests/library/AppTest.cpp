@@ -9,6 +9,7 @@
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Logs.h"
 #include "support/MemoryLog.h"
+#include "support/RecordingPreferenceStore.h"
 
 namespace {
 
@@ -54,6 +55,17 @@ TEST_F(AppTest, FreshInstallStoresSpanishMarksTheFirstRunAndPaysTheGrant) {
     EXPECT_EQ(counterText(), "250");
     // Storing the language also loaded the Spanish texts.
     EXPECT_EQ(Idioma::getText("play"), "Jugar");
+}
+
+// A start killed halfway pays the grant and marks it, or does neither.
+TEST_F(AppTest, TheStartGrantAndItsFlagAreOneWrite) {
+    auto store = std::make_unique<septet_test::RecordingPreferenceStore>();
+    auto& recorder = *store;
+    engine::ctx().setPrefs(std::move(store));
+    startMainScene();
+    const std::set<std::string> write = recorder.writeOf("game_coins");
+    EXPECT_EQ(write.count("firts_time_coins_1"), 1u) << "the coins and the flag went in separate writes";
+    EXPECT_EQ(CoinsHelper::getCoins(), 250);
 }
 
 TEST_F(AppTest, LaterStartsPayNothingMore) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Context.h"
+#include "engine/services/PreferenceGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/BDD/QuerysBDD.h"
 #include "game/BDD/SqliteException.h"
@@ -116,6 +117,8 @@ std::string CanvasGameLetra::foundWords() const {
 
 void CanvasGameLetra::recordAccepted(const std::string& word, int points) {
     const GameMode stored = GamePref::getGameMode();
+    // The word and its points are saved together or not at all.
+    engine::PreferenceGroup group(engine::prefs());
     if (stored == GameMode::Random) {
         GamePref::saveNewPlayerWord(word, randomNivell);
         GamePref::addScore(points, randomNivell);
@@ -259,7 +262,11 @@ void CanvasGameLetra::buttonClickHelp() {
         toast(noCoinsTag);
         return;
     }
-    CoinsHelper::downCoins(coinsAjuda);
+    {
+        // The coins and everything the hint stores go in one write.
+        engine::PreferenceGroup group(engine::prefs());
+        CoinsHelper::downCoins(coinsAjuda);
+    }
     if (engine::Text* price = textCoinsAjuda.get()) price->setText(std::to_string(coinsAjuda));
     startRoutine(setRandomParaula(std::move(words)));
 }

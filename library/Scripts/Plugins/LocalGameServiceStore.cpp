@@ -1,10 +1,14 @@
 #include "library/Scripts/Plugins/LocalGameServiceStore.h"
 
+#include <sqlite3.h>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
 #include <system_error>
 #include <utility>
+
+#include "engine/services/DamagedFile.h"
 
 namespace {
 
@@ -24,16 +28,34 @@ LocalGameServiceStore::~LocalGameServiceStore() = default;
 
 SQLite::Database* LocalGameServiceStore::openDatabase() {
     if (db_ || openFailed_) return db_.get();
-    try {
-        std::error_code ec;
-        if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-        auto db = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                     busyTimeoutMs);
-        createTables(*db);
-        db_ = std::move(db);
-    } catch (const std::exception& e) {
-        openFailed_ = true;
-        failures_.push_back("Game service: cannot open " + file_.string() + ": " + e.what());
+    for (int attempt = 0; attempt < 2 && !db_; ++attempt) {
+        try {
+            std::error_code ec;
+            if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+            auto db = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                         busyTimeoutMs);
+            createTables(*db);
+            db_ = std::move(db);
+        } catch (const SQLite::Exception& e) {
+            // A file that is not a database would fail on every start: it
+            // is set aside and a fresh one begins (scores come back as they
+            // are reported again).
+            const int code = e.getErrorCode() & 0xff;
+            auto movedTo = attempt == 0 && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+                               ? engine::DamagedFile::moveAside(file_)
+                               : std::nullopt;
+            if (!movedTo) {
+                openFailed_ = true;
+                failures_.push_back("Game service: cannot open " + file_.string() + ": " + e.what());
+                break;
+            }
+            failures_.push_back("Game service: " + file_.string() + " is not a database (" + e.what() +
+                                "); moved it to " + movedTo->string() + " and started a fresh one");
+        } catch (const std::exception& e) {
+            openFailed_ = true;
+            failures_.push_back("Game service: cannot open " + file_.string() + ": " + e.what());
+            break;
+        }
     }
     return db_.get();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "TempFolder.h"
 #include "engine/core/Context.h"
+#include "engine/services/PreferenceGroup.h"
 
 namespace engine {
 namespace {
@@ -201,6 +203,162 @@ TEST_F(SqlitePreferenceStoreTest, FailedWriteIsLoggedAndTheValueKept) {
     EXPECT_FALSE(store.isPersistent());
     EXPECT_EQ(context.errors(), 1u);
     EXPECT_EQ(context.log->count("coins"), 1u);
+}
+
+// What another connection finds in the file: the value of key, or -1.
+int storedInt(const fs::path& file, const std::string& key) {
+    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT value FROM prefs WHERE key = ?1");
+    query.bind(1, key);
+    return query.executeStep() ? query.getColumn(0).getInt() : -1;
+}
+
+// The changes of one group reach the file in one transaction, when the
+// outermost group ends: a kill in between keeps none of them.
+TEST_F(SqlitePreferenceStoreTest, AGroupIsWrittenWholeAtItsEnd) {
+    SqlitePreferenceStore store(file);
+    store.setInt("words", 1);
+    {
+        PreferenceGroup group(store);
+        store.setInt("words", 2);
+        {
+            PreferenceGroup inner(store);
+            store.setInt("score", 51);
+        }
+        EXPECT_EQ(store.getInt("score"), 51);
+        EXPECT_EQ(storedInt(file, "words"), 1) << "written before the group ended";
+        EXPECT_EQ(storedInt(file, "score"), -1) << "written when the inner group ended";
+        EXPECT_FALSE(store.isSaving());
+    }
+    EXPECT_EQ(storedInt(file, "words"), 2);
+    EXPECT_EQ(storedInt(file, "score"), 51);
+    EXPECT_TRUE(store.isSaving());
+}
+
+TEST_F(SqlitePreferenceStoreTest, AFailedWriteIsKeptAndRetriedAtTheNextChange) {
+    LoggedContext context;
+    SqlitePreferenceStore store(file);
+    store.setInt("coins", 1);
+    {
+        SQLite::Database other(file.string(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        store.setInt("coins", 2);
+        store.setString("word", "casa");
+        other.exec("ROLLBACK");
+    }
+    EXPECT_FALSE(store.isSaving());
+    EXPECT_EQ(context.errors(), 1u) << "the same failure is logged once";
+
+    store.setInt("unrelated", 3);
+    EXPECT_TRUE(store.isSaving());
+    EXPECT_EQ(context.log->count("saved again"), 1u);
+    SqlitePreferenceStore reopened(file);
+    EXPECT_EQ(reopened.getInt("coins"), 2);
+    EXPECT_EQ(reopened.getString("word"), "casa");
+    EXPECT_EQ(reopened.getInt("unrelated"), 3);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AnEmptyFileIsMovedAsideLikeADamagedOne) {
+    LoggedContext context;
+    folder.write("prefs.db", "");
+    SqlitePreferenceStore store(file);
+    EXPECT_TRUE(store.isSaving());
+    EXPECT_TRUE(fs::exists(folder / "prefs.db.corrupt"));
+    EXPECT_EQ(context.log->count("is empty (0 bytes)"), 1u);
+}
+
+// A full disk, in a child whose files may not grow (RLIMIT_FSIZE, which
+// holds for root too): what is stored is read, nothing is saved, and once
+// the disk has room again the changes kept in memory are written.
+TEST_F(SqlitePreferenceStoreTest, AFullDiskAtOpenReadsWhatIsStoredAndSavesLater) {
+    {
+        SqlitePreferenceStore store(file);
+        store.setInt("coins", 77);
+        store.setString("IDIOMA", "en");
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{0, limit.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        int faults = 0;
+        {
+            ScopedContext scope;
+            SqlitePreferenceStore store(file);
+            faults += store.getInt("coins") != 77;
+            faults += store.getString("IDIOMA") != "en";
+            faults += store.isSaving();
+            store.setInt("coins", 57);
+            faults += store.isSaving();
+            faults += store.getInt("coins") != 57;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            store.setInt("hints", 1);
+            faults += !store.isSaving();
+        }
+        ::_exit(faults);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "checks that failed in the child";
+    SqlitePreferenceStore store(file);
+    EXPECT_EQ(store.getInt("coins"), 57);
+    EXPECT_EQ(store.getInt("hints"), 1);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AReadOnlyStoreNeverWritesNorCreates) {
+    {
+        SqlitePreferenceStore missing(file, SqlitePreferenceStore::Access::ReadOnly);
+        missing.setInt("coins", 5);
+        EXPECT_EQ(missing.getInt("coins"), 5);
+    }
+    EXPECT_FALSE(fs::exists(file));
+    {
+        SqlitePreferenceStore store(file);
+        store.setInt("coins", 9);
+    }
+    SqlitePreferenceStore reader(file, SqlitePreferenceStore::Access::ReadOnly);
+    EXPECT_EQ(reader.getInt("coins"), 9);
+    reader.setInt("coins", 1);
+    EXPECT_EQ(storedInt(file, "coins"), 9);
+}
+
+// Found by the preference-file fuzzer: a file that reads well but whose
+// first write fails, damaged where the reads never go.
+TEST_F(SqlitePreferenceStoreTest, AFileDamagedWhereReadsDoNotGoIsMovedAside) {
+    LoggedContext context;
+    fs::copy_file(fs::path(SEPTET_SOURCE_DIR) / "fuzz/corpus/PreferenceFileFuzzer/damaged-page", file);
+    {
+        SqlitePreferenceStore store(file);
+        store.setInt("coins", 42);
+        EXPECT_TRUE(store.isSaving());
+    }
+    EXPECT_TRUE(fs::exists(folder / "prefs.db.corrupt"));
+    EXPECT_EQ(context.log->count("damaged: "), 1u);
+    SqlitePreferenceStore store(file);
+    EXPECT_EQ(store.getInt("coins"), 42);
+}
+
+// Found by the preference-file fuzzer too: a file that passes the check at
+// open and fails at the first write. It is set aside then, and every value
+// goes to a fresh file.
+TEST_F(SqlitePreferenceStoreTest, AFileFoundDamagedByAWriteIsReplacedWithEveryValue) {
+    LoggedContext context;
+    fs::copy_file(fs::path(SEPTET_SOURCE_DIR) / "fuzz/corpus/PreferenceFileFuzzer/damaged-at-write", file);
+    {
+        SqlitePreferenceStore store(file);
+        store.setInt("game_coins", 42);
+        store.setString("IDIOMA", "pt");
+        EXPECT_TRUE(store.isSaving());
+    }
+    EXPECT_TRUE(fs::exists(folder / "prefs.db.corrupt"));
+    EXPECT_EQ(context.log->count("saved every value in a fresh file"), 1u);
+    SqlitePreferenceStore store(file);
+    EXPECT_EQ(store.getInt("game_coins"), 42);
+    EXPECT_EQ(store.getString("IDIOMA"), "pt");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "game/BDD/DataBaseAccess.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "game/BDD/DictionaryFixture.h"
 #include "game/BDD/QuerysBDD.h"
@@ -150,19 +154,121 @@ TEST_F(DataBaseAccessTest, CorruptInstalledFileIsReplaced) {
     EXPECT_EQ(log().count("Database not in Persistent path"), 1u);
 }
 
-TEST_F(DataBaseAccessTest, EntriesThatWouldLeaveTheDataFolderAreRefused) {
+// Only the database is taken out of the archive: names that would leave the
+// data folder, other files and links stay in it.
+TEST_F(DataBaseAccessTest, OnlyTheDatabaseEntryIsExtracted) {
     useLanguage("pt");
     const std::string database = readFile(makeDatabase("PT.rar", {"CASA"}));
     makeArchive("PT.zip", {{"../escaped.rar", "outside"},
                            {"/tmp/septet-absolute-escape.rar", "outside"},
                            {"sub/../../escaped2.rar", "outside"},
+                           {"OTHER.rar", "another file"},
+                           {"link", "/etc/passwd"},
                            {"PT.rar", database}});
 
     EXPECT_TRUE(QuerysBDD::existParaula("casa"));
     EXPECT_FALSE(std::filesystem::exists(data().parent_path() / "escaped.rar"));
     EXPECT_FALSE(std::filesystem::exists(data().parent_path() / "escaped2.rar"));
     EXPECT_FALSE(std::filesystem::exists("/tmp/septet-absolute-escape.rar"));
-    EXPECT_GE(log().count("refused entry"), 1u);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(data())) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"PT.rar", "dictionaries.lock"}));
+    EXPECT_EQ(log().count("left 5 other entries"), 1u);
+}
+
+// A link planted where the database or the archive goes is replaced, never
+// written through.
+TEST_F(DataBaseAccessTest, PlantedLinksAreReplacedNotFollowed) {
+    useLanguage("pt");
+    makeDictionary("PT", {"CASA"});
+    const auto outside = data().parent_path() / "outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_symlink(outside / "db", data() / "PT.rar");
+    std::filesystem::create_symlink(outside / "zip", data() / "PT.zip");
+    std::filesystem::create_symlink(outside / "part", data() / "PT.rar.part");
+
+    EXPECT_TRUE(QuerysBDD::existParaula("casa"));
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    EXPECT_FALSE(std::filesystem::is_symlink(data() / "PT.rar"));
+}
+
+TEST_F(DataBaseAccessTest, ExtractionStopsAtTheSizeLimit) {
+    useLanguage("it");
+    // 80 MB of zeros pack into a small archive: a zip bomb.
+    makeArchive("IT.zip", {{"IT.rar", std::string(80u << 20, '\0')}});
+
+    EXPECT_THROW(QuerysBDD::existParaula("casa"), SqliteException);
+    EXPECT_GE(log().count("more than 67108864"), 1u);
+    EXPECT_FALSE(installed("IT.rar"));
+    EXPECT_FALSE(installed("IT.zip"));
+    for (const auto& entry : std::filesystem::directory_iterator(data()))
+        EXPECT_FALSE(engine::DataFolder::isTemporaryName(entry.path().filename().string())) << entry.path();
+}
+
+TEST_F(DataBaseAccessTest, InstalledDictionaryWithoutWordsIsReinstalled) {
+    DataBaseAccess::saveDeleteDBB(true);
+    useLanguage("nl");
+    makeDictionary("NL", {"HUIS"});
+    std::filesystem::copy_file(makeDatabase("empty", {}), data() / "NL.rar");
+
+    EXPECT_TRUE(QuerysBDD::existParaula("huis"));
+    EXPECT_GE(log().count("holds no word"), 1u);
+    EXPECT_EQ(log().count("Database not in Persistent path"), 1u);
+}
+
+TEST_F(DataBaseAccessTest, ANulByteEndsNoWord) {
+    useLanguage("en");
+    makeDictionary("EN", {"HEN"});
+    EXPECT_TRUE(QuerysBDD::existParaula("HEN"));
+    EXPECT_FALSE(QuerysBDD::existParaula(std::string("HEN\0X", 5)));
+    EXPECT_FALSE(QuerysBDD::existParaula(std::string("HEN\0", 4)));
+}
+
+TEST_F(DataBaseAccessTest, LeftoversOfAKilledInstallationAreRemoved) {
+    for (const char* name : {".EN.zip.tmp4242-0", ".prefs.tmp1-12", "EN.zip", "CA.zip", "EN.rar.part"})
+        std::ofstream(data() / name) << "left over";
+    for (const char* name : {"EN.rar", "notes.tmp", ".hidden", "EN.zip.bak"}) std::ofstream(data() / name) << "kept";
+
+    DataBaseAccess::removeLeftovers();
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(data())) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".hidden", "EN.rar", "EN.zip.bak", "dictionaries.lock", "notes.tmp"}));
+}
+
+// Two processes installing the same dictionary at once both get it, and
+// neither sees a half-written file.
+TEST_F(DataBaseAccessTest, TwoProcessesInstallingAtOnceBothSucceed) {
+    // The one-time reset of an update is done: this is a plain first install.
+    DataBaseAccess::saveDeleteDBB(true);
+    useLanguage("ca");
+    std::vector<std::string> words;
+    for (int i = 0; i < 2000; ++i) words.push_back("PARAULA" + std::to_string(i));
+    words.push_back("CASA");
+    makeDictionary("CA", words);
+
+    std::vector<pid_t> children;
+    for (int i = 0; i < 4; ++i) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            bool found = false;
+            try {
+                found = QuerysBDD::existParaula("casa");
+            } catch (...) {
+            }
+            _exit(found ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_TRUE(QuerysBDD::existParaula("casa"));
 }
 
 TEST_F(DataBaseAccessTest, LinkOutOfTheDataFolderIsNotFollowed) {

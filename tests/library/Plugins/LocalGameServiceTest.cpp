@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -223,6 +225,28 @@ TEST_F(LocalGameServiceTest, UnusableFileRefusesReportsAndSaysWhy) {
     EXPECT_TRUE(service->isSignedIn());
     EXPECT_EQ(outcomes.values, std::vector<bool>{false});
     EXPECT_EQ(log->count("Game service: cannot open"), 1u);
+}
+
+TEST_F(LocalGameServiceTest, DamagedFileIsMovedAsideAndAFreshOneStarted) {
+    fs::create_directories(folder);
+    const std::string junk(3000, '\x5a');
+    std::ofstream(folder / LocalGameService::fileName, std::ios::binary) << junk;
+
+    auto service = start();
+    signInByDialog(*service);
+    service->reportScore(30, GameServiceIds::leaderboard_total_points, outcomes.recorder());
+    service->waitIdle();
+    EXPECT_EQ(outcomes.values, std::vector<bool>{true});
+    EXPECT_EQ(log->count("is not a database"), 1u);
+    std::ifstream aside(folder / (LocalGameService::fileName + ".corrupt"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), junk);
+
+    // The next start finds the fresh file in order.
+    service = start();
+    service->signIn(nullptr);
+    service->waitIdle();
+    EXPECT_TRUE(service->isSignedIn());
+    EXPECT_EQ(log->count("is not a database"), 1u);
 }
 
 TEST_F(LocalGameServiceTest, GameServicesUseItWhenNoOtherServiceIsInstalled) {

@@ -13,6 +13,9 @@
 #include "game/Scripts/GameMode.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/GameServiceIds.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+#include "game/Scripts/NivellsPredefinits.h"
+#include "support/RecordingPreferenceStore.h"
 
 namespace {
 
@@ -127,6 +130,26 @@ TEST_F(CanvasGameLetraTest, APangramScoresItsBonusAndTheTotalOfPredefinedLevelsI
     EXPECT_EQ(score(), "17");
     EXPECT_EQ(service_->unlocked, std::vector<std::string>{GameServiceIds::achievement_7_letters});
     EXPECT_EQ(service_->scores, std::vector<std::int64_t>{24});
+}
+
+// A kill between two writes must never keep a word without its points, or
+// take a hint's coins without the rest: each event is one write.
+TEST_F(CanvasGameLetraTest, AnAcceptedWordAndItsPointsAreOneWrite) {
+    auto store = std::make_unique<septet_test::RecordingPreferenceStore>();
+    auto& recorder = *store;
+    engine::ctx().setPrefs(std::move(store));
+    Idioma::saveIdioma("en");
+    CoinsHelper::saveCoins(40);
+    open(GameMode::Predefinit, 0);
+    answer("REALIST");
+    const std::set<std::string> write = recorder.writeOf(GamePref::scoreKey("0"));
+    EXPECT_EQ(write.count(GamePref::wordsPlayerKey(NivellsPredefinits::getLLetresOrdre(NivellsPredefinits::getLletresNivell(0)))), 1u) << "the word went in another write";
+
+    tick(100);  // the answer's message goes
+    recorder.writes.clear();
+    tap("Canvas/ButtonHelp");
+    EXPECT_EQ(CoinsHelper::getCoins(), 20);
+    EXPECT_EQ(recorder.writes.size(), 1u) << "the hint took more than one write";
 }
 
 // ---- Rejections ----

@@ -1,0 +1,52 @@
+#include "library/Scripts/SaveNotice.h"
+
+#include <memory>
+
+#include "engine/core/Context.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+
+namespace {
+
+constexpr float canvasWidth = 1080.0f;
+constexpr float canvasHeight = 1920.0f;
+
+}  // namespace
+
+void SaveNotice::install(engine::World& world) {
+    if (world.findPath(objectName)) return;
+    auto canvas = std::make_unique<engine::Object>(objectName);
+    canvas->transform().size = {canvasWidth, canvasHeight};
+
+    engine::Object& box = canvas->addChild("Panel");
+    box.transform().localPosition = {0.0f, 880.0f, 0.0f};
+    box.transform().size = {1040.0f, 130.0f};
+    auto& background = box.addComponent<engine::Image>();
+    background.setColor({0.62f, 0.09f, 0.09f, 0.95f});
+    background.setCornerRadius(24.0f);
+
+    engine::Object& text = box.addChild("Text");
+    text.transform().size = {1000.0f, 120.0f};
+    auto& widget = text.addComponent<engine::Text>();
+    widget.setColor(engine::Color::white());
+    widget.setFontSize(34);
+
+    auto& notice = canvas->addComponent<SaveNotice>();
+    notice.panel = &box;
+    notice.label = &widget;
+    box.setActive(false);
+    world.keepAlive(world.addRoot(std::move(canvas)));
+}
+
+void SaveNotice::refresh() {
+    const bool show = !engine::prefs().isSaving();
+    // The text follows the language, which the player may change meanwhile.
+    if (engine::Text* text = label.get(); text && show) {
+        const std::string wanted = Idioma::getText(textTag);
+        if (text->text() != wanted) text->setText(wanted);
+    }
+    if (show == shown_) return;
+    shown_ = show;
+    if (engine::Object* box = panel.get()) box->setActive(show);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Object;
+class Text;
+class World;
+}  // namespace engine
+
+// Tells the player, on every screen, while progress cannot be saved: the
+// preference store could not be opened for writing, or a write failed and
+// waits in memory for the next one. Shown the frame the store says so and
+// hidden once every change is on disk again.
+class SaveNotice : public engine::Component {
+public:
+    static constexpr const char* objectName = "SaveNotice";
+    static constexpr const char* textTag = "progress_not_saved";
+
+    // Adds the notice as an object kept across screens (once).
+    static void install(engine::World& world);
+
+    engine::Ref<engine::Object> panel;
+    engine::Ref<engine::Text> label;
+
+protected:
+    void onCreate() override { refresh(); }
+    void onUpdate() override { refresh(); }
+
+private:
+    void refresh();
+    bool shown_ = false;
+};
