@@ -61,7 +61,10 @@ void Util::showToast(engine::Component& mb, const std::string& text, float secon
     if (engine::Object* label = toast->find("Toast/TextToast")) {
         if (auto* widget = label->getComponent<engine::Text>()) widget->setText(text);
     }
-    if (mb.isActiveAndEnabled()) mb.startRoutine(hideToastAfter(seconds));
+    // Timed on the toast itself: a caller hidden or gone before the time
+    // is up would leave the toast for good, and with it every later toast
+    // dropped.
+    toast->addComponent<Util>().startRoutine(hideToastAfter(seconds));
 }
 
 engine::Routine Util::hideToastAfter(float seconds) {

@@ -11,9 +11,9 @@
 // a Util component.
 class Util : public engine::Component {
 public:
-    // A short message over the screen for the given seconds, timed by mb.
-    // A request while a toast is showing is dropped. If mb is not active
-    // the toast stays until its screen is replaced.
+    // A short message over the screen for the given seconds, on mb's
+    // screen. A request while a toast is showing is dropped. The toast
+    // goes after its time whatever becomes of mb.
     static void showToast(engine::Component& mb, const std::string& text, float seconds);
 
     inline static const std::string toastTemplate = "CanvasToast";
