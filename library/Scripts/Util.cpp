@@ -149,7 +149,7 @@ void Util::goToRateApp(const std::string& pakage) {
     } else if (Platform::isIPhone()) {
         goToURL(std::string("itms-apps://") + BuildSettings::iosStoreHost + "/app/id" + IphoneId::getIphoneId(pakage));
     } else {
-        goToURL("market://search?q=" + publisherWith(" "));
+        goToURL(storeWebPage("/store/apps/details?id=", pakage));
     }
 }
 
@@ -159,7 +159,12 @@ void Util::goToMyAPPs() {
     else if (Platform::isIPhone())
         goToURL(BuildSettings::iosDeveloperPage);
     else
-        goToURL("market://search?q=" + publisherWith(" "));
+        goToURL(storeWebPage("/store/search?q=", BuildSettings::publisherName));
+}
+
+// A platform without a store app opens the store's web page.
+std::string Util::storeWebPage(const std::string& pathAndKey, const std::string& value) {
+    return std::string("https://") + BuildSettings::androidStoreWebHost + pathAndKey + escapeURL(value);
 }
 
 void Util::goToURL(const std::string& url) { PlatformBridge::current().openUrl(url); }

@@ -33,7 +33,8 @@ public:
     static std::string escapeURL(const std::string& text);
 
     static void goToRateThisApp();
-    // The store page of any app.
+    // The store page of any app: the store app's address on a device, the
+    // store's web page elsewhere.
     static void goToRateApp(const std::string& pakage);
     // The maker's other apps in the store.
     static void goToMyAPPs();
@@ -63,4 +64,5 @@ private:
     // component; one is added when the screen has none.
     static Util& toastTimer();
     static std::string mailBody(const std::string& txtAdd);
+    static std::string storeWebPage(const std::string& pathAndKey, const std::string& value);
 };
