@@ -4,6 +4,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/services/FileLogSink.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "game/Screens/GameScreens.h"
 #include "library/Scripts/Idiomes/Idioma.h"
@@ -53,6 +54,12 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
     std::error_code ec;
     fs::create_directories(data, ec);
     context->setDataFolder(std::make_unique<engine::DataFolder>(data));
+    if (options.logFileName) {
+        if (auto file = engine::FileLogSink::open(data / *options.logFileName))
+            context->setLog(std::move(file));
+        else
+            context->log().write(engine::LogLevel::Warning, "Cannot write the log file " + (data / *options.logFileName).string());
+    }
     context->setResources(std::make_unique<engine::FolderResources>(assetFolder(options)));
 
     engine::DeviceInfo& device = context->device();

@@ -14,6 +14,9 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> dataDir;    // --data-dir
     std::optional<std::filesystem::path> assetDir;   // --assets
     std::optional<std::string> language;             // --lang: stored as the player's language
+    // The engine's log goes to this file of the data folder instead of
+    // standard error (the command-line tools without --verbose).
+    std::optional<std::string> logFileName;
 };
 
 class Launcher {

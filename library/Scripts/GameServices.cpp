@@ -119,6 +119,12 @@ GameServicePlatform& GameServices::platform() {
     return *local;
 }
 
+void GameServices::settle() {
+    engine::Context& c = engine::ctx();
+    if (auto* service = c.service<GameServicePlatform>()) service->waitIdle();
+    if (auto* slot = c.service<ResultPumpSlot>(); slot && slot->pump) slot->pump->queue->drain();
+}
+
 void GameServices::onCreate() {
     panelSignInStatic = panelIsSignIn;
     buttonsIsSignInStatic = buttonSignIn ? buttonSignIn->getComponent<engine::Button>() : nullptr;
