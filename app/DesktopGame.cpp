@@ -3,13 +3,17 @@
 #include <SDL.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/core/Context.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlSystem.h"
 
 namespace {
@@ -75,6 +79,7 @@ int DesktopGame::run(const LaunchOptions& launch, const Options& options) {
         return 1;
     }
     if (auto icon = engine::ctx().resources().picturePath("ic_launcher")) window->setIcon(*icon);
+    engine::ctx().setClipboard(std::make_unique<engine::SdlClipboard>());
 
     DesktopGame desktop(*window);
     desktop.started_ = started;
@@ -92,25 +97,45 @@ void DesktopGame::loop() {
     world.loadScene("MainScene");
     world.applyPendingChanges();
     showScreenSize(window_);
+    wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ != static_cast<std::uint32_t>(-1)) {
+        engine::ctx().setFrameWaker([type = wakeEvent_] {
+            SDL_Event event{};
+            event.type = type;
+            SDL_PushEvent(&event);
+        });
+    }
     Clock::time_point last = Clock::now();
     bool busy = true;
     while (!engine::ctx().quitRequested()) {
-        const bool input = pump(busy ? 0 : idleWakeMilliseconds);
+        const bool input = pump(busy ? 0 : idleTimeout());
         if (engine::ctx().quitRequested()) break;
         const Clock::time_point start = Clock::now();
         const float seconds = std::chrono::duration<float>(start - last).count();
         last = start;
         const bool drawn = frame(seconds);
+        screenSaver_.follow(engine::ctx().screen());
         if (drawn) pace(start);
         busy = drawn || input;
     }
+    engine::ctx().setFrameWaker(nullptr);
+}
+
+int DesktopGame::idleTimeout() const {
+    const auto due = engine::world().secondsToNextRoutine();
+    if (!due) return waitForEvent;
+    const int frame = 1000 / window_.refreshRate();
+    const int milliseconds = static_cast<int>(std::ceil(*due * 1000.0));
+    return std::clamp(milliseconds, std::max(frame, 1), longestIdleMilliseconds);
 }
 
 bool DesktopGame::pump(int timeoutMilliseconds) {
     SDL_Event event;
     bool any = false;
-    if (timeoutMilliseconds > 0) {
-        if (!SDL_WaitEventTimeout(&event, timeoutMilliseconds)) return false;
+    if (timeoutMilliseconds != 0) {
+        const int got = timeoutMilliseconds == waitForEvent ? SDL_WaitEvent(&event)
+                                                             : SDL_WaitEventTimeout(&event, timeoutMilliseconds);
+        if (!got) return false;
         any = handle(event);
     }
     while (SDL_PollEvent(&event)) any = handle(event) || any;
@@ -118,6 +143,7 @@ bool DesktopGame::pump(int timeoutMilliseconds) {
 }
 
 bool DesktopGame::handle(const SDL_Event& event) {
+    if (event.type == wakeEvent_) return true;
     if (event.type == SDL_QUIT) {
         engine::ctx().quit();
         return true;

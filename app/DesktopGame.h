@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "app/Launcher.h"
 #include "engine/sdl/DisplayList.h"
+#include "engine/sdl/ScreenSaverSwitch.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlView.h"
 #include "engine/sdl/SdlWindow.h"
@@ -14,12 +16,14 @@
 //
 // A frame is drawn only when it would look different from the last one.
 // While nothing changes and no input comes, the loop sleeps in the event
-// queue, waking a few times a second so that timed routines still run;
-// while something moves it draws at the display's rate.
+// queue until the next event, the due time of the next timed routine, or
+// a frame asked for from another thread; while something moves it draws
+// at the display's rate.
 class DesktopGame {
 public:
-    // Longest sleep while idle: the lateness a timed wait may have.
-    static constexpr int idleWakeMilliseconds = 50;
+    // Longest sleep while a routine waits: longer frames are cut short by
+    // the game clock, and would make the wait last longer.
+    static constexpr int longestIdleMilliseconds = 250;
 
     struct Options {
         int width = 0;  // window size in points; 0: fit the display
@@ -36,7 +40,11 @@ private:
     void loop();
     // Handles what arrived within the timeout; true when it was input or
     // the window needs drawing again.
+    // waitForEvent, or milliseconds; 0 takes only what has arrived.
     bool pump(int timeoutMilliseconds);
+    static constexpr int waitForEvent = -1;
+    // How long the loop may sleep before the next timed routine is due.
+    int idleTimeout() const;
     bool handle(const union SDL_Event& event);
     // Runs one frame; true when it was drawn.
     bool frame(float seconds);
@@ -46,6 +54,8 @@ private:
     engine::SdlWindow& window_;
     engine::SdlView view_;
     engine::SdlInput input_;
+    engine::ScreenSaverSwitch screenSaver_;
+    std::uint32_t wakeEvent_ = static_cast<std::uint32_t>(-1);
     engine::DisplayList shown_;
     bool redraw_ = true;
     bool firstFrame_ = true;

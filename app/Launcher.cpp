@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/services/FileLock.h"
+#include "engine/services/FileLogSink.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "game/BDD/DataBaseAccess.h"
 #include "game/Screens/GameScreens.h"
@@ -78,6 +79,12 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
         return nullptr;
     }
     context->setDataFolder(std::make_unique<engine::DataFolder>(data));
+    if (options.logFileName) {
+        if (auto file = engine::FileLogSink::open(data / *options.logFileName))
+            context->setLog(std::move(file));
+        else
+            context->log().write(engine::LogLevel::Warning, "Cannot write the log file " + (data / *options.logFileName).string());
+    }
     context->setResources(std::make_unique<engine::FolderResources>(assetFolder(options)));
 
     engine::DeviceInfo& device = context->device();

@@ -19,6 +19,9 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> assetDir;   // --assets
     std::optional<std::string> language;             // --lang: stored as the player's language
     Access access = Access::Game;
+    // The engine's log goes to this file of the data folder instead of
+    // standard error (the command-line tools without --verbose).
+    std::optional<std::string> logFileName;
 };
 
 class Launcher {

@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "app/ScriptRunner.h"
 #include "engine/core/Context.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlView.h"
 #include "engine/sdl/SdlWindow.h"
@@ -75,6 +77,7 @@ int Screenshot::run(const LaunchOptions& launch, std::istream& script, const Opt
         return 1;
     }
     engine::ctx().screen().setSize(options.width, options.height);
+    engine::ctx().setClipboard(std::make_unique<engine::SdlClipboard>());
 
     ScriptRunner runner(std::cout, std::cerr);
     const int status = runner.run(script);

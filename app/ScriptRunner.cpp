@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "library/Scripts/GameServices.h"
 
 namespace {
 
@@ -157,13 +158,21 @@ std::string ScriptRunner::usage() {
            "  pref set KEY int|float|string VALUE\n"
            "  pref delete KEY\n"
            "  echo TEXT                  print TEXT\n"
+           "Before each step and each frame the game services have answered every request\n"
+           "made so far, so a step sees their outcome as a player would a moment later.\n"
            "PATH is a slash-separated path of object names from a root object of the loaded\n"
            "screen or from an object kept across screens. Printed lines are PATH<TAB>value;\n"
            "line breaks in texts print as \\n. A line may hold at most 65536 bytes.\n";
 }
 
+// Each frame starts with the game services settled: their answers come on
+// their own thread in real time, and would otherwise land on whichever
+// frame the machine's speed gives.
 void ScriptRunner::frames(long count) {
-    for (long i = 0; i < count && !engine::ctx().quitRequested(); ++i) engine::world().tick(frameSeconds);
+    for (long i = 0; i < count && !engine::ctx().quitRequested(); ++i) {
+        GameServices::settle();
+        engine::world().tick(frameSeconds);
+    }
 }
 
 // One frame for an input step. When the step opened another screen, one
@@ -175,6 +184,9 @@ void ScriptRunner::inputFrame() {
 }
 
 void ScriptRunner::step(const std::string& line) {
+    // What the step reads or presses is what the player sees once the
+    // services have answered.
+    GameServices::settle();
     const auto words = splitWords(line);
     if (words.empty()) return;
     const std::string& name = words[0];

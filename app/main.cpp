@@ -24,9 +24,11 @@ const char* usageText =
     "  septet [--data-dir D]                       start the game\n"
     "  septet [--data-dir D] --script FILE|-       play a scripted headless session\n"
     "  septet --script FILE --screenshot OUT.png   play it in the renderer and save the last frame\n"
-    "  septet [--data-dir D] words check|judge|normalize|board ...   check words (septet words --help)\n"
-    "  septet [--data-dir D] levels verify|list|show|random ...    the levels (septet levels --help)\n"
+    "  septet [--data-dir D] [--verbose] words check|judge|normalize|board ...   (septet words --help)\n"
+    "  septet [--data-dir D] [--verbose] levels verify|list|show|random ...    (septet levels --help)\n"
     "  septet --help | --version\n"
+    "The words and levels commands print their results only; the game's log goes\n"
+    "to commands.log in the data folder, or with --verbose to standard error.\n"
     "\n"
     "Options:\n"
     "  --data-dir D   folder for the saved game (default: $SEPTET_DATA_DIR, or\n"
@@ -76,6 +78,9 @@ int runScript(const LaunchOptions& options, const std::string& file, const std::
     return runner.run(*in);
 }
 
+// Where the command-line tools' log goes without --verbose.
+const char* const commandLogName = "commands.log";
+
 int startGame(const LaunchOptions& options, const DesktopGame::Options& window) {
     return DesktopGame::run(options, window);
 }
@@ -103,6 +108,7 @@ int main(int argc, char** argv) {
     }
     // The subcommands take their own --lang; the game's stores the
     // player's language, as choosing it in the game does.
+    const bool verbose = line.takeFlag("--verbose");
     const bool subcommand = !line.remaining().empty() &&
                             (line.remaining()[0] == "words" || line.remaining()[0] == "levels");
     if (!subcommand) {
@@ -156,6 +162,7 @@ int main(int argc, char** argv) {
         // The tools read beside a running game; `levels random`, which
         // stores a level, takes the folder's lock itself.
         options.access = LaunchOptions::Access::ReadOnlyTool;
+        if (!verbose) options.logFileName = commandLogName;
         auto game = Launcher::start(options);
         if (args[0] == "words") return runWordsCommand(rest, std::cout, std::cerr);
         return runLevelsCommand(rest, std::cout, std::cerr);

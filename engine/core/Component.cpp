@@ -86,6 +86,16 @@ void Component::finishResuming() {
     std::erase_if(routines_, [](const Routine& r) { return r.done(); });
 }
 
+std::optional<double> Component::secondsToNextRoutine() const {
+    std::optional<double> first;
+    const double now = ctx().time().time();
+    for (const Routine& routine : routines_) {
+        const auto wait = routine.secondsToWait(now);
+        if (wait && (!first || *wait < *first)) first = wait;
+    }
+    return first;
+}
+
 void Component::resumeRoutines() {
     if (routines_.empty()) return;
     const double now = ctx().time().time();

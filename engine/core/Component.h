@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     void startRoutine(Routine routine);
     void stopAllRoutines();
     std::size_t runningRoutines() const;
+    // Game seconds until the first of its routines can take a step; none
+    // when it runs none.
+    std::optional<double> secondsToNextRoutine() const;
 
 protected:
     virtual void onCreate() {}

@@ -57,6 +57,16 @@ void Context::setAudioDevice(std::unique_ptr<AudioDevice> device) {
     audio_ = std::make_unique<Audio>(*resources_, std::move(device));
 }
 
+void Context::requestFrame() {
+    std::lock_guard lock(wakerMutex_);
+    if (waker_) waker_();
+}
+
+void Context::setFrameWaker(std::function<void()> waker) {
+    std::lock_guard lock(wakerMutex_);
+    waker_ = std::move(waker);
+}
+
 Context& ctx() {
     if (!current) {
         std::fputs("septet: no engine context is installed\n", stderr);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <typeindex>
 
 #include "engine/audio/Audio.h"
@@ -60,6 +62,12 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // Asks for a frame soon: a frame loop that sleeps until its next event
+    // wakes. Callable from any thread, so that work finished elsewhere is
+    // taken at once; does nothing while no loop has installed a waker.
+    void requestFrame();
+    void setFrameWaker(std::function<void()> waker);
+
     // Services of the layers above the engine (game services, ads...),
     // one per type, owned by the context.
     template <class T>
@@ -84,6 +92,9 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<Clipboard> clipboard_;
+    std::mutex wakerMutex_;
+    std::function<void()> waker_;
+    // After the waker: a service may ask for a frame while it goes.
     std::map<std::type_index, std::shared_ptr<void>> services_;
     bool quitRequested_ = false;
     // Declared last: objects are destroyed while the services still exist.

@@ -16,6 +16,18 @@ bool Routine::ready(double now, long long frame) const {
     return true;
 }
 
+std::optional<double> Routine::secondsToWait(double now) const {
+    if (done()) return std::nullopt;
+    const auto& p = handle_.promise();
+    switch (p.wait) {
+        case promise_type::Wait::None:
+        case promise_type::Wait::Frame: return 0.0;
+        case promise_type::Wait::Seconds: return p.until > now ? p.until - now : 0.0;
+        case promise_type::Wait::Until: return conditionCheckSeconds;
+    }
+    return 0.0;
+}
+
 void Routine::resume() {
     // The handle is copied: the body may start routines on the same
     // component and so move this Routine object while it runs.

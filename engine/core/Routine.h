@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -49,6 +50,11 @@ public:
     bool done() const { return !handle_ || handle_.done(); }
     // True when its wait is over at this time and frame.
     bool ready(double now, long long frame) const;
+    // Game seconds from now until it can take its next step: 0 for the
+    // next frame, conditionCheckSeconds for a condition (it may hold at
+    // any time); none once it has ended.
+    std::optional<double> secondsToWait(double now) const;
+    static constexpr double conditionCheckSeconds = 0.05;
     // Runs the routine up to its next wait; rethrows what the body threw.
     void resume();
 

@@ -254,6 +254,19 @@ void World::runUpdates() {
         if (c->started_ && c->isActiveAndEnabled()) guarded(*c, [c] { c->onUpdate(); });
 }
 
+std::optional<double> World::secondsToNextRoutine() const {
+    std::optional<double> first;
+    for (Component* c : liveComponents()) {
+        if (!c->isActiveAndEnabled()) continue;
+        const auto wait = c->secondsToNextRoutine();
+        if (wait && (!first || *wait < *first)) first = wait;
+    }
+    if (!first || *first <= 0.0) return first;
+    const float scale = ctx().time().timeScale();
+    if (scale <= 0.0f) return std::nullopt;
+    return *first / scale;
+}
+
 void World::runRoutines() {
     for (Component* c : liveComponents())
         if (c->isActiveAndEnabled()) guarded(*c, [c] { c->resumeRoutines(); });

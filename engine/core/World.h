@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,11 @@ public:
     // updates, routines, then the deferred changes.
     void tick(float realSeconds);
     bool inFrame() const { return inFrame_; }
+
+    // Real seconds until a routine of an active component can take its
+    // next step (the time scale applied); none when no routine waits, or
+    // the clock stands still. A loop that sleeps wakes by then.
+    std::optional<double> secondsToNextRoutine() const;
 
     // Something visible changed since the last call (for renderers that
     // redraw only when needed).

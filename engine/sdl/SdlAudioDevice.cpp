@@ -3,16 +3,24 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+
+#include "engine/sdl/SoundOutputProbe.h"
+
 namespace engine {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string& error) {
+    const SoundOutputProbe probe([](const char* name) { return static_cast<const char*>(std::getenv(name)); });
+    if (!probe.mayHaveOutput(SDL_GetHint(SDL_HINT_AUDIODRIVER), error)) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Left running: quitting it now waits for SDL's device-watching
+        // thread, up to a tenth of a second of a stalled start. SDL_Quit
+        // ends it with the game.
         return nullptr;
     }
     return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice());

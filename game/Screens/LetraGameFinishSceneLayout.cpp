@@ -79,9 +79,9 @@ void bind(engine::Object& button, engine::Ref<CanvasFinishLetra> finish, void (C
 void addButtons(engine::Object& canvas, CanvasFinishLetra& finish, BackButton& back) {
     bind(LayoutKit::button(canvas, "ButtonShare", 0, -240, 640, 130, Palette::primary, "share", 56), &finish,
          &CanvasFinishLetra::sharePoints);
-    bind(LayoutKit::button(canvas, "ButtonLeaderBoard", -170, -410, 320, 130, Palette::primary, "leaderboard", 40),
+    bind(LayoutKit::button(canvas, "ButtonLeaderBoard", -240, -410, 460, 130, Palette::primary, "leaderboard", 48),
          &finish, &CanvasFinishLetra::openLeaderBoard);
-    bind(LayoutKit::button(canvas, "ButtonAchievements", 170, -410, 320, 130, Palette::primary, "achievements", 40),
+    bind(LayoutKit::button(canvas, "ButtonAchievements", 240, -410, 460, 130, Palette::primary, "achievements", 48),
          &finish, &CanvasFinishLetra::openAchivements);
     engine::Object& levels =
         LayoutKit::button(canvas, "ButtonLevels", 0, -640, 640, 160, Palette::accent, "levels", 64, Palette::ink);

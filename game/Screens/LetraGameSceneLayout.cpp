@@ -55,16 +55,24 @@ constexpr float hexagonRadius = 215.0f;
 constexpr float boardY = -290.0f;
 constexpr float boardSize = 2.0f * hexagonRadius + letterSize;
 constexpr float panelHeight = 330.0f;
+// The bottom row: the hint (with its price) and the answer, one text size.
+// The hint is the wider: its label shares the button with the price.
+constexpr float hintWidth = 600.0f;
+constexpr float hintX = -190.0f;
+constexpr float answerWidth = 360.0f;
+constexpr float answerX = 310.0f;
+constexpr float priceWidth = 140.0f;
+constexpr int actionFont = 50;
 
 engine::Button& buttonOf(engine::Object& object) { return *object.getComponent<engine::Button>(); }
 
 void addHeader(engine::Object& canvas, CanvasGameLetra& game, BackButton& back) {
-    engine::Object& backButton = LayoutKit::button(canvas, "ButtonBack", -420, 860, 180, 110, Palette::tile, "back", 40,
+    engine::Object& backButton = LayoutKit::button(canvas, "ButtonBack", -410, 860, 240, 110, Palette::tile, "back", 44,
                                                    Palette::ink);
     back.ButtonBack = &buttonOf(backButton);
 
     engine::Object& score = LayoutKit::place(canvas.addChild("Score"), -40, 860, 360, 120);
-    LayoutKit::label(score, "Label", 0, 30, 360, 50, 34, Palette::softInk, "", "score");
+    LayoutKit::label(score, "Label", 0, 30, 360, 50, 36, Palette::softInk, "", "score");
     game.textScore = LayoutKit::label(score, "TextScore", 0, -25, 360, 70, 58, Palette::ink, "0").getComponent<engine::Text>();
 
     engine::Object& meter = LayoutKit::panel(canvas, "Coins", 350, 860, 300, 110, Palette::tile, 55);
@@ -154,11 +162,14 @@ engine::Button& bind(engine::Object& object, T& target, void (T::*action)()) {
 }
 
 // The hint button's price: a coin and the number of coins a hint costs,
-// right of the label.
+// right of the label, which keeps the rest of the button.
 void addHintPrice(engine::Object& help, CanvasGameLetra& game) {
-    help.find("Text")->transform().localPosition.x = -60;
-    help.find("Text")->transform().size.x = 240;
-    engine::Object& price = LayoutKit::panel(help, "Price", 125, 0, 150, 84, Palette::accentDark, 42);
+    const float priceX = hintWidth / 2 - 20 - priceWidth / 2;
+    const float labelLeft = -hintWidth / 2 + 15;
+    const float labelRight = priceX - priceWidth / 2 - 10;
+    help.find("Text")->transform().localPosition.x = (labelLeft + labelRight) / 2;
+    help.find("Text")->transform().size.x = labelRight - labelLeft;
+    engine::Object& price = LayoutKit::panel(help, "Price", priceX, 0, priceWidth, 84, Palette::accentDark, 42);
     engine::Image& coin = *LayoutKit::panel(price, "ImageCoin", -38, 0, 56, 56, engine::Color::white()).getComponent<engine::Image>();
     coin.setSprite("coin");
     engine::Object& text = LayoutKit::label(price, "TextPrice", 28, 0, 70, 80, 44, engine::Color::white(),
@@ -168,20 +179,22 @@ void addHintPrice(engine::Object& help, CanvasGameLetra& game) {
 
 void addActions(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyboard, TextUser& textUser) {
     auto small = [&](const std::string& name, float x, const std::string& tag) -> engine::Object& {
-        return LayoutKit::button(canvas, name, x, -690, 300, 110, Palette::tile, tag, 44, Palette::ink);
+        return LayoutKit::button(canvas, name, x, -690, 320, 110, Palette::tile, tag, 44, Palette::ink);
     };
     game.buttonDeleteOneLetter = &bind(small("ButtonDelete", -340, "delete"), textUser, &TextUser::buttonEreseLetter);
     keyboard.buttonEreseLetter = game.buttonDeleteOneLetter;
     keyboard.buttonShuffle = &bind(small("ButtonShuffle", 0, "shuffle"), game, &CanvasGameLetra::buttonShuffleLetters);
     bind(small("ButtonDeleteAll", 340, "delete_all"), textUser, &TextUser::buttonEreseAll);
 
-    engine::Object& help = LayoutKit::button(canvas, "ButtonHelp", -260, -840, 440, 130, Palette::primary, "hint", 48);
+    engine::Object& help =
+        LayoutKit::button(canvas, "ButtonHelp", hintX, -840, hintWidth, 130, Palette::primary, "hint", actionFont);
     game.buttonHelp = &bind(help, game, &CanvasGameLetra::buttonClickHelp);
     addHintPrice(help, game);
-    keyboard.buttonAnswer = &bind(LayoutKit::button(canvas, "ButtonAnswer", 260, -840, 440, 130, Palette::accent, "answer", 56,
-                                                    Palette::ink),
+    keyboard.buttonAnswer = &bind(LayoutKit::button(canvas, "ButtonAnswer", answerX, -840, answerWidth, 130, Palette::accent,
+                                                    "answer", actionFont, Palette::ink),
                                   game, &CanvasGameLetra::buttonClickAnswer);
-    engine::Object& complet = LayoutKit::button(canvas, "ButtonComplet", -260, -840, 440, 130, Palette::success, "continue", 56);
+    engine::Object& complet = LayoutKit::button(canvas, "ButtonComplet", hintX, -840, hintWidth, 130, Palette::success,
+                                                "continue", actionFont);
     game.buttonComplet = &bind(complet, game, &CanvasGameLetra::goFinishGame);
     complet.setActive(false);
 }

@@ -96,9 +96,9 @@ NivellPrefab& addRandomLevel(engine::Object& canvas) {
                                  .getComponent<engine::Text>();
     prefab.imagePercentatge = addBar(card, 0, -40, 900, 28);
     engine::Object& drawNew =
-        LayoutKit::button(card, "ButtonNew", -240, -130, 440, 100, Palette::primary, "new_level", 44);
+        LayoutKit::button(card, "ButtonNew", -245, -130, 470, 100, Palette::primary, "new_level", 42);
     engine::Object& replace =
-        LayoutKit::button(card, "ButtonReplace", 240, -130, 440, 100, Palette::primary, "replace_level", 44);
+        LayoutKit::button(card, "ButtonReplace", 245, -130, 470, 100, Palette::primary, "replace_level", 42);
     bindButton(drawNew, &prefab, &NivellPrefab::generarInicialitzarNivellRandom);
     bindButton(replace, &prefab, &NivellPrefab::newNivellRandom);
     return prefab;
@@ -118,8 +118,8 @@ std::unique_ptr<engine::Object> buildEntry() {
     auto card = std::make_unique<engine::Object>(entryTemplate);
     LayoutKit::place(*card, 0, 0, entryWidth, entryHeight);
     NivellPrefab& prefab = makeCard(*card);
-    LayoutKit::label(*card, "LabelNivell", -410, 50, 140, 50, 30, Palette::softInk, "", "level");
-    engine::Object& number = LayoutKit::label(*card, "TextNivell", -410, -20, 140, 90, 72, Palette::ink);
+    LayoutKit::label(*card, "LabelNivell", -415, 50, 160, 50, 36, Palette::softInk, "", "level");
+    engine::Object& number = LayoutKit::label(*card, "TextNivell", -415, -20, 160, 90, 64, Palette::ink);
     number.getComponent<engine::Text>()->setBold(true);
     prefab.textNivell = number.getComponent<engine::Text>();
     prefab.textLletres = addLetters(*card, {0, 30, 84, 96, 48});

@@ -29,12 +29,17 @@ std::string trimmed(const std::string& id) {
     return id.substr(first, id.find_last_not_of(blanks) - first + 1);
 }
 
-// Results handed from the service's threads to the main thread.
+// Results handed from the service's threads to the main thread, which is
+// woken for them.
 class ResultQueue {
 public:
+    explicit ResultQueue(engine::Context& context) : context_(context) {}
     void push(std::function<void()> work) {
-        std::lock_guard lock(mutex_);
-        work_.push_back(std::move(work));
+        {
+            std::lock_guard lock(mutex_);
+            work_.push_back(std::move(work));
+        }
+        context_.requestFrame();
     }
     void drain() {
         std::vector<std::function<void()>> ready;
@@ -46,6 +51,7 @@ public:
     }
 
 private:
+    engine::Context& context_;
     std::mutex mutex_;
     std::vector<std::function<void()>> work_;
 };
@@ -54,7 +60,7 @@ private:
 // screens, so a result that arrives after its screen closed is still taken.
 class ResultPump : public engine::Component {
 public:
-    std::shared_ptr<ResultQueue> queue = std::make_shared<ResultQueue>();
+    std::shared_ptr<ResultQueue> queue = std::make_shared<ResultQueue>(engine::ctx());
 
 protected:
     void onUpdate() override { queue->drain(); }
@@ -111,6 +117,12 @@ GameServicePlatform& GameServices::platform() {
     auto local = std::make_shared<LocalGameService>(c.dataFolder().root() / LocalGameService::fileName, catalogue());
     c.provide<GameServicePlatform>(local);
     return *local;
+}
+
+void GameServices::settle() {
+    engine::Context& c = engine::ctx();
+    if (auto* service = c.service<GameServicePlatform>()) service->waitIdle();
+    if (auto* slot = c.service<ResultPumpSlot>(); slot && slot->pump) slot->pump->queue->drain();
 }
 
 void GameServices::onCreate() {

@@ -71,6 +71,12 @@ public:
     // the data folder, when none is.
     static GameServicePlatform& platform();
 
+    // Waits until the service has answered every request made so far, and
+    // takes the answers on this (the main) thread now; a scripted run does
+    // this before each step, so that it sees what a player would once the
+    // service has answered. Does nothing before a service is in use.
+    static void settle();
+
 protected:
     void onCreate() override;
     void onStart() override;

@@ -61,7 +61,10 @@ void Util::showToast(engine::Component& mb, const std::string& text, float secon
     if (engine::Object* label = toast->find("Toast/TextToast")) {
         if (auto* widget = label->getComponent<engine::Text>()) widget->setText(text);
     }
-    if (mb.isActiveAndEnabled()) mb.startRoutine(hideToastAfter(seconds));
+    // Timed on the toast itself: a caller hidden or gone before the time
+    // is up would leave the toast for good, and with it every later toast
+    // dropped.
+    toast->addComponent<Util>().startRoutine(hideToastAfter(seconds));
 }
 
 engine::Routine Util::hideToastAfter(float seconds) {
@@ -146,7 +149,7 @@ void Util::goToRateApp(const std::string& pakage) {
     } else if (Platform::isIPhone()) {
         goToURL(std::string("itms-apps://") + BuildSettings::iosStoreHost + "/app/id" + IphoneId::getIphoneId(pakage));
     } else {
-        goToURL("market://search?q=" + publisherWith(" "));
+        goToURL(storeWebPage("/store/apps/details?id=", pakage));
     }
 }
 
@@ -156,7 +159,12 @@ void Util::goToMyAPPs() {
     else if (Platform::isIPhone())
         goToURL(BuildSettings::iosDeveloperPage);
     else
-        goToURL("market://search?q=" + publisherWith(" "));
+        goToURL(storeWebPage("/store/search?q=", BuildSettings::publisherName));
+}
+
+// A platform without a store app opens the store's web page.
+std::string Util::storeWebPage(const std::string& pathAndKey, const std::string& value) {
+    return std::string("https://") + BuildSettings::androidStoreWebHost + pathAndKey + escapeURL(value);
 }
 
 void Util::goToURL(const std::string& url) { PlatformBridge::current().openUrl(url); }

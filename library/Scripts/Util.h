@@ -11,9 +11,9 @@
 // a Util component.
 class Util : public engine::Component {
 public:
-    // A short message over the screen for the given seconds, timed by mb.
-    // A request while a toast is showing is dropped. If mb is not active
-    // the toast stays until its screen is replaced.
+    // A short message over the screen for the given seconds, on mb's
+    // screen. A request while a toast is showing is dropped. The toast
+    // goes after its time whatever becomes of mb.
     static void showToast(engine::Component& mb, const std::string& text, float seconds);
 
     inline static const std::string toastTemplate = "CanvasToast";
@@ -33,7 +33,8 @@ public:
     static std::string escapeURL(const std::string& text);
 
     static void goToRateThisApp();
-    // The store page of any app.
+    // The store page of any app: the store app's address on a device, the
+    // store's web page elsewhere.
     static void goToRateApp(const std::string& pakage);
     // The maker's other apps in the store.
     static void goToMyAPPs();
@@ -63,4 +64,5 @@ private:
     // component; one is added when the screen has none.
     static Util& toastTimer();
     static std::string mailBody(const std::string& txtAdd);
+    static std::string storeWebPage(const std::string& pathAndKey, const std::string& value);
 };

@@ -116,7 +116,8 @@ TEST_F(UtilDeviceActionsTest, StorePageDependsOnPlatformAndInstaller) {
         {PlatformKind::Android, "", "games.other", "market://details?id=games.other"},
         {PlatformKind::IOS, "", appId.c_str(), "itms-apps://itunes.apple.com/app/id1000000007"},
         {PlatformKind::IOS, "", "games.other", "itms-apps://itunes.apple.com/app/idgames.other"},
-        {PlatformKind::Desktop, "", "games.other", std::string("market://search?q=") + BuildSettings::publisherName},
+        {PlatformKind::Desktop, "", "games.other", "https://play.google.com/store/apps/details?id=games.other"},
+        {PlatformKind::Editor, "", "games.other two", "https://play.google.com/store/apps/details?id=games.other%20two"},
     };
     for (const auto& c : cases) {
         onPlatform(c.platform, c.installer);
@@ -135,7 +136,8 @@ TEST_F(UtilDeviceActionsTest, MakersOtherApps) {
     const std::pair<PlatformKind, std::string> cases[] = {
         {PlatformKind::Android, "market://search?q=pub:Septet+Games"},
         {PlatformKind::IOS, BuildSettings::iosDeveloperPage},
-        {PlatformKind::Editor, "market://search?q=Septet Games"},
+        {PlatformKind::Desktop, "https://play.google.com/store/search?q=Septet%20Games"},
+        {PlatformKind::Editor, "https://play.google.com/store/search?q=Septet%20Games"},
     };
     for (const auto& [platform, expected] : cases) {
         onPlatform(platform);

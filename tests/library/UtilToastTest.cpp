@@ -55,21 +55,37 @@ TEST_F(UtilToastTest, RequestWhileShowingIsDroppedAndALaterOneIsShown) {
     EXPECT_EQ(toastText(), "third");
 }
 
-TEST_F(UtilToastTest, ToastOfAnInactiveCallerStays) {
+TEST_F(UtilToastTest, ToastOfAnInactiveCallerGoesAfterItsTime) {
     caller->gameObject().setActive(false);
-    Util::showToast(*caller, "stays", 1.5f);
-    runFor(3.0f);
-    EXPECT_EQ(toastText(), "stays");
-    // Its routine did not even try to start.
+    Util::showToast(*caller, "shown", 1.5f);
+    runFor(1.4f);
+    EXPECT_EQ(toastText(), "shown");
+    runFor(0.2f);
+    EXPECT_EQ(toastsShown(), 0u);
     EXPECT_EQ(log->count("routine"), 0u);
 }
 
-TEST_F(UtilToastTest, HidingTheCallerMidWayLeavesTheToast) {
-    Util::showToast(*caller, "stays", 1.5f);
-    runFor(0.5f);
-    caller->gameObject().setActive(false);
-    runFor(2.0f);
-    EXPECT_EQ(toastText(), "stays");
+// The toast used to stay for the rest of the screen, and to drop every
+// later one.
+TEST_F(UtilToastTest, HidingOrDestroyingTheCallerMidWayStillEndsTheToast) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "hidden");
+        Util::showToast(*caller, "goes", 1.5f);
+        runFor(0.5f);
+        if (destroy)
+            engine::world().destroy(caller->gameObject());
+        else
+            caller->gameObject().setActive(false);
+        runFor(1.1f);
+        EXPECT_EQ(toastsShown(), 0u);
+        auto root = std::make_unique<engine::Object>("Other");
+        caller = &root->addComponent<ToastCaller>();
+        engine::world().addRoot(std::move(root));
+        Util::showToast(*caller, "next", 1.5f);
+        EXPECT_EQ(toastText(), "next");
+        runFor(1.6f);
+        EXPECT_EQ(toastsShown(), 0u);
+    }
 }
 
 TEST_F(UtilToastTest, MissingTemplateIsSilent) {

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -36,12 +38,21 @@ void reapLater(pid_t pid) {
 
 }  // namespace
 
+bool DesktopBridge::isOpenable(const std::string& url) {
+    const auto colon = url.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string rest = url.substr(colon + 1);
+    if (scheme == "mailto") return rest.size() > 0;
+    return (scheme == "https" || scheme == "http") && rest.size() > 2 && rest.starts_with("//");
+}
+
 DesktopBridge::DesktopBridge(std::string opener) : opener_(std::move(opener)) {}
 
 void DesktopBridge::openUrl(const std::string& url) {
-    // An address that begins with '-' would reach the opener as an option.
-    if (url.empty() || url.front() == '-') {
-        warn("Not opening the address \"" + url + "\"");
+    if (!isOpenable(url)) {
+        warn("Not opening the address \"" + url + "\": the desktop opens only https, http and mailto addresses");
         return;
     }
     if (const int error = startOpener(url); error != 0)

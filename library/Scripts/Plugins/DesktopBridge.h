@@ -4,9 +4,10 @@
 
 #include "library/Scripts/Plugins/PlatformBridge.h"
 
-// The bridge on a desktop system. Addresses go to the desktop's handler
-// (xdg-open), started directly with the address as its only argument, so
-// nothing in the address is ever read by a shell. The clipboard is the
+// The bridge on a desktop system. Web and mail addresses go to the
+// desktop's handler (xdg-open), started directly with the address as its
+// only argument, so nothing in the address is ever read by a shell; any
+// other address (a store app's, a file) is logged and not opened. The clipboard is the
 // engine's. The Android and iOS calls do not exist here: they are logged
 // and do nothing.
 class DesktopBridge : public PlatformBridge {
@@ -16,6 +17,8 @@ public:
     explicit DesktopBridge(std::string opener = "xdg-open");
 
     void openUrl(const std::string& url) override;
+    // An https or http address with a host part, or a mailto address.
+    static bool isOpenable(const std::string& url);
     void androidStartActivity(const AndroidIntent& intent) override;
     bool androidLaunchIntentExists(const std::string& package) override;
     void iosShareSimpleText(const std::string& message) override;

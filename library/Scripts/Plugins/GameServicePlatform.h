@@ -33,4 +33,9 @@ public:
 
     virtual void showLeaderboardUI() = 0;
     virtual void showAchievementsUI() = 0;
+
+    // Returns once every request made so far has been answered, for runs
+    // that must be repeatable (scripts). A service that cannot tell
+    // returns at once.
+    virtual void waitIdle() {}
 };

@@ -45,8 +45,7 @@ public:
     void showLeaderboardUI() override;
     void showAchievementsUI() override;
 
-    // Returns once every request made so far has completed.
-    void waitIdle();
+    void waitIdle() override;
 
 private:
     bool openSignInDialog();

@@ -85,8 +85,8 @@ void addRow(engine::Object& view, const std::string& name, const std::string& va
     engine::Object& row = content->addChild("Row" + std::to_string(content->childCount()));
     paint(row, rowTint, 20.0f);
     const engine::Color color = done ? ink : fadedInk;
-    label(row, "TextName", {-140, 0}, {580, rowHeight - 10.0f}, 44).getComponent<engine::Text>()->setText(name);
-    label(row, "TextValue", {310, 0}, {240, rowHeight - 10.0f}, 44).getComponent<engine::Text>()->setText(value);
+    label(row, "TextName", {-190, 0}, {520, rowHeight - 10.0f}, 42).getComponent<engine::Text>()->setText(name);
+    label(row, "TextValue", {270, 0}, {340, rowHeight - 10.0f}, 42).getComponent<engine::Text>()->setText(value);
     for (auto* text : row.getComponentsInChildren<engine::Text>(true)) text->setColor(color);
     // The content is laid out from its top, which moves as it grows.
     const float height = static_cast<float>(content->childCount()) * rowHeight;

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
 #include "engine/core/Context.h"
+#include "library/Scripts/Util.h"
 #include "support/MemoryLog.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +78,47 @@ TEST_F(DesktopBridgeTest, AddressThatLooksLikeAnOptionIsNotPassedOn) {
     EXPECT_EQ(log->count("Not opening"), 3u);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(fs::exists(folder / "args"));
+}
+
+TEST_F(DesktopBridgeTest, OnlyWebAndMailAddressesAreOpened) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.org/page", true},
+        {"HTTP://example.org", true},
+        {"mailto:someone@example.org?subject=Hi", true},
+        {"market://search?q=Septet Games", false},
+        {"itms-apps://itunes.apple.com/app/id1", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https:example.org", false},
+        {"https://", false},
+        {"mailto:", false},
+        {"example.org", false},
+    };
+    for (const auto& [url, openable] : cases) EXPECT_EQ(DesktopBridge::isOpenable(url), openable) << url;
+    DesktopBridge bridge(opener.string());
+    bridge.openUrl("market://details?id=games.other");
+    EXPECT_EQ(log->count("only https, http and mailto"), 1u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(fs::exists(folder / "args"));
+}
+
+// The store links of a desktop reach the opener as the store's web pages.
+TEST_F(DesktopBridgeTest, StoreLinksOpenTheStoresWebPages) {
+    scope->provide<PlatformBridge>(std::make_shared<DesktopBridge>(opener.string()));
+    scope->device().platform = engine::PlatformKind::Desktop;
+    scope->device().identifier = "games.septet.words";
+    const std::pair<void (*)(), std::string> cases[] = {
+        {Util::goToRateThisApp, "https://play.google.com/store/apps/details?id=games.septet.words"},
+        {Util::goToMyAPPs, "https://play.google.com/store/search?q=Septet%20Games"},
+        {[] { Util::goToRateApp("games.other app&x=1"); },
+         "https://play.google.com/store/apps/details?id=games.other%20app%26x%3D1"},
+    };
+    for (const auto& [open, expected] : cases) {
+        fs::remove(folder / "args");
+        open();
+        EXPECT_EQ(argumentsSeen(), "1\n" + expected + "\n");
+    }
+    EXPECT_EQ(log->entries().size(), 0u);
 }
 
 TEST_F(DesktopBridgeTest, DeviceCallsDoNothingHere) {

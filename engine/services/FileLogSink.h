@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string_view>
+
+#include "engine/services/Log.h"
+
+namespace engine {
+
+// Writes one line a message to a file, "[level] message", as the standard
+// error log would. The file is started afresh when the sink opens it.
+class FileLogSink : public LogSink {
+public:
+    // Null when the file cannot be created.
+    static std::unique_ptr<FileLogSink> open(const std::filesystem::path& file);
+    ~FileLogSink() override;
+    FileLogSink(const FileLogSink&) = delete;
+    FileLogSink& operator=(const FileLogSink&) = delete;
+
+    void write(LogLevel level, std::string_view message) override;
+
+private:
+    explicit FileLogSink(std::FILE* file) : file_(file) {}
+
+    std::mutex mutex_;
+    std::FILE* file_;
+};
+
+}  // namespace engine
