@@ -40,7 +40,7 @@ class AnswerJudgeTest : public ::testing::TestWithParam<JudgeCase> {};
 
 TEST_P(AnswerJudgeTest, VerdictPointsAndQueries) {
     const JudgeCase& c = GetParam();
-    CountingDictionary dictionary{{"SAD", "DART", "RAPID", "DISPART", "ASPIDISTRA", "ARTS", "STAR", "ANY", "COL·LEGA", "DID"}};
+    CountingDictionary dictionary{{"SAD", "DART", "RAPID", "DISPART", "ASPIDISTRA", "ARTS", "STAR", "ANY", "COL·LEGA", "COL·LEGAS", "DID"}};
     AnswerJudge::Result result = AnswerJudge::judge(c.board, c.found, c.typed, dictionary.asFunction());
     EXPECT_EQ(result.verdict, c.verdict) << c.why;
     EXPECT_EQ(result.points, c.points) << c.why;
