@@ -120,7 +120,7 @@ void addConfirmDraw(engine::Object& canvas, NivellPrefab& random) {
     engine::Object& dialog = LayoutKit::panel(shade, "Dialog", 0, 100, 920, 560, Palette::background, 40);
     LayoutKit::label(dialog, "Text", 0, 90, 820, 300, 50, Palette::ink, "", "replace_confirm");
     engine::Object& yes = LayoutKit::button(dialog, "ButtonYes", -210, -170, 380, 120, Palette::primary, "change_letters", 42);
-    engine::Object& no = LayoutKit::button(dialog, "ButtonNo", 210, -170, 380, 120, Palette::tile, "keep_level", 46, Palette::ink);
+    engine::Object& no = LayoutKit::button(dialog, "ButtonNo", 210, -170, 380, 120, Palette::tile, "keep_level", 42, Palette::ink);
     bindButton(yes, &random, &NivellPrefab::confirmDraw);
     bindButton(no, &random, &NivellPrefab::cancelDraw);
     shade.setActive(false);

@@ -20,10 +20,22 @@ void FadeWhenDisabled::fade(bool off) {
             c.a *= fadedAlpha;
             text->setColor(c);
         }
+        images_.clear();
+        const engine::Image* own = gameObject().getComponent<engine::Image>();
+        for (engine::Image* image : gameObject().getComponentsInChildren<engine::Image>(true)) {
+            if (image == own) continue;
+            images_.push_back({image, image->color()});
+            engine::Color c = image->color();
+            c.a *= fadedAlpha;
+            image->setColor(c);
+        }
     } else {
         for (const Shown& shown : texts_)
             if (engine::Text* text = shown.text.get()) text->setColor(shown.color);
+        for (const ShownImage& shown : images_)
+            if (engine::Image* image = shown.image.get()) image->setColor(shown.color);
         texts_.clear();
+        images_.clear();
     }
     engine::world().markChanged();
 }

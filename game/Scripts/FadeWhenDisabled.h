@@ -5,14 +5,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-// Sits on a button and fades the texts below it while the button cannot
-// be pressed, so a key that is off looks off; the button's own picture
-// fades with its disabled colour.
+// Sits on a button and fades the texts and pictures below it (a hint's
+// price badge) while the button cannot be pressed, so a key that is off
+// looks off; the button's own picture fades with its disabled colour.
 class FadeWhenDisabled : public engine::Component {
 public:
-    // The share of their own opacity the texts keep while off.
+    // The share of their own opacity the texts and pictures keep while off.
     float fadedAlpha = 0.4f;
 
     bool faded() const { return faded_; }
@@ -29,4 +30,9 @@ private:
         engine::Color color;
     };
     std::vector<Shown> texts_;
+    struct ShownImage {
+        engine::Ref<engine::Image> image;
+        engine::Color color;
+    };
+    std::vector<ShownImage> images_;
 };

@@ -506,14 +506,19 @@ TEST_F(CanvasGameLetraTest, TheBoardSaysWhichLevelIsPlayed) {
 TEST_F(CanvasGameLetraTest, KeysThatCannotBePressedLookOff) {
     open(GameMode::Predefinit, 0);
     const auto keyTextAlpha = [] { return at(letterPath(1) + "/Text").getComponent<engine::Text>()->color().a; };
+    // The hint's price badge is a picture inside its button: it fades too.
+    const auto priceAlpha = [] { return at("Canvas/ButtonHelp/Price").getComponent<engine::Image>()->color().a; };
     const float shown = keyTextAlpha();
+    const float priceShown = priceAlpha();
     answer("ARTS");
     tick();
     EXPECT_LT(keyTextAlpha(), shown / 2);
+    EXPECT_LT(priceAlpha(), priceShown / 2);
     EXPECT_LT(buttonAt(letterPath(1)).stateColor().a, 0.5f);
     EXPECT_LT(buttonAt("Canvas/ButtonAnswer").stateColor().a, 0.5f);
     runFor(1.5f);
     EXPECT_FLOAT_EQ(keyTextAlpha(), shown);
+    EXPECT_FLOAT_EQ(priceAlpha(), priceShown);
     EXPECT_FLOAT_EQ(buttonAt(letterPath(1)).stateColor().a, 1.0f);
 }
 
