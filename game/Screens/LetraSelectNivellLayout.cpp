@@ -6,7 +6,8 @@
 //   Canvas/RandomLevel/Letters/Letter0..6    its letters, Letter0 the required one
 //   Canvas/RandomLevel/TextPercentatge       "found / total"
 //   Canvas/RandomLevel/Bar/Fill              its progress bar (fill amount)
-//   Canvas/RandomLevel/TextUnavailable       "not ready yet", shown when no random level could be made
+//   Canvas/RandomLevel/TextUnavailable       "not ready yet", shown in place of the letters when no random
+//                                            level could be made
 //   Canvas/RandomLevel/ButtonNew             "New game": draws a new random level and plays it
 //   Canvas/RandomLevel/ButtonReplace         "Change letters": draws a new random level and shows it here
 //   Canvas/ConfirmDraw                       asks before a draw puts found words out of reach (hidden)
@@ -97,6 +98,7 @@ NivellPrefab& addRandomLevel(engine::Object& canvas) {
         .getComponent<engine::Text>()
         ->setBold(true);
     prefab.textLletres = addLetters(card, {-90, 50, 96, 108, 56});
+    prefab.letters = card.find("Letters");
     prefab.textPercentatge = LayoutKit::label(card, "TextPercentatge", 390, 50, 180, 80, 44, Palette::ink, "0 / 0")
                                  .getComponent<engine::Text>();
     prefab.imagePercentatge = addBar(card, 0, -40, 900, 28);

@@ -46,6 +46,7 @@ void NivellPrefab::setPlayable(bool playable) {
         status->setText(playable ? "" : Idioma::getText(unavailableTag));
         status->gameObject().setActive(!playable);
     }
+    if (engine::Object* row = letters.get()) row->setActive(playable);
 }
 
 void NivellPrefab::onClickButton() {

@@ -27,8 +27,10 @@ public:
     std::vector<engine::Ref<engine::Text>> textLletres;
     // A filled image: found / total.
     engine::Ref<engine::Image> imagePercentatge;
-    // Shown on the random entry when it has no level to play.
+    // Shown on the random entry when it has no level to play, in place of
+    // the row of letters (letters).
     engine::Ref<engine::Text> textUnavailable;
+    engine::Ref<engine::Object> letters;
     int nivell = 0;
     GameMode gameMode = GameMode::Predefinit;
     // The question before a draw replaces a random level with found words;

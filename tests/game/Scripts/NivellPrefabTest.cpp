@@ -307,6 +307,7 @@ TEST_F(NivellsSceneRandomTest, ALanguageWithoutAStartingRandomLevelDrawsItsFirst
     ASSERT_EQ(WordText::characters(id).size(), 7u);
     EXPECT_EQ(letterAt(0), WordText::characters(id)[0]);
     EXPECT_FALSE(engine::world().findPath("Canvas/RandomLevel/TextUnavailable")->activeSelf());
+    EXPECT_TRUE(engine::world().findPath("Canvas/RandomLevel/Letters")->activeSelf());
     tap("Canvas/RandomLevel");
     EXPECT_EQ(engine::world().sceneName(), "LetraGameScene");
     EXPECT_EQ(GamePref::getGameMode(), GameMode::Random);

@@ -126,6 +126,7 @@ TEST_F(NivellsSceneTest, ARandomEntryThatCannotBeDrawnSaysSoAndOpensNoBlankBoard
     EXPECT_EQ(GamePref::getRandomNivell(), "") << "the draw failed";
     EXPECT_TRUE(engine::world().findPath(randomEntry + "/TextUnavailable")->activeSelf());
     EXPECT_EQ(textAt(randomEntry + "/TextUnavailable"), "random_unavailable");
+    EXPECT_FALSE(engine::world().findPath(randomEntry + "/Letters")->activeSelf()) << "the message takes their place";
     EXPECT_EQ(textAt(randomEntry + "/TextPercentatge"), "");
     EXPECT_EQ(lettersAt(randomEntry), Strings(7, ""));
     EXPECT_FLOAT_EQ(fillAt(randomEntry + "/Bar/Fill"), 0.0f);
