@@ -73,7 +73,7 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
     const fs::path data = dataFolder(options);
     const bool game = options.access == LaunchOptions::Access::Game;
     std::error_code ec;
-    if (game) fs::create_directories(data, ec);
+    fs::create_directories(data, ec);
     if (std::string error; game && !lockDataFolder(data, error)) {
         std::cerr << "septet: " << error << '\n';
         return nullptr;

@@ -1,5 +1,7 @@
 #include "game/Screens/LayoutKit.h"
 
+#include "game/Screens/Palette.h"
+#include "game/Scripts/FadeWhenDisabled.h"
 #include "library/Scripts/ColorUtil.h"
 #include "library/Scripts/Idiomes/TextScript.h"
 
@@ -42,6 +44,10 @@ engine::Object& button(engine::Object& parent, const std::string& name, float x,
     engine::Object& object = panel(parent, name, x, y, width, height, color, height / 2.0f);
     auto& widget = object.addComponent<engine::Button>();
     ColorUtil::setColorToButton(engine::Color::white(), widget);
+    engine::ColorBlock colors = widget.colors();
+    colors.disabledColor = Palette::disabledTint;
+    widget.setColors(colors);
+    object.addComponent<FadeWhenDisabled>();
     if (!tag.empty()) {
         label(object, "Text", 0, 0, width - 40.0f, height, fontSize, textColor);
         object.addComponent<TextScript>().tagName = tag;

@@ -28,7 +28,8 @@ engine::Object& label(engine::Object& parent, const std::string& name, float x, 
                       int fontSize, engine::Color color, const std::string& text = "", const std::string& tag = "");
 
 // A button with a rounded image and a child "Text" label translated from
-// `tag` (no label when the tag is empty).
+// `tag` (no label when the tag is empty). While it cannot be pressed its
+// picture and texts fade.
 engine::Object& button(engine::Object& parent, const std::string& name, float x, float y, float width, float height,
                        engine::Color color, const std::string& tag, int fontSize = 54,
                        engine::Color textColor = engine::Color::white());

@@ -4,7 +4,11 @@
 //   Canvas/TrumpetLeft                  the first trumpet, shown by the fanfare
 //   Canvas/TrumpetMirror/TrumpetRight   the second, mirrored by its holder
 //   Canvas/TextFelicitats               the congratulation with the word count
-//   Canvas/Letters/Letter0..6           the level's letters, Letter0 the required one
+//   Canvas/Letters/Letter0..6           the level's letters, Letter0 the required one; they pop in one
+//                                       after another (PopAnimation), the congratulation first
+//   Canvas/Score/Label, Canvas/Score/TextScore
+//                                       the level's score
+//   Canvas/ButtonNextLevel              the next predefined level not completed (hidden when none)
 //   Canvas/ButtonShare                  shares the game
 //   Canvas/ButtonLeaderBoard            the leaderboard (signs in first when signed out)
 //   Canvas/ButtonAchievements           the achievements (likewise)
@@ -19,6 +23,7 @@
 #include "game/Screens/Palette.h"
 #include "game/Screens/ScreenSetUp.h"
 #include "game/Scripts/Dovuv/CanvasFinishLetra.h"
+#include "game/Scripts/PopAnimation.h"
 #include "game/Scripts/PulseAnimation.h"
 #include "library/Scripts/BackButton.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
@@ -29,8 +34,11 @@ namespace {
 
 constexpr int boardLetters = 7;
 
+constexpr float letterPopDelay = 0.3f;
+constexpr float letterPopStep = 0.09f;
+
 void addLetters(engine::Object& canvas, CanvasFinishLetra& finish) {
-    engine::Object& letters = LayoutKit::place(canvas.addChild("Letters"), 0, 20, 980, 140);
+    engine::Object& letters = LayoutKit::place(canvas.addChild("Letters"), 0, 60, 980, 140);
     for (int i = 0; i < boardLetters; ++i) {
         const bool required = i == 0;
         engine::Object& tile = LayoutKit::panel(letters, "Letter" + std::to_string(i), (i - 3) * 140.0f, 0, 124, 124,
@@ -38,6 +46,11 @@ void addLetters(engine::Object& canvas, CanvasFinishLetra& finish) {
         engine::Object& label = LayoutKit::label(tile, "Text", 0, 0, 124, 124, 72, Palette::ink);
         label.getComponent<engine::Text>()->setBold(required);
         finish.textsLletra.emplace_back(label.getComponent<engine::Text>());
+        // A wave of letters under the trumpets.
+        auto& pop = tile.addComponent<PopAnimation>();
+        pop.delay = letterPopDelay + letterPopStep * static_cast<float>(i);
+        pop.from = 0.0f;
+        pop.peak = 1.35f;
     }
 }
 
@@ -70,6 +83,14 @@ void addCoinMeter(engine::Object& canvas, CanvasFinishLetra& finish) {
     meter.addComponent<CoinsHelper>().TextCoins = finish.textCoins;
 }
 
+void addScore(engine::Object& canvas, CanvasFinishLetra& finish) {
+    engine::Object& score = LayoutKit::place(canvas.addChild("Score"), 0, -90, 600, 130);
+    LayoutKit::label(score, "Label", 0, 35, 600, 50, 36, Palette::softInk, "", "score");
+    engine::Object& number = LayoutKit::label(score, "TextScore", 0, -25, 600, 80, 68, Palette::ink, "0");
+    number.getComponent<engine::Text>()->setBold(true);
+    finish.textScore = number.getComponent<engine::Text>();
+}
+
 void bind(engine::Object& button, engine::Ref<CanvasFinishLetra> finish, void (CanvasFinishLetra::*action)()) {
     button.getComponent<engine::Button>()->onClick().addListener([finish, action] {
         if (CanvasFinishLetra* screen = finish.get()) (screen->*action)();
@@ -77,14 +98,18 @@ void bind(engine::Object& button, engine::Ref<CanvasFinishLetra> finish, void (C
 }
 
 void addButtons(engine::Object& canvas, CanvasFinishLetra& finish, BackButton& back) {
-    bind(LayoutKit::button(canvas, "ButtonShare", 0, -240, 640, 130, Palette::primary, "share", 56), &finish,
+    engine::Object& next =
+        LayoutKit::button(canvas, "ButtonNextLevel", 0, -290, 640, 150, Palette::accent, "next_level", 60, Palette::ink);
+    bind(next, &finish, &CanvasFinishLetra::openNextLevel);
+    finish.buttonNextLevel = next.getComponent<engine::Button>();
+    bind(LayoutKit::button(canvas, "ButtonShare", 0, -460, 640, 120, Palette::primary, "share", 52), &finish,
          &CanvasFinishLetra::sharePoints);
-    bind(LayoutKit::button(canvas, "ButtonLeaderBoard", -240, -410, 460, 130, Palette::primary, "leaderboard", 48),
+    bind(LayoutKit::button(canvas, "ButtonLeaderBoard", -240, -610, 460, 120, Palette::primary, "leaderboard", 44),
          &finish, &CanvasFinishLetra::openLeaderBoard);
-    bind(LayoutKit::button(canvas, "ButtonAchievements", 240, -410, 460, 130, Palette::primary, "achievements", 48),
+    bind(LayoutKit::button(canvas, "ButtonAchievements", 240, -610, 460, 120, Palette::primary, "achievements", 44),
          &finish, &CanvasFinishLetra::openAchivements);
     engine::Object& levels =
-        LayoutKit::button(canvas, "ButtonLevels", 0, -640, 640, 160, Palette::accent, "levels", 64, Palette::ink);
+        LayoutKit::button(canvas, "ButtonLevels", 0, -790, 640, 130, Palette::tile, "levels", 56, Palette::ink);
     back.ButtonBack = levels.getComponent<engine::Button>();
 }
 
@@ -104,9 +129,14 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
     addCoinMeter(*canvas, finish);
     addTrumpets(*canvas, finish);
-    engine::Object& congratulation = LayoutKit::label(*canvas, "TextFelicitats", 0, 280, 1000, 300, 64, Palette::ink);
+    engine::Object& congratulation = LayoutKit::label(*canvas, "TextFelicitats", 0, 300, 1000, 280, 64, Palette::ink);
     finish.textFelicitats = congratulation.getComponent<engine::Text>();
+    auto& titlePop = congratulation.addComponent<PopAnimation>();
+    titlePop.duration = 0.5f;
+    titlePop.from = 0.6f;
+    titlePop.peak = 1.1f;
     addLetters(*canvas, finish);
+    addScore(*canvas, finish);
     addButtons(*canvas, finish, back);
 
     std::vector<std::unique_ptr<engine::Object>> roots;

@@ -6,12 +6,16 @@
 //   Canvas/Score/Label, Canvas/Score/TextScore
 //                                           the level's score (textScore)
 //   Canvas/Coins/TextCoins                  the coin balance (CoinsHelper on Canvas/Coins)
+//   Canvas/TextNivell                       which level: "Level 5" or "Random level" (textNivell)
 //   Canvas/TextCounter                      found / total (textNEncerts)
 //   Canvas/Bar/Fill                         the completion bar, a filled image (imagePercentatgeEncert)
 //   Canvas/PanelWords                       the scrolling panel of found words (ScrollRect)
 //   Canvas/PanelWords/Content               its content (contentScroll); the height follows the text
 //   Canvas/PanelWords/Content/TextWords     the panel text (textParaules)
 //   Canvas/TextMessage                      the rejection message (textMessage)
+//   Canvas/TextPoints                       an accepted word's points, "+5", during the pause (textPoints)
+//   Canvas/Pangram, Canvas/Pangram/Text     the pangram's banner, "Pangram!  +17", during the pause
+//   Canvas/TextComplete                     "LEVEL COMPLETE" on a completed board (textComplete)
 //   Canvas/WordField                        the word field's background, TextUser, AudioSource
 //   Canvas/WordField/TextWord               the typed word (TextUser.textUser)
 //   Canvas/Board/Letter0 ... Letter6        the letter keys (buttonsLletres, ClickButtonKeyBoardLetra);
@@ -24,6 +28,9 @@
 //   Canvas/ButtonHelp/Price/TextPrice       the price of a hint in coins (textCoinsAjuda)
 //   Canvas/ButtonAnswer                     submit the word
 //   Canvas/ButtonComplet                    to the finish screen, hidden until the level is complete
+//
+// Every button fades while it cannot be pressed (FadeWhenDisabled). On a
+// completed board the answer, hint, shuffle and erase buttons are hidden.
 //
 // The keyboard (BoardKeyboard) presses the same buttons: letters, Backspace,
 // Return and Space.
@@ -41,6 +48,7 @@
 #include "game/Scripts/Dovuv/BoardKeyboard.h"
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
 #include "game/Scripts/Dovuv/ClickButtonKeyBoardLetra.h"
+#include "game/Scripts/PopAnimation.h"
 #include "game/Scripts/TextUser.h"
 #include "library/Scripts/BackButton.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
@@ -63,6 +71,8 @@ constexpr float answerWidth = 360.0f;
 constexpr float answerX = 310.0f;
 constexpr float priceWidth = 140.0f;
 constexpr int actionFont = 50;
+constexpr int messageSize = 40;
+constexpr float messageY = 250.0f;
 
 engine::Button& buttonOf(engine::Object& object) { return *object.getComponent<engine::Button>(); }
 
@@ -82,7 +92,14 @@ void addHeader(engine::Object& canvas, CanvasGameLetra& game, BackButton& back) 
 }
 
 void addProgress(engine::Object& canvas, CanvasGameLetra& game) {
-    game.textNEncerts = LayoutKit::label(canvas, "TextCounter", 0, 740, 600, 70, 50, Palette::ink, "0 / 0").getComponent<engine::Text>();
+    engine::Text& level = *LayoutKit::label(canvas, "TextNivell", -210, 740, 480, 70, 44, Palette::softInk).getComponent<engine::Text>();
+    level.setAlignment(engine::TextAlign::Left);
+    level.setBold(true);
+    game.textNivell = &level;
+    engine::Text& counter =
+        *LayoutKit::label(canvas, "TextCounter", 250, 740, 400, 70, 50, Palette::ink, "0 / 0").getComponent<engine::Text>();
+    counter.setAlignment(engine::TextAlign::Right);
+    game.textNEncerts = &counter;
     engine::Object& bar = LayoutKit::panel(canvas, "Bar", 0, 680, 900, 30, Palette::tile, 15);
     engine::Image& fill = *LayoutKit::panel(bar, "Fill", 0, 0, 900, 30, Palette::success, 15).getComponent<engine::Image>();
     fill.setKind(engine::Image::Kind::Filled);
@@ -95,7 +112,8 @@ void addPanelWords(engine::Object& canvas, CanvasGameLetra& game) {
     auto& scroll = viewport.addComponent<engine::ScrollRect>();
     engine::Object& content = LayoutKit::place(viewport.addChild("Content"), 0, 0, 1000, CanvasGameLetra::minPanelHeight);
     scroll.setContent(&content);
-    engine::Text& words = *LayoutKit::label(content, "TextWords", 0, 0, 940, CanvasGameLetra::minPanelHeight, 30,
+    // As large as the message line: the panel scrolls instead of shrinking.
+    engine::Text& words = *LayoutKit::label(content, "TextWords", 0, 0, 940, CanvasGameLetra::minPanelHeight, messageSize,
                                             Palette::ink).getComponent<engine::Text>();
     words.setAlignment(engine::TextAlign::TopLeft);
     game.contentScroll = &content;
@@ -103,7 +121,8 @@ void addPanelWords(engine::Object& canvas, CanvasGameLetra& game) {
 }
 
 TextUser& addWordField(engine::Object& canvas, CanvasGameLetra& game) {
-    game.textMessage = LayoutKit::label(canvas, "TextMessage", 0, 250, 1000, 80, 40, Palette::danger).getComponent<engine::Text>();
+    game.textMessage =
+        LayoutKit::label(canvas, "TextMessage", 0, messageY, 1000, 80, messageSize, Palette::danger).getComponent<engine::Text>();
     engine::Object& field = LayoutKit::panel(canvas, "WordField", 0, 140, 900, 120, engine::Color::white(), 30);
     auto& typed = *LayoutKit::label(field, "TextWord", 0, 0, 860, 110, 70, Palette::ink).getComponent<engine::Text>();
     typed.setBold(true);
@@ -183,20 +202,47 @@ void addActions(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& ke
     };
     game.buttonDeleteOneLetter = &bind(small("ButtonDelete", -340, "delete"), textUser, &TextUser::buttonEreseLetter);
     keyboard.buttonEreseLetter = game.buttonDeleteOneLetter;
-    keyboard.buttonShuffle = &bind(small("ButtonShuffle", 0, "shuffle"), game, &CanvasGameLetra::buttonShuffleLetters);
-    bind(small("ButtonDeleteAll", 340, "delete_all"), textUser, &TextUser::buttonEreseAll);
+    game.buttonShuffle = &bind(small("ButtonShuffle", 0, "shuffle"), game, &CanvasGameLetra::buttonShuffleLetters);
+    keyboard.buttonShuffle = game.buttonShuffle;
+    game.buttonDeleteAll = &bind(small("ButtonDeleteAll", 340, "delete_all"), textUser, &TextUser::buttonEreseAll);
 
     engine::Object& help =
         LayoutKit::button(canvas, "ButtonHelp", hintX, -840, hintWidth, 130, Palette::primary, "hint", actionFont);
     game.buttonHelp = &bind(help, game, &CanvasGameLetra::buttonClickHelp);
     addHintPrice(help, game);
-    keyboard.buttonAnswer = &bind(LayoutKit::button(canvas, "ButtonAnswer", answerX, -840, answerWidth, 130, Palette::accent,
-                                                    "answer", actionFont, Palette::ink),
-                                  game, &CanvasGameLetra::buttonClickAnswer);
-    engine::Object& complet = LayoutKit::button(canvas, "ButtonComplet", hintX, -840, hintWidth, 130, Palette::success,
-                                                "continue", actionFont);
+    game.buttonAnswer = &bind(LayoutKit::button(canvas, "ButtonAnswer", answerX, -840, answerWidth, 130, Palette::accent,
+                                                "answer", actionFont, Palette::ink),
+                              game, &CanvasGameLetra::buttonClickAnswer);
+    keyboard.buttonAnswer = game.buttonAnswer;
+    // The only control left on a completed board, so it takes the middle.
+    engine::Object& complet =
+        LayoutKit::button(canvas, "ButtonComplet", 0, -840, 640, 130, Palette::success, "continue", actionFont);
     game.buttonComplet = &bind(complet, game, &CanvasGameLetra::goFinishGame);
     complet.setActive(false);
+}
+
+// The answer's moment on the message line: its points, the pangram's
+// banner, and the completed board's line.
+void addCelebration(engine::Object& canvas, CanvasGameLetra& game) {
+    engine::Object& points = LayoutKit::label(canvas, "TextPoints", 0, messageY, 600, 80, 56, Palette::successDark);
+    points.getComponent<engine::Text>()->setBold(true);
+    points.addComponent<PopAnimation>();
+    game.textPoints = points.getComponent<engine::Text>();
+
+    engine::Object& banner = LayoutKit::panel(canvas, "Pangram", 0, messageY, 720, 110, Palette::accent, 55);
+    engine::Object& text = LayoutKit::label(banner, "Text", 0, 0, 680, 100, 56, Palette::ink);
+    text.getComponent<engine::Text>()->setBold(true);
+    auto& pop = banner.addComponent<PopAnimation>();
+    pop.duration = 0.6f;
+    pop.peak = 1.3f;
+    banner.setActive(false);
+    game.pangramBanner = &banner;
+    game.textPangram = text.getComponent<engine::Text>();
+
+    engine::Object& complete = LayoutKit::label(canvas, "TextComplete", 0, messageY, 1000, 80, 48, Palette::successDark);
+    complete.getComponent<engine::Text>()->setBold(true);
+    complete.setActive(false);
+    game.textComplete = complete.getComponent<engine::Text>();
 }
 
 void addSounds(CanvasGameLetra& game) {
@@ -205,6 +251,7 @@ void addSounds(CanvasGameLetra& game) {
     game.error = audio.clip("error");
     game.neutral = audio.clip("key");
     game.gameOver = audio.clip("gameOver");
+    game.pangram = audio.clip("pangram");
 }
 
 }  // namespace
@@ -224,8 +271,12 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     addProgress(*canvas, game);
     addPanelWords(*canvas, game);
     TextUser& textUser = addWordField(*canvas, game);
+    addCelebration(*canvas, game);
     addBoard(*canvas, game, keyboard, textUser);
     addActions(*canvas, game, keyboard, textUser);
+    keyboard.wordField = textUser.textUser;
+    engine::Ref<CanvasGameLetra> judge(&game);
+    keyboard.holding = [judge] { return judge && judge->isJudging(); };
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));

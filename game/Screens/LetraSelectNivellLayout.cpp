@@ -6,8 +6,14 @@
 //   Canvas/RandomLevel/Letters/Letter0..6    its letters, Letter0 the required one
 //   Canvas/RandomLevel/TextPercentatge       "found / total"
 //   Canvas/RandomLevel/Bar/Fill              its progress bar (fill amount)
-//   Canvas/RandomLevel/ButtonNew             draws a new random level
-//   Canvas/RandomLevel/ButtonReplace         replaces the current random level
+//   Canvas/RandomLevel/TextUnavailable       "not ready yet", shown in place of the letters when no random
+//                                            level could be made
+//   Canvas/RandomLevel/ButtonNew             "New game": draws a new random level and plays it
+//   Canvas/RandomLevel/ButtonReplace         "Change letters": draws a new random level and shows it here
+//   Canvas/ConfirmDraw                       asks before a draw puts found words out of reach (hidden)
+//   Canvas/ConfirmDraw/Dialog/Text           the question
+//   Canvas/ConfirmDraw/Dialog/ButtonYes      draws
+//   Canvas/ConfirmDraw/Dialog/ButtonNo       keeps the current random level
 //   Canvas/Levels                            the scrolling list (ScrollRect)
 //   Canvas/Levels/Content                    its content, as tall as the entries
 //   Canvas/Levels/Content/LevelN             predefined level N (0-based, shown as N + 1); a tap plays it
@@ -92,16 +98,35 @@ NivellPrefab& addRandomLevel(engine::Object& canvas) {
         .getComponent<engine::Text>()
         ->setBold(true);
     prefab.textLletres = addLetters(card, {-90, 50, 96, 108, 56});
+    prefab.letters = card.find("Letters");
     prefab.textPercentatge = LayoutKit::label(card, "TextPercentatge", 390, 50, 180, 80, 44, Palette::ink, "0 / 0")
                                  .getComponent<engine::Text>();
     prefab.imagePercentatge = addBar(card, 0, -40, 900, 28);
+    engine::Object& unavailable = LayoutKit::label(card, "TextUnavailable", 0, 50, 900, 90, 44, Palette::softInk);
+    unavailable.setActive(false);
+    prefab.textUnavailable = unavailable.getComponent<engine::Text>();
     engine::Object& drawNew =
-        LayoutKit::button(card, "ButtonNew", -245, -130, 470, 100, Palette::primary, "new_level", 42);
+        LayoutKit::button(card, "ButtonNew", -245, -130, 470, 100, Palette::primary, "new_game", 42);
     engine::Object& replace =
-        LayoutKit::button(card, "ButtonReplace", 245, -130, 470, 100, Palette::primary, "replace_level", 42);
-    bindButton(drawNew, &prefab, &NivellPrefab::generarInicialitzarNivellRandom);
+        LayoutKit::button(card, "ButtonReplace", 245, -130, 470, 100, Palette::primary, "change_letters", 42);
+    bindButton(drawNew, &prefab, &NivellPrefab::jugarNouNivellRandom);
     bindButton(replace, &prefab, &NivellPrefab::newNivellRandom);
     return prefab;
+}
+
+// The question before a draw: a shade over the screen that takes every
+// tap, and a card with the question and its two answers.
+void addConfirmDraw(engine::Object& canvas, NivellPrefab& random) {
+    engine::Object& shade = LayoutKit::panel(canvas, "ConfirmDraw", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight,
+                                             Palette::panelShade);
+    engine::Object& dialog = LayoutKit::panel(shade, "Dialog", 0, 100, 920, 560, Palette::background, 40);
+    LayoutKit::label(dialog, "Text", 0, 90, 820, 300, 50, Palette::ink, "", "replace_confirm");
+    engine::Object& yes = LayoutKit::button(dialog, "ButtonYes", -210, -170, 380, 120, Palette::primary, "change_letters", 42);
+    engine::Object& no = LayoutKit::button(dialog, "ButtonNo", 210, -170, 380, 120, Palette::tile, "keep_level", 42, Palette::ink);
+    bindButton(yes, &random, &NivellPrefab::confirmDraw);
+    bindButton(no, &random, &NivellPrefab::cancelDraw);
+    shade.setActive(false);
+    random.dialogConfirm = &shade;
 }
 
 engine::ScrollRect& addLevelList(engine::Object& canvas) {
@@ -142,12 +167,15 @@ std::vector<std::unique_ptr<engine::Object>> build() {
         .getComponent<engine::Text>()
         ->setBold(true);
 
-    scene.nivellRandom = &addRandomLevel(*canvas);
+    NivellPrefab& random = addRandomLevel(*canvas);
+    scene.nivellRandom = &random;
     engine::ScrollRect& list = addLevelList(*canvas);
     scene.scrollNivells = &list;
     scene.canvasNivells = list.content();
     scene.prefabNivell = entryTemplate;
     scene.alturaNivell = entryHeight + entryGap;
+    // Last, so that it lies over everything.
+    addConfirmDraw(*canvas, random);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));

@@ -12,6 +12,9 @@ inline constexpr engine::Color accentDark{0.80f, 0.52f, 0.05f, 1.0f};
 inline constexpr engine::Color tile{0.90f, 0.88f, 0.84f, 1.0f};        // the other letters, panels
 inline constexpr engine::Color primary{0.27f, 0.42f, 0.80f, 1.0f};     // action buttons
 inline constexpr engine::Color success{0.30f, 0.69f, 0.31f, 1.0f};
+inline constexpr engine::Color successDark{0.16f, 0.52f, 0.20f, 1.0f};  // green text on the light background
+// What a button's picture is tinted by while it cannot be pressed.
+inline constexpr engine::Color disabledTint{1.0f, 1.0f, 1.0f, 0.4f};
 inline constexpr engine::Color danger{1.0f, 0.306f, 0.306f, 1.0f};
 inline constexpr engine::Color panelShade{0.0f, 0.0f, 0.0f, 0.55f};
 }  // namespace Palette

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "game/BDD/WordText.h"
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/NivellsPredefinits.h"
@@ -27,15 +28,63 @@ void NivellPrefab::inicializarLletresNivellRandom(const std::string& randomNivel
     showProgress(GamePref::getNWordsTrobades(randomNivell), GamePref::getNWordsRandom(randomNivell));
     showLetters(WordText::characters(randomNivell));
     gameMode = GameMode::Random;
+    setPlayable(!randomNivell.empty());
+}
+
+void NivellPrefab::showUnavailable() {
+    gameMode = GameMode::Random;
+    showLetters(std::vector<std::string>(textLletres.size()));
+    showProgress(0, 0);
+    if (engine::Text* text = textPercentatge.get()) text->setText("");
+    setPlayable(false);
+}
+
+void NivellPrefab::setPlayable(bool playable) {
+    playable_ = playable;
+    if (auto* button = gameObject().getComponent<engine::Button>()) button->setInteractable(playable);
+    if (engine::Text* status = textUnavailable.get()) {
+        status->setText(playable ? "" : Idioma::getText(unavailableTag));
+        status->gameObject().setActive(!playable);
+    }
+    if (engine::Object* row = letters.get()) row->setActive(playable);
 }
 
 void NivellPrefab::onClickButton() {
+    // A random entry without a level would open a blank board.
+    if (gameMode == GameMode::Random && GamePref::getRandomNivell().empty()) return;
     GamePref::saveGameMode(gameMode);
     GamePref::saveNivell(nivell);
     SceneManagerTarno::openSceneGameNivell();
 }
 
-void NivellPrefab::generarInicialitzarNivellRandom() { showGenerated(GamePref::generarUnNouNivellRandom()); }
+void NivellPrefab::generarInicialitzarNivellRandom() { askBefore(Draw::Show); }
+
+void NivellPrefab::jugarNouNivellRandom() { askBefore(Draw::Play); }
+
+void NivellPrefab::askBefore(Draw what) {
+    const std::string current = GamePref::getRandomNivell();
+    if (current.empty() || GamePref::getNWordsTrobades(current) == 0 || !dialogConfirm) {
+        draw(what);
+        return;
+    }
+    pending_ = what;
+    dialogConfirm->setActive(true);
+}
+
+void NivellPrefab::confirmDraw() {
+    const Draw what = pending_;
+    cancelDraw();
+    if (what != Draw::None) draw(what);
+}
+
+void NivellPrefab::cancelDraw() {
+    pending_ = Draw::None;
+    if (engine::Object* dialog = dialogConfirm.get()) dialog->setActive(false);
+}
+
+void NivellPrefab::draw(Draw what) {
+    if (showGenerated(GamePref::generarUnNouNivellRandom()) && what == Draw::Play) onClickButton();
+}
 
 // Replacing forgets the current level only once a new one exists: a draw
 // that makes no level would otherwise leave none, and the next reading would
@@ -43,12 +92,13 @@ void NivellPrefab::generarInicialitzarNivellRandom() { showGenerated(GamePref::g
 // level current, which is all that forgetting the old one first would do.
 void NivellPrefab::newNivellRandom() { generarInicialitzarNivellRandom(); }
 
-void NivellPrefab::showGenerated(const std::string& randomNivell) {
+bool NivellPrefab::showGenerated(const std::string& randomNivell) {
     if (randomNivell.empty()) {
         Util::showToast(*this, Idioma::getText(noLevelTag), Util::toastSeconds);
-        return;
+        return false;
     }
     inicializarLletresNivellRandom(randomNivell);
+    return true;
 }
 
 void NivellPrefab::showProgress(int found, int total) {

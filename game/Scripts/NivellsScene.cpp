@@ -11,10 +11,38 @@ void NivellsScene::onCreate() {
     showRandomLevel();
     fillLevels();
     stackEntries();
+    keepPlace();
 }
 
 void NivellsScene::showRandomLevel() {
-    if (NivellPrefab* entry = nivellRandom.get()) entry->inicializarLletresNivellRandom(GamePref::getRandomNivell());
+    NivellPrefab* entry = nivellRandom.get();
+    if (!entry) return;
+    std::string id = GamePref::getRandomNivell();
+    // A language without a starting random level draws its first one here,
+    // as the new-level button would.
+    if (id.empty()) id = GamePref::generarUnNouNivellRandom();
+    if (id.empty())
+        entry->showUnavailable();
+    else
+        entry->inicializarLletresNivellRandom(id);
+}
+
+void NivellsScene::keepPlace() {
+    engine::ScrollRect* scroll = scrollNivells.get();
+    engine::Object* list = canvasNivells.get();
+    if (!scroll || !list || GamePref::getGameMode() != GameMode::Predefinit) return;
+    const std::string name = "Level" + std::to_string(GamePref::getNivell());
+    int index = 0;
+    for (auto& child : list->children()) {
+        if (!child->activeSelf() || child->isDestroyRequested()) continue;
+        if (child->name() == name) {
+            // The entry in the middle of the area, or as near as the list allows.
+            const float area = scroll->gameObject().transform().size.y;
+            scroll->setOffset(alturaNivell * static_cast<float>(index) - (area - alturaNivell) / 2.0f);
+            return;
+        }
+        ++index;
+    }
 }
 
 void NivellsScene::fillLevels() {

@@ -9,8 +9,10 @@
 #include "game/Scripts/NivellPrefab.h"
 
 // The level selection screen: when it opens, shows the current random level
-// in its entry and lists every predefined level of the current language,
-// each an entry made from a template, with the player's stored progress.
+// in its entry (drawing the language's first one when there is none) and
+// lists every predefined level of the current language, each an entry made
+// from a template, with the player's stored progress. The list opens where
+// the player left it: the predefined level played last is in view.
 class NivellsScene : public engine::Component {
 public:
     // Name of the entry template; an instance carries a NivellPrefab.
@@ -31,4 +33,5 @@ private:
     void showRandomLevel();
     void fillLevels();
     void stackEntries();
+    void keepPlace();
 };

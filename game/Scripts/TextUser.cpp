@@ -28,7 +28,16 @@ std::string TextUser::getText() const {
     return word;
 }
 
-void TextUser::setLetter(const std::string& letter) { showWord(getText() + WordText::toUpper(letter)); }
+void TextUser::setLetter(const std::string& letter) {
+    const std::string word = getText() + WordText::toUpper(letter);
+    if (WordText::utf16Length(word) > maxUnits) return;
+    showWord(word);
+}
+
+int TextUser::fontSizeFor(std::size_t characters, int fullSize) {
+    if (characters <= fullSizeCharacters) return fullSize;
+    return std::max(1, static_cast<int>(static_cast<std::size_t>(fullSize) * fullSizeCharacters / characters));
+}
 
 void TextUser::buttonAddLetter(const engine::Text& text) {
     playKey();
@@ -82,5 +91,9 @@ void TextUser::playKey() {
 }
 
 void TextUser::showWord(const std::string& word) {
-    if (engine::Text* field = textUser.get()) field->setText(word);
+    engine::Text* field = textUser.get();
+    if (!field) return;
+    if (fullFontSize_ == 0) fullFontSize_ = field->fontSize();
+    field->setFontSize(fontSizeFor(WordText::characters(word).size(), fullFontSize_));
+    field->setText(word);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -26,14 +27,16 @@ public:
     float timeChangeColor = 0.0f;
 
     static constexpr float flashSeconds = 0.5f;
-    static constexpr engine::Color rightColor{0.0f, 1.0f, 0.0f, 1.0f};
+    // A soft green of the game's palette; pure green glared against it.
+    static constexpr engine::Color rightColor{0.62f, 0.86f, 0.55f, 1.0f};
     static constexpr engine::Color restColor = engine::Color::white();
     // The wrong flash, "FF4E4E".
     static engine::Color wrongColor();
 
     // The typed word: the field's text without blanks and "_".
     std::string getText() const;
-    // Appends the letter in upper case.
+    // Appends the letter in upper case, unless the word would pass
+    // maxUnits: no board holds a longer word.
     void setLetter(const std::string& letter);
     // Bound to a letter button; `text` is the label that shows its letter.
     void buttonAddLetter(const engine::Text& text);
@@ -50,6 +53,14 @@ public:
     // Whether a colour is white within the flash's tolerance.
     static bool isWhite(engine::Color c);
 
+    // The longest word the field takes, in UTF-16 units.
+    static constexpr std::size_t maxUnits = 32;
+    // Up to this many characters the word shows at the field's own size;
+    // a longer one is set smaller, in step, so it never reaches the edges.
+    static constexpr std::size_t fullSizeCharacters = 14;
+    // The field's font size for a word of that many characters.
+    static int fontSizeFor(std::size_t characters, int fullSize);
+
 protected:
     void onStart() override;
     void onUpdate() override;
@@ -57,4 +68,7 @@ protected:
 private:
     void playKey();
     void showWord(const std::string& word);
+
+    // The field's own font size, taken when the word is first shown.
+    int fullFontSize_ = 0;
 };

@@ -87,7 +87,9 @@ protected:
     void open(const std::string& scene) {
         engine::world().loadScene(scene);
         engine::world().applyPendingChanges();
-        frames(2);
+        // Labels are judged as the player reads them, once the screen's
+        // entry animations (the finish screen's letters pop in) are over.
+        frames(180);
     }
 
     void setText(const std::string& path, const std::string& text) {

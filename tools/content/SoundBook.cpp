@@ -10,12 +10,15 @@ namespace {
 float pitch(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
 }  // namespace
 
-std::vector<std::string> SoundBook::names() { return {"key", "tick", "success", "error", "gameOver", "trumpet"}; }
+std::vector<std::string> SoundBook::names() {
+    return {"key", "tick", "success", "error", "gameOver", "trumpet", "pangram"};
+}
 
 bool SoundBook::write(const std::string& name, const std::filesystem::path& folder) {
     static const std::map<std::string, Synth (*)()> makers = {{"key", key},         {"tick", tick},
                                                                {"success", success}, {"error", error},
-                                                               {"gameOver", gameOver}, {"trumpet", trumpet}};
+                                                               {"gameOver", gameOver}, {"trumpet", trumpet},
+                                                               {"pangram", pangram}};
     auto it = makers.find(name);
     if (it == makers.end()) return false;
     return WavWriter::write(folder / (name + ".wav"), it->second().samples(), Synth::sampleRate);
@@ -70,6 +73,40 @@ Synth SoundBook::success() {
     }
     s.echo(0.11f, 0.22f);
     s.normalise(0.7f);
+    return s;
+}
+
+// A pangram: a quick rising run of bells up two octaves, ending on a
+// bright chord, longer and fuller than a found word's arpeggio.
+Synth SoundBook::pangram() {
+    Synth s(1.4f);
+    const int run[] = {72, 76, 79, 84, 88, 91};  // C5 E5 G5 C6 E6 G6
+    for (int i = 0; i < 6; ++i) {
+        Synth::Note n;
+        n.start = 0.06f * static_cast<float>(i);
+        n.length = 0.3f;
+        n.frequency = pitch(run[i]);
+        n.partials = Synth::bell();
+        n.attack = 0.003f;
+        n.decay = 0.16f;
+        n.release = 0.06f;
+        n.gain = 0.36f;
+        s.add(n);
+    }
+    for (int note : {84, 88, 91, 96}) {  // the closing C major chord
+        Synth::Note n;
+        n.start = 0.4f;
+        n.length = 0.85f;
+        n.frequency = pitch(note);
+        n.partials = Synth::bell();
+        n.attack = 0.004f;
+        n.decay = 0.45f;
+        n.release = 0.12f;
+        n.gain = 0.3f;
+        s.add(n);
+    }
+    s.echo(0.12f, 0.25f);
+    s.normalise(0.75f);
     return s;
 }
 

@@ -8,7 +8,7 @@
 
 // The game's own sounds, synthesized: the key press, the timer's warning
 // tick, a found word, a wrong answer, the end of a game and the trumpet
-// fanfare of the finish screen.
+// fanfare of the finish screen, and a pangram's run of bells.
 class SoundBook {
 public:
     static std::vector<std::string> names();
@@ -23,4 +23,5 @@ private:
     static Synth error();
     static Synth gameOver();
     static Synth trumpet();
+    static Synth pangram();
 };

@@ -1,5 +1,7 @@
 #include "game/Scripts/Dovuv/AnswerJudge.h"
 
+#include <set>
+
 #include "game/BDD/QuerysBDD.h"
 #include "game/BDD/SqliteException.h"
 #include "game/BDD/WordText.h"
@@ -62,10 +64,39 @@ bool AnswerJudge::exiteixWord(std::string_view foundWords, std::string_view word
     }
 }
 
-int AnswerJudge::getScore(std::string_view word, const std::vector<std::string>& /*lletresChars*/) {
+int AnswerJudge::getScore(std::string_view word, const std::vector<std::string>& lletres) {
     const auto length = static_cast<int>(WordText::utf16Length(word));
     if (length < kMinLength) return 0;
     if (length == 3) return 1;
     if (length == 4) return 2;
-    return NivellsPredefinits::isTutti(word) ? length + kPangramBonus : length;
+    return isPangram(word, lletres) ? length + kPangramBonus : length;
+}
+
+bool AnswerJudge::isPangram(std::string_view word, const std::vector<std::string>& lletres) {
+    if (lletres.empty()) return NivellsPredefinits::isTutti(word);
+    std::set<std::size_t> used;
+    std::size_t at = 0;
+    while (at < word.size()) {
+        // The longest unit that fits, so that L·L is read whole where the
+        // board also has L.
+        std::size_t unit = lletres.size();
+        for (std::size_t i = 0; i < lletres.size(); ++i) {
+            const std::string& u = lletres[i];
+            if (!u.empty() && word.substr(at).starts_with(u) && (unit == lletres.size() || u.size() > lletres[unit].size()))
+                unit = i;
+        }
+        if (unit == lletres.size()) {
+            at += WordText::characters(word.substr(at, 4)).front().size();
+            continue;
+        }
+        used.insert(unit);
+        at += lletres[unit].size();
+    }
+    return used.size() == lletres.size();
+}
+
+std::size_t AnswerJudge::letterCount(std::string_view word) {
+    std::size_t dots = 0;
+    for (std::size_t at = word.find(kMiddleDot); at != std::string_view::npos; at = word.find(kMiddleDot, at + 1)) ++dots;
+    return WordText::utf16Length(word) - dots;
 }

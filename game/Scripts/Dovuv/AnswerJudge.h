@@ -39,9 +39,20 @@ public:
     static bool exiteixWord(std::string_view foundWords, std::string_view word);
 
     // The points of an accepted word: 1 for three characters, 2 for four,
-    // the length from five on, plus 10 for a pangram. The board's characters
-    // do not change the result.
-    static int getScore(std::string_view word, const std::vector<std::string>& lletresChars);
+    // the length in characters from five on, plus 10 for a pangram.
+    static int getScore(std::string_view word, const std::vector<std::string>& lletres);
+
+    // Whether the word uses every unit of the board. Read unit by unit, a
+    // Catalan L·L is one unit, so SATEL·LIT on S,A,T,E,L·L,I,O is no
+    // pangram: its middle dot is no seventh letter, and it has no O. With
+    // no board, the seven-distinct-characters test.
+    static bool isPangram(std::string_view word, const std::vector<std::string>& lletres);
+
+    // The letters a player counts: every character but the middle dot of
+    // L·L (SATEL·LIT has 8).
+    static std::size_t letterCount(std::string_view word);
+
+    static constexpr std::string_view kMiddleDot = "\u00B7";
 
     static constexpr int kMinLength = 3;
     static constexpr int kPangramBonus = 10;

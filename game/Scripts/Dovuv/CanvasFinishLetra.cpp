@@ -9,6 +9,7 @@
 #include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Logs.h"
+#include "library/Scripts/SceneManagerTarno.h"
 #include "library/Scripts/Util.h"
 
 namespace {
@@ -28,6 +29,27 @@ void CanvasFinishLetra::onEnable() {
     std::string text = Idioma::getText(congratulationsTag);
     replaceAll(text, "***", std::to_string(level.count));
     if (engine::Text* widget = textFelicitats.get()) widget->setText(text);
+    if (engine::Text* widget = textScore.get()) widget->setText(std::to_string(level.score));
+    if (engine::Button* next = buttonNextLevel.get()) next->gameObject().setActive(nextNivell() >= 0);
+}
+
+int CanvasFinishLetra::nextNivell() {
+    const int count = NivellsPredefinits::getNNivells();
+    const int first = GamePref::getGameMode() == GameMode::Predefinit ? GamePref::getNivell() + 1 : 0;
+    for (int i = 0; i < count; ++i) {
+        const int n = ((first + i) % count + count) % count;
+        if (NivellsPredefinits::hasNivell(n) && GamePref::getNWordsTrobades(n) < NivellsPredefinits::getMaxCombinacions(n))
+            return n;
+    }
+    return -1;
+}
+
+void CanvasFinishLetra::openNextLevel() {
+    const int next = nextNivell();
+    if (next < 0) return;
+    GamePref::saveGameMode(GameMode::Predefinit);
+    GamePref::saveNivell(next);
+    SceneManagerTarno::openSceneGameNivell();
 }
 
 CanvasFinishLetra::Level CanvasFinishLetra::completedLevel() {
@@ -37,12 +59,14 @@ CanvasFinishLetra::Level CanvasFinishLetra::completedLevel() {
             const std::string id = GamePref::getRandomNivell();
             level.count = GamePref::getNWordsRandom(id);
             level.letters = WordText::characters(id);
+            level.score = GamePref::getScore(id);
             break;
         }
         case GameMode::Predefinit: {
             const int nivell = GamePref::getNivell();
             level.count = NivellsPredefinits::getMaxCombinacions(nivell);
             level.letters = NivellsPredefinits::getLletresNivell(nivell);
+            level.score = GamePref::getScore(nivell);
             break;
         }
         default:

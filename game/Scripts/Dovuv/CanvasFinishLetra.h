@@ -9,14 +9,20 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 // The finish screen of a completed level: the congratulation with the
-// level's word count, the level's letters, sharing, the leaderboard and the
-// achievements, and a trumpet fanfare that the screen's set-up starts.
+// level's word count, the level's letters and score, the way on to the
+// next predefined level not completed yet, sharing, the leaderboard and
+// the achievements, and a trumpet fanfare that the screen's set-up starts.
 class CanvasFinishLetra : public engine::Component {
 public:
     engine::Ref<engine::Text> textFelicitats;
+    // The completed level's score.
+    engine::Ref<engine::Text> textScore;
+    // Opens the next level; hidden when every predefined level is complete.
+    engine::Ref<engine::Button> buttonNextLevel;
     // One per board letter, in board order.
     std::vector<engine::Ref<engine::Text>> textsLletra;
     // May be null (no sound packed): the fanfare is then silent.
@@ -34,6 +40,12 @@ public:
     inline static constexpr std::size_t boardSize = 7;
 
     void sharePoints();
+    // Opens the board of nextNivell().
+    void openNextLevel();
+    // The first predefined level after the one just completed (wrapping
+    // round; from the first after a random level) that is not complete;
+    // -1 when all are.
+    static int nextNivell();
     void openLeaderBoard();
     void openAchivements();
     // The fanfare: after a second the trumpets sound and show, a second later
@@ -47,6 +59,7 @@ private:
     struct Level {
         int count = 0;
         std::vector<std::string> letters;
+        int score = 0;
     };
     // The level just completed: the stored mode and level, or the random one.
     static Level completedLevel();

@@ -1,6 +1,7 @@
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/Context.h"
@@ -11,6 +12,8 @@
 #include "game/BDD/WordText.h"
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/NivellsPredefinits.h"
+#include "game/Scripts/PopAnimation.h"
+#include "game/Scripts/WrappedTextEstimate.h"
 #include "library/Scripts/Ads/FullBanner.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/Components/ComponentSo.h"
@@ -71,6 +74,7 @@ void CanvasGameLetra::setNewPregunta() {
 void CanvasGameLetra::fillLLetres() {
     lg = std::make_unique<LettersGame>(gameMode);
     labelLetters();
+    showWhichLevel();
     if (!hasBoard()) {
         lockLetterKeys();
         if (engine::Text* message = textMessage.get()) message->setText(Idioma::getTextUp(noBoardTag));
@@ -86,6 +90,17 @@ void CanvasGameLetra::labelLetters() {
     }
 }
 
+void CanvasGameLetra::showWhichLevel() {
+    engine::Text* label = textNivell.get();
+    if (!label) return;
+    if (gameMode == GameMode::Random)
+        label->setText(Idioma::getText(randomLevelTag));
+    else if (gameMode == GameMode::Predefinit && NivellsPredefinits::hasNivell(nivell))
+        label->setText(Idioma::getText(levelTag) + " " + std::to_string(nivell + 1));
+    else
+        label->setText("");
+}
+
 bool CanvasGameLetra::hasBoard() const {
     return lg && !lg->letters.empty() &&
            std::none_of(lg->letters.begin(), lg->letters.end(), [](const std::string& l) { return l.empty(); });
@@ -94,6 +109,7 @@ bool CanvasGameLetra::hasBoard() const {
 // ---- Answering ----
 
 void CanvasGameLetra::buttonClickAnswer() {
+    judging_ = true;
     setInteractableButtons(false);
     const std::string word = textUser ? textUser->getText() : "";
     const std::vector<std::string> board = lg ? lg->letters : std::vector<std::string>{};
@@ -129,16 +145,42 @@ void CanvasGameLetra::recordAccepted(const std::string& word, int points) {
         if (engine::Text* score = textScore.get()) score->setText(std::to_string(GamePref::getScore(nivell)));
     }
     if (TextUser* field = textUser.get()) field->animationCorrect();
+    celebrate(word, points);
     actualitzarTaulerEncerts();
     GameServices::unlockArchievement(static_cast<int>(WordText::utf16Length(word)));
     GameServices::reportScore(GamePref::getTotalScore());
 }
 
+void CanvasGameLetra::celebrate(const std::string& word, int points) {
+    const bool isPangram = AnswerJudge::isPangram(word, lg ? lg->letters : std::vector<std::string>{});
+    if (engine::Text* text = textPoints.get()) {
+        text->setText(isPangram ? "" : pointsText(points));
+        if (auto* pop = text->gameObject().getComponent<PopAnimation>()) pop->restart();
+    }
+    if (!isPangram) return;
+    if (engine::Text* text = textPangram.get()) text->setText(Idioma::getText(pangramTag) + "  " + pointsText(points));
+    if (engine::Object* banner = pangramBanner.get()) {
+        banner->setActive(true);
+        if (auto* pop = banner->getComponent<PopAnimation>()) pop->restart();
+    }
+    play(pangram);
+}
+
+void CanvasGameLetra::endCelebration() {
+    if (engine::Text* text = textPoints.get()) text->setText("");
+    if (engine::Object* banner = pangramBanner.get()) banner->setActive(false);
+}
+
+std::string CanvasGameLetra::pointsText(int points) { return "+" + std::to_string(points); }
+
 engine::Routine CanvasGameLetra::deleteUserText() {
     co_await engine::waitSeconds(timeUserText);
     if (TextUser* field = textUser.get()) field->setText("");
     if (engine::Text* message = textMessage.get()) message->setText(hasBoard() ? "" : Idioma::getTextUp(noBoardTag));
+    endCelebration();
+    judging_ = false;
     setInteractableButtons(true);
+    if (isFinish()) showCompleted();
 }
 
 // ---- The panel of found words ----
@@ -161,7 +203,7 @@ void CanvasGameLetra::actualitzarTaulerEncerts() {
         counter->setText(std::to_string(p.found) + " / " + std::to_string(p.target));
     const std::string panel = panelText(p.list, Idioma::getText(lletresTag));
     if (engine::Text* words = textParaules.get()) words->setText(panel);
-    fitPanel(WordText::utf16Length(panel));
+    fitPanel(panel);
     // A level that does not exist has no words to complete.
     const float filled = p.target > 0 ? static_cast<float>(p.found) / static_cast<float>(p.target) : 0.0f;
     if (engine::Image* bar = imagePercentatgeEncert.get()) bar->setFillAmount(filled);
@@ -176,7 +218,7 @@ std::string CanvasGameLetra::panelText(std::string_view foundWords, const std::s
     std::map<std::size_t, std::vector<std::string>> groups;
     for (std::string& element : elements) {
         std::erase(element, ',');
-        groups[WordText::utf16Length(element)].push_back(element);
+        groups[AnswerJudge::letterCount(element)].push_back(element);
     }
     std::string text;
     for (const auto& [length, words] : groups) {
@@ -186,19 +228,23 @@ std::string CanvasGameLetra::panelText(std::string_view foundWords, const std::s
     return text;
 }
 
-int CanvasGameLetra::panelHeight(std::size_t characters) {
-    const auto grown = static_cast<long long>(characters) * minPanelHeight / charactersPerPanel;
-    return static_cast<int>(std::max<long long>(minPanelHeight, grown));
+float CanvasGameLetra::panelHeight(std::string_view text, float width, int fontSize) {
+    // Half a line below the last keeps it clear of the panel's rounded edge.
+    const float wrapped = WrappedTextEstimate::height(text, width, fontSize, false) +
+                          WrappedTextEstimate::lineHeight(fontSize) / 2.0f;
+    return std::max(static_cast<float>(minPanelHeight), std::ceil(wrapped));
 }
 
-void CanvasGameLetra::fitPanel(std::size_t characters) {
+void CanvasGameLetra::fitPanel(const std::string& text) {
     engine::Object* content = contentScroll.get();
     if (!content) return;
-    const float height = static_cast<float>(panelHeight(characters));
+    const engine::Text* words = textParaules.get();
+    const float width = words ? words->gameObject().transform().size.x : content->transform().size.x;
+    const float height = panelHeight(text, width, words ? words->fontSize() : 40);
     const engine::Object* viewport = content->parent();
     content->transform().size = {viewport ? viewport->transform().size.x : content->transform().size.x, height};
     // The text is as tall as the content, so it grows with it from the top.
-    if (engine::Text* words = textParaules.get(); words && words->gameObject().parent() == content) {
+    if (words && words->gameObject().parent() == content) {
         engine::Transform& t = words->gameObject().transform();
         t.localPosition.y = 0.0f;
         t.size.y = height;
@@ -213,17 +259,26 @@ void CanvasGameLetra::fitPanel(std::size_t characters) {
 bool CanvasGameLetra::isFinish() const {
     if (!hasBoard()) return false;
     if (gameMode == GameMode::Random)
-        return GamePref::getNWordsTrobades(randomNivell) == GamePref::getNWordsRandom(randomNivell);
+        return GamePref::getNWordsTrobades(randomNivell) >= GamePref::getNWordsRandom(randomNivell);
     if (gameMode == GameMode::Predefinit)
-        return GamePref::getNWordsTrobades(nivell) == NivellsPredefinits::getMaxCombinacions(nivell);
+        return GamePref::getNWordsTrobades(nivell) >= NivellsPredefinits::getMaxCombinacions(nivell);
     return false;
 }
 
 void CanvasGameLetra::showCompleted() {
-    if (engine::Button* complet = buttonComplet.get()) complet->gameObject().setActive(true);
-    if (engine::Button* erase = buttonDeleteOneLetter.get()) erase->gameObject().setActive(false);
-    if (engine::Button* help = buttonHelp.get()) help->gameObject().setActive(false);
+    setCompletedControls(true);
     lockLetterKeys();
+}
+
+void CanvasGameLetra::setCompletedControls(bool completed) {
+    if (engine::Button* complet = buttonComplet.get()) complet->gameObject().setActive(completed);
+    for (const engine::Ref<engine::Button>& ref : {buttonDeleteOneLetter, buttonHelp, buttonAnswer, buttonShuffle, buttonDeleteAll})
+        if (engine::Button* button = ref.get()) button->gameObject().setActive(!completed);
+    // The line waits for the accepted word's points to go.
+    if (engine::Text* line = textComplete.get()) {
+        line->setText(Idioma::getTextUp(levelCompleteTag));
+        line->gameObject().setActive(completed && !judging_);
+    }
 }
 
 void CanvasGameLetra::lockLetterKeys() {
@@ -236,9 +291,7 @@ void CanvasGameLetra::setInteractableButtons(bool isInteractable) {
         button->setInteractable(isInteractable);
     if (!isInteractable) return;
     if (isFinish()) {
-        if (engine::Button* complet = buttonComplet.get()) complet->gameObject().setActive(true);
-        if (engine::Button* erase = buttonDeleteOneLetter.get()) erase->gameObject().setActive(false);
-        lockLetterKeys();
+        showCompleted();
     } else if (lg && !hasBoard()) {
         lockLetterKeys();
     }

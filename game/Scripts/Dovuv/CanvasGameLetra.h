@@ -23,11 +23,15 @@
 // panel of found words, sells hints and switches to the completed state
 // once every word of the level is found.
 //
-// States: playing (letter keys on); judging (every button off for
-// timeUserText after an answer); completed (letter keys off, erase and
-// hint hidden, completion button shown). A level that does not exist, and
-// a mode without a board, show no board: empty keys that cannot be
-// pressed and the "no_board" message.
+// States: playing (letter keys on); judging (every button off, and
+// looking off, for timeUserText after an answer, which shows its points
+// and, for a pangram, its own label and sound); completed (letter keys
+// off, erase, hint, answer, shuffle and clear hidden, the "level_complete"
+// line and the completion button shown). A level is complete once its
+// found count reaches its total: found words shared with another board of
+// the same letters may take it past. A level that does not exist, and a
+// mode without a board, show no board: empty keys that cannot be pressed
+// and the "no_board" message.
 class CanvasGameLetra : public engine::Component {
 public:
     // Sounds; a missing clip is null and plays nothing.
@@ -35,12 +39,28 @@ public:
     std::shared_ptr<const engine::AudioClip> error;
     std::shared_ptr<const engine::AudioClip> neutral;
     std::shared_ptr<const engine::AudioClip> gameOver;
+    // Played for an accepted pangram.
+    std::shared_ptr<const engine::AudioClip> pangram;
 
     engine::Ref<engine::Text> textScore;
     engine::Ref<engine::Text> textCoinsAjuda;
     engine::Ref<engine::Text> textNEncerts;
     engine::Ref<engine::Text> textParaules;
     engine::Ref<engine::Text> textMessage;
+    // Which level is played: "Level 5" or "Random level".
+    engine::Ref<engine::Text> textNivell;
+    // The points of the accepted word ("+5"), shown during the pause.
+    engine::Ref<engine::Text> textPoints;
+    // The pangram's moment: shown during the pause after a pangram, its
+    // text the translated "pangram" and the points.
+    engine::Ref<engine::Object> pangramBanner;
+    engine::Ref<engine::Text> textPangram;
+    // "Level complete", shown on a completed board.
+    engine::Ref<engine::Text> textComplete;
+    // Hidden on a completed board, with the erase and hint buttons.
+    engine::Ref<engine::Button> buttonAnswer;
+    engine::Ref<engine::Button> buttonShuffle;
+    engine::Ref<engine::Button> buttonDeleteAll;
     engine::Ref<TextUser> textUser;
     engine::Ref<engine::Button> buttonComplet;
     engine::Ref<engine::Button> buttonDeleteOneLetter;
@@ -79,6 +99,8 @@ public:
     bool isFinish() const;
     // Whether a board with letters is shown.
     bool hasBoard() const;
+    // Whether an answer's pause runs: keys typed now wait for its end.
+    bool isJudging() const { return judging_; }
     void showSolutionLine(bool isWin);
     void setInteractableButtons(bool isInteractable);
 
@@ -86,11 +108,13 @@ public:
     // line break, the length, a blank, `lletres`, ": " and the words of
     // that length in ascending order, joined by blanks.
     static std::string panelText(std::string_view foundWords, const std::string& lletres);
-    // The content height for a panel text of `characters` UTF-16 units.
-    static int panelHeight(std::size_t characters);
+    // The content height for a panel text: the text as it wraps at the
+    // panel's width and font size, and never less than minPanelHeight.
+    static float panelHeight(std::string_view text, float width, int fontSize);
+    // "+5".
+    static std::string pointsText(int points);
 
     static constexpr int minPanelHeight = 300;
-    static constexpr int charactersPerPanel = 490;
     static constexpr int hintDraws = 50;
     static constexpr float hintDrawSeconds = 0.000001f;
     static constexpr float newBoardSeconds = 2.5f;
@@ -101,6 +125,10 @@ public:
     inline static const std::string noCoinsTag = "no_coins";
     inline static const std::string noWordsLeftTag = "no_words_left";
     inline static const std::string lletresTag = "lletres";
+    inline static const std::string levelTag = "level";
+    inline static const std::string randomLevelTag = "random_level";
+    inline static const std::string levelCompleteTag = "level_complete";
+    inline static const std::string pangramTag = "pangram";
 
 protected:
     void onStart() override;
@@ -118,10 +146,14 @@ private:
     // The level's words not found yet; none in a mode without a level list.
     std::vector<std::string> wordsToReveal() const;
     void recordAccepted(const std::string& word, int points);
+    void celebrate(const std::string& word, int points);
+    void endCelebration();
     void showCompleted();
+    void showWhichLevel();
+    void setCompletedControls(bool completed);
     void lockLetterKeys();
     void labelLetters();
-    void fitPanel(std::size_t characters);
+    void fitPanel(const std::string& text);
     void play(const std::shared_ptr<const engine::AudioClip>& clip);
     void toast(const std::string& tag);
     bool dictionaryHolds(const std::string& word);
@@ -130,4 +162,6 @@ private:
     engine::Routine deleteUserText();
     engine::Routine finishGame();
     engine::Routine setRandomParaula(std::vector<std::string> words);
+
+    bool judging_ = false;
 };

@@ -261,3 +261,85 @@ TEST_F(NivellPrefabRandomTest, WhenNoLevelCanBeMadeTheCurrentOneStaysAndThePlaye
 }
 
 }  // namespace
+
+// The level selection screen over a small dictionary.
+class NivellsSceneRandomTest : public NivellPrefabRandomTest {
+protected:
+    void SetUp() override {
+        NivellPrefabRandomTest::SetUp();
+        engine::World& world = engine::world();
+        world.registerScene("LetraGameScene", [] {
+            std::vector<std::unique_ptr<engine::Object>> roots;
+            roots.push_back(std::make_unique<engine::Object>("Canvas"));
+            return roots;
+        });
+        world.registerTemplate(LetraSelectNivellLayout::entryTemplate, LetraSelectNivellLayout::buildEntry);
+        world.registerScene("LetraSelectNivell", LetraSelectNivellLayout::build);
+    }
+    static void openLevels() {
+        engine::world().loadScene("LetraSelectNivell");
+        engine::world().applyPendingChanges();
+        engine::world().tick(1.0f / 60);
+    }
+    static void tap(const std::string& path) {
+        engine::Object* object = engine::world().findPath(path);
+        ASSERT_NE(object, nullptr) << path;
+        engine::ctx().input().tap(*object);
+        engine::world().tick(1.0f / 60);
+    }
+    static std::string letterAt(int i) {
+        engine::Object* tile = engine::world().findPath("Canvas/RandomLevel/Letters/Letter" + std::to_string(i));
+        return tile ? tile->getComponentInChildren<engine::Text>(true)->text() : "<none>";
+    }
+};
+
+TEST_F(NivellsSceneRandomTest, ALanguageWithoutAStartingRandomLevelDrawsItsFirstOne) {
+    const std::filesystem::path file = makeDatabase("DE.rar", {"DISPART", "DART", "STAR"});
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        db.exec("UPDATE word SET tutti = 1 WHERE WORD = 'DISPART'");
+    }
+    makeArchive("DE.zip", {{"DE.rar", readFile(file)}});
+    useLanguage("de");
+    ASSERT_EQ(GamePref::getRandomNivell(), "");
+    openLevels();
+    const std::string id = GamePref::getRandomNivell();
+    ASSERT_EQ(WordText::characters(id).size(), 7u);
+    EXPECT_EQ(letterAt(0), WordText::characters(id)[0]);
+    EXPECT_FALSE(engine::world().findPath("Canvas/RandomLevel/TextUnavailable")->activeSelf());
+    EXPECT_TRUE(engine::world().findPath("Canvas/RandomLevel/Letters")->activeSelf());
+    tap("Canvas/RandomLevel");
+    EXPECT_EQ(engine::world().sceneName(), "LetraGameScene");
+    EXPECT_EQ(GamePref::getGameMode(), GameMode::Random);
+}
+
+TEST_F(NivellsSceneRandomTest, NewGamePlaysTheDrawnLevelAndChangeLettersOnlyShowsIt) {
+    makeEnglish({"DISPART", "DART", "STAR", "TRAPS"}, {"DISPART"});
+    struct Case {
+        const char* button;
+        bool foundWords;  // on the level replaced: the draw asks first
+        const char* scene;
+    };
+    const Case cases[] = {{"ButtonNew", false, "LetraGameScene"}, {"ButtonReplace", false, "LetraSelectNivell"},
+                          {"ButtonNew", true, "LetraGameScene"}, {"ButtonReplace", true, "LetraSelectNivell"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.foundWords ? ", with found words" : ""));
+        GamePref::saveRandomNivell("EAIJLPV", "JAVA");
+        engine::prefs().deleteKey(GamePref::wordsPlayerKey("EAIJLPV"));
+        if (c.foundWords) GamePref::saveNewPlayerWord("JAVA", std::string("EAIJLPV"));
+        openLevels();
+        tap("Canvas/RandomLevel/" + std::string(c.button));
+        if (c.foundWords) {
+            EXPECT_EQ(GamePref::getRandomNivell(), "EAIJLPV") << "nothing is drawn before the answer";
+            tap("Canvas/ConfirmDraw/Dialog/ButtonYes");
+        }
+        const std::string id = GamePref::getRandomNivell();
+        EXPECT_NE(id, "EAIJLPV");
+        EXPECT_EQ(engine::world().sceneName(), c.scene);
+        if (engine::world().sceneName() == "LetraSelectNivell") {
+            EXPECT_EQ(letterAt(0), WordText::characters(id)[0]);
+        } else {
+            EXPECT_EQ(GamePref::getGameMode(), GameMode::Random);
+        }
+    }
+}

@@ -118,13 +118,73 @@ TEST_F(NivellsSceneTest, AMalformedLevelGetsNoEntryAndTheOthersCloseUp) {
     EXPECT_FLOAT_EQ(contentHeight(), 2 * entryStep());
 }
 
-TEST_F(NivellsSceneTest, ALanguageWithoutLevelsShowsOnlyItsRandomEntry) {
-    Idioma::saveIdioma("de");  // no level resource, no starting random level
+TEST_F(NivellsSceneTest, ARandomEntryThatCannotBeDrawnSaysSoAndOpensNoBlankBoard) {
+    Idioma::saveIdioma("de");  // no level resource, no starting random level, no dictionary here
     openScene("LetraSelectNivell");
     EXPECT_EQ(list().childCount(), 0u);
     EXPECT_FLOAT_EQ(contentHeight(), 0.0f);
-    EXPECT_EQ(textAt(randomEntry + "/TextPercentatge"), "0 / 1");
+    EXPECT_EQ(GamePref::getRandomNivell(), "") << "the draw failed";
+    EXPECT_TRUE(engine::world().findPath(randomEntry + "/TextUnavailable")->activeSelf());
+    EXPECT_EQ(textAt(randomEntry + "/TextUnavailable"), "random_unavailable");
+    EXPECT_FALSE(engine::world().findPath(randomEntry + "/Letters")->activeSelf()) << "the message takes their place";
+    EXPECT_EQ(textAt(randomEntry + "/TextPercentatge"), "");
+    EXPECT_EQ(lettersAt(randomEntry), Strings(7, ""));
     EXPECT_FLOAT_EQ(fillAt(randomEntry + "/Bar/Fill"), 0.0f);
+    tap(randomEntry);
+    EXPECT_EQ(engine::world().sceneName(), "LetraSelectNivell");
+    // The buttons still try again.
+    tap(randomEntry + "/ButtonReplace");
+    EXPECT_EQ(toastText(), "no_level");
+}
+
+TEST_F(NivellsSceneTest, ComingBackFromALevelTheListShowsItsEntry) {
+    resources->set("dics/en", levels(40));
+    struct Case {
+        GameMode mode;
+        int level;
+    };
+    for (const Case c : {Case{GameMode::Predefinit, 30}, Case{GameMode::Predefinit, 39}, Case{GameMode::Predefinit, 0},
+                         Case{GameMode::Random, 30}}) {
+        SCOPED_TRACE(c.level);
+        GamePref::saveGameMode(c.mode);
+        GamePref::saveNivell(c.level);
+        openScene("LetraSelectNivell");
+        auto* scroll = engine::world().findPath("Canvas/Levels")->getComponent<engine::ScrollRect>();
+        if (c.mode == GameMode::Random) {
+            EXPECT_FLOAT_EQ(scroll->offset(), 0.0f) << "after the random level, the top of the list";
+            continue;
+        }
+        // The entry's top and bottom, measured from the top of the content, lie within the visible area.
+        const float top = entryStep() * static_cast<float>(c.level);
+        const float area = engine::world().findPath("Canvas/Levels")->transform().size.y;
+        EXPECT_GE(top, scroll->offset());
+        EXPECT_LE(top + entryStep(), scroll->offset() + area);
+    }
+}
+
+TEST_F(NivellsSceneTest, DrawingOverFoundWordsAsksFirst) {
+    GamePref::saveNewPlayerWord("DIRT", std::string("DAIPRST"));
+    const std::string dialog = "Canvas/ConfirmDraw";
+    openScene("LetraSelectNivell");
+    EXPECT_FALSE(engine::world().findPath(dialog)->activeSelf());
+    for (const char* button : {"ButtonNew", "ButtonReplace"}) {
+        SCOPED_TRACE(button);
+        tap(randomEntry + "/" + button);
+        ASSERT_TRUE(engine::world().findPath(dialog)->activeSelf());
+        EXPECT_EQ(textAt(dialog + "/Dialog/Text"), "replace_confirm");
+        EXPECT_EQ(textAt(dialog + "/Dialog/ButtonYes"), "change_letters");
+        EXPECT_EQ(textAt(dialog + "/Dialog/ButtonNo"), "keep_level");
+        tap(dialog + "/Dialog/ButtonNo");
+        EXPECT_FALSE(engine::world().findPath(dialog)->activeSelf());
+        EXPECT_EQ(toastText(), "<no toast>") << "nothing was drawn";
+        EXPECT_EQ(GamePref::getRandomNivell(), "DAIPRST");
+    }
+    // Yes draws: without a dictionary here, the draw fails and says so.
+    tap(randomEntry + "/ButtonReplace");
+    tap(dialog + "/Dialog/ButtonYes");
+    EXPECT_FALSE(engine::world().findPath(dialog)->activeSelf());
+    EXPECT_EQ(toastText(), "no_level");
+    EXPECT_EQ(engine::world().sceneName(), "LetraSelectNivell");
 }
 
 TEST_F(NivellsSceneTest, TappingAnEntryStoresItsModeAndLevelAndOpensTheBoard) {

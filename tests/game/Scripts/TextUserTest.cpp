@@ -89,7 +89,7 @@ TEST_F(TextUserTest, FlashesLastHalfASecondThenTheFieldTurnsWhite) {
         bool right;
         engine::Color colour;
     };
-    const Flash flashes[] = {{true, {0, 1, 0, 1}}, {false, {1.0f, 78 / 255.0f, 78 / 255.0f, 1}}};
+    const Flash flashes[] = {{true, TextUser::rightColor}, {false, {1.0f, 78 / 255.0f, 78 / 255.0f, 1}}};
     for (const Flash& flash : flashes) {
         if (flash.right)
             user->animationCorrect();

@@ -40,7 +40,7 @@ class AnswerJudgeTest : public ::testing::TestWithParam<JudgeCase> {};
 
 TEST_P(AnswerJudgeTest, VerdictPointsAndQueries) {
     const JudgeCase& c = GetParam();
-    CountingDictionary dictionary{{"SAD", "DART", "RAPID", "DISPART", "ASPIDISTRA", "ARTS", "STAR", "ANY", "COL·LEGA", "DID"}};
+    CountingDictionary dictionary{{"SAD", "DART", "RAPID", "DISPART", "ASPIDISTRA", "ARTS", "STAR", "ANY", "COL·LEGA", "COL·LEGAS", "DID"}};
     AnswerJudge::Result result = AnswerJudge::judge(c.board, c.found, c.typed, dictionary.asFunction());
     EXPECT_EQ(result.verdict, c.verdict) << c.why;
     EXPECT_EQ(result.points, c.points) << c.why;
@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"prefix of a found word is new", kBoard, "ARTS, STARS", "STAR", Verdict::MissingMiddle, 0, 0},
         JudgeCase{"no found words (mode New)", kBoard, "", "DID", Verdict::Accepted, 1, 1},
         JudgeCase{"NY held whole", {"NY", "A", "E", "I", "O", "U", "S"}, "", "ANY", Verdict::Accepted, 1, 1},
-        JudgeCase{"L·L held whole", {"L·L", "C", "O", "E", "G", "A", "S"}, "", "COL·LEGA", Verdict::Accepted, 18, 1},
+        JudgeCase{"L·L held whole", {"L·L", "C", "O", "E", "G", "A", "S"}, "", "COL·LEGA", Verdict::Accepted, 8, 1},
+        // Only a word that uses all seven units is a pangram.
+        JudgeCase{"L·L pangram", {"L·L", "C", "O", "E", "G", "A", "S"}, "", "COL·LEGAS", Verdict::Accepted, 19, 1},
         JudgeCase{"two L are no L·L", {"L·L", "C", "O", "E", "G", "A", "S"}, "", "COLLEGA", Verdict::MissingMiddle, 0, 0}));
 
 TEST(AnswerJudgeFoundTest, FoundWordsSplitAtCommaAndBlank) {
@@ -89,6 +91,7 @@ TEST(AnswerJudgeFoundTest, SameWordIsAcceptedAgainWithoutFoundWords) {
 struct ScoreCase {
     const char* word;
     int points;
+    std::vector<std::string> board = kBoard;
 };
 
 void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.word; }
@@ -96,15 +99,34 @@ void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.word; }
 class AnswerJudgeScoreTest : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(AnswerJudgeScoreTest, Points) {
-    EXPECT_EQ(AnswerJudge::getScore(GetParam().word, kBoard), GetParam().points) << GetParam().word;
+    EXPECT_EQ(AnswerJudge::getScore(GetParam().word, GetParam().board), GetParam().points) << GetParam().word;
 }
+
+const std::vector<std::string> kCatalanBoard{"E", "S", "T", "O", "L·L", "I", "A"};
+const std::vector<std::string> kBothLs{"L·L", "E", "L", "A", "S", "T", "I"};
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, AnswerJudgeScoreTest,
     ::testing::Values(ScoreCase{"SAD", 1}, ScoreCase{"DART", 2}, ScoreCase{"RAPID", 5}, ScoreCase{"DISPART", 17},
                       ScoreCase{"ASPIDISTRA", 20}, ScoreCase{"DISPIRITS", 9}, ScoreCase{"DARTDART", 8},
-                      ScoreCase{"ABCDEFGH", 8}, ScoreCase{"ABCDEFA", 7}, ScoreCase{"PLAÇUETA", 18},
-                      ScoreCase{"NYA", 1}, ScoreCase{"L·LA", 2}));
+                      ScoreCase{"ABCDEFGH", 8}, ScoreCase{"ABCDEFA", 7},
+                      ScoreCase{"PLAÇUETA", 18, {"P", "L", "A", "Ç", "U", "E", "T"}},
+                      // Seven distinct characters, but not the seven units of this board.
+                      ScoreCase{"PLAÇUETA", 8}, ScoreCase{"NYA", 1}, ScoreCase{"L·LA", 2},
+                      // L·L is one unit: its middle dot is no seventh letter.
+                      ScoreCase{"SATEL·LIT", 9, kCatalanBoard}, ScoreCase{"ESTOL·LIA", 19, kCatalanBoard},
+                      // Where the board also has L, the L inside L·L does not use it.
+                      ScoreCase{"SATEL·LIT", 9, kBothLs}, ScoreCase{"SATEL·LITAL", 21, kBothLs},
+                      // NY is one unit too.
+                      ScoreCase{"ANYESTIR", 18, {"NY", "A", "E", "S", "T", "I", "R"}},
+                      // No board: seven distinct characters.
+                      ScoreCase{"DISPART", 17, {}}));
+
+TEST(AnswerJudgeLettersTest, TheMiddleDotIsNoLetter) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"SATEL·LIT", 8}, {"COL·LEGA", 7}, {"PLAÇA", 5}, {"NYA", 3}, {"STRAßE", 6}, {"", 0}};
+    for (auto [word, letters] : cases) EXPECT_EQ(AnswerJudge::letterCount(word), letters) << word;
+}
 
 TEST(AnswerJudgeDictionaryTest, UnusableDictionaryGivesItsOwnVerdict) {
     AnswerJudge::Dictionary broken = [](std::string_view) -> bool { throw SqliteException("no dictionary"); };

@@ -72,20 +72,27 @@ TEST_F(BoardKeyboardTest, TypingPressesTheLetterKeysOfTheBoard) {
     EXPECT_EQ(field(), "STA");
 }
 
-TEST_F(BoardKeyboardTest, ReturnAnswersAndNothingIsTypedWhileTheAnswerIsJudged) {
+TEST_F(BoardKeyboardTest, KeysTypedWhileAnAnswerIsJudgedWaitForThePauseToEnd) {
     open(GameMode::Predefinit, 0);
-    type("star");
+    type("arts");
     key(engine::Key::Return);
     EXPECT_EQ(counter(), "1 / 4");
-    const std::string order = labels();
-    type("a");
+    // The next word and its Return, typed at once: nothing moves yet.
+    type("sta");
+    type("rx");
     key(engine::Key::Backspace);
-    key(engine::Key::Space);
-    EXPECT_EQ(field(), "STAR");
-    EXPECT_EQ(labels(), order);
+    type("r");
+    key(engine::Key::Return);
+    EXPECT_EQ(field(), "ARTS");
 
+    // When the pause ends the keys play in order, and the second Return
+    // starts a pause of its own.
     runFor(1.5f);
+    EXPECT_EQ(counter(), "2 / 4");
+    EXPECT_EQ(GamePref::getPlayerWords(0), "ARTS, STAR");
     type("rats");
+    EXPECT_EQ(field(), "STAR");
+    runFor(1.5f);
     EXPECT_EQ(field(), "RATS");
 }
 
@@ -102,14 +109,15 @@ TEST_F(BoardKeyboardTest, SpaceShufflesTheOuterLetters) {
     EXPECT_TRUE(moved);
 }
 
-TEST_F(BoardKeyboardTest, OnACompleteLevelLettersAreOffAndReturnStillAnswers) {
+TEST_F(BoardKeyboardTest, OnACompleteLevelTheKeyboardDoesNothing) {
     GamePref::saveNewPlayerWord("SAC", 1);
     GamePref::saveNewPlayerWord("ACES", 1);
     open(GameMode::Predefinit, 1);
     type("sac");
     EXPECT_EQ(field(), "");
     key(engine::Key::Return);
-    EXPECT_EQ(message(), "WORD TOO SHORT");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(textAt("Canvas/TextComplete"), "LEVEL COMPLETE");
 }
 
 TEST_F(BoardKeyboardTest, CatalanUnitsOfTwoLettersAreTypedByTheirFirstLetter) {
@@ -129,5 +137,101 @@ TEST_F(BoardKeyboardTest, CatalanUnitsOfTwoLettersAreTypedByTheirFirstLetter) {
     type("n");
     EXPECT_EQ(field(), "ELL·LN");
 }
+
+// ---- Typed letters as the board shows them ----
+
+struct FoldCase {
+    const char* lang;
+    const char* typed;
+    const char* folded;
+};
+
+void PrintTo(const FoldCase& c, std::ostream* os) { *os << c.lang << " " << c.typed; }
+
+class BoardKeyboardFoldTest : public ::testing::TestWithParam<FoldCase> {};
+
+TEST_P(BoardKeyboardFoldTest, AccentsFoldAndTheAlphabetsOwnLettersStay) {
+    EXPECT_EQ(BoardKeyboard::foldTyped(GetParam().typed, GetParam().lang), GetParam().folded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, BoardKeyboardFoldTest,
+    ::testing::Values(FoldCase{"es", "está", "ESTA"}, FoldCase{"es", "áàäâ", "AAAA"}, FoldCase{"es", "año", "AÑO"},
+                      FoldCase{"es", "Ñandú", "ÑANDU"}, FoldCase{"de", "dünn", "DUNN"}, FoldCase{"de", "Straße", "STRAßE"},
+                      FoldCase{"de", "Ärger", "ARGER"}, FoldCase{"fr", "forêt", "FORET"}, FoldCase{"fr", "garçon", "GARÇON"},
+                      FoldCase{"pt", "ações", "AÇOES"}, FoldCase{"it", "perché", "PERCHE"},
+                      FoldCase{"ca", "plaça", "PLAÇA"}, FoldCase{"ca", "col·lega", "COL·LEGA"},
+                      FoldCase{"ca", "coŀlega", "COL·LEGA"}, FoldCase{"ca", "l.l", "L.L"},
+                      // No Ç in the Spanish or the English alphabet: the plain C.
+                      FoldCase{"es", "ç", "C"}, FoldCase{"en", "façade", "FACADE"},
+                      // The dictionary's codes are no letters.
+                      FoldCase{"es", "*+?-", "*+?-"}));
+
+TEST_F(BoardKeyboardTest, AccentedLettersPressThePlainKeys) {
+    Idioma::saveIdioma("es");
+    resources_.set("dics/es", "E,S,T,A,Ñ,O,D;ESTA\n");
+    open(GameMode::Predefinit, 0);
+    type("está");
+    EXPECT_EQ(field(), "ESTA");
+    type("ñ");
+    type("n");  // no N on this board: nothing
+    EXPECT_EQ(field(), "ESTAÑ");
+
+    Idioma::saveIdioma("de");
+    resources_.set("dics/de", "D,U,N,E,R,S,T;DUNN\n");
+    open(GameMode::Predefinit, 0);
+    type("dü");
+    type("nn");
+    EXPECT_EQ(field(), "DUNN");
+}
+
+struct CatalanCase {
+    const char* why;
+    const char* board;
+    std::vector<std::string> keys;  // typed one a frame
+    const char* field;
+};
+
+void PrintTo(const CatalanCase& c, std::ostream* os) { *os << c.why; }
+
+class BoardKeyboardCatalanTest : public BoardKeyboardTest, public ::testing::WithParamInterface<CatalanCase> {};
+
+TEST_P(BoardKeyboardCatalanTest, ACatalanTypistsSpellingGivesTheBoardsUnits) {
+    Idioma::saveIdioma("ca");
+    resources_.set("dics/ca", std::string(GetParam().board) + ";SATEL·LIT\n");
+    open(GameMode::Predefinit, 0);
+    for (const std::string& k : GetParam().keys) {
+        if (k == "\b")
+            key(engine::Key::Backspace);
+        else
+            type(k);
+    }
+    EXPECT_EQ(field(), GetParam().field);
+}
+
+constexpr const char* kLlOnly = "S,A,T,E,L·L,I,O";
+constexpr const char* kBothLs = "S,A,T,E,L·L,I,L";
+constexpr const char* kNyOnly = "A,NY,E,S,T,I,R";
+constexpr const char* kBothNs = "A,NY,E,S,N,I,R";
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, BoardKeyboardCatalanTest,
+    ::testing::Values(
+        CatalanCase{"MiddleDot", kLlOnly, {"s", "a", "t", "e", "l", "·", "l", "i", "t"}, "SATEL·LIT"},
+        CatalanCase{"LDotCharacter", kLlOnly, {"s", "a", "t", "e", "ŀ", "l", "i", "t"}, "SATEL·LIT"},
+        CatalanCase{"DoubledL", kLlOnly, {"s", "a", "t", "e", "l", "l", "i", "t"}, "SATEL·LIT"},
+        CatalanCase{"AtOnce", kLlOnly, {"satel·lit"}, "SATEL·LIT"},
+        // A third l starts a new unit.
+        CatalanCase{"ThreeLs", kLlOnly, {"l", "l", "l"}, "L·LL·L"},
+        // With L on the board too, "ll" is two L, and the middle dot makes L·L.
+        CatalanCase{"BothDoubled", kBothLs, {"e", "l", "l", "a"}, "ELLA"},
+        CatalanCase{"BothDot", kBothLs, {"s", "a", "t", "e", "l", "·", "l", "i", "t"}, "SATEL·LIT"},
+        CatalanCase{"BothLDot", kBothLs, {"e", "ŀ", "l"}, "EL·L"},
+        CatalanCase{"NyTyped", kNyOnly, {"a", "n", "y", "s"}, "ANYS"},
+        CatalanCase{"NyWithN", kBothNs, {"a", "n", "y", "s"}, "ANYS"},
+        CatalanCase{"NWithN", kBothNs, {"a", "n", "e", "s"}, "ANES"},
+        // An erased unit is not completed by what comes next.
+        CatalanCase{"AfterErase", kBothLs, {"e", "l", "\b", "·", "l"}, "EL"}),
+    [](const auto& p) { return std::string(p.param.why); });
 
 }  // namespace

@@ -64,7 +64,11 @@ public:
         "no_coins\tNo tienes monedas\tNot enough coins\n"
         "no_words_left\tNo quedan palabras\tNo words left\n"
         "no_board\tEste nivel no existe\tThis level does not exist\n"
-        "hint\tPista\tHint\n";
+        "hint\tPista\tHint\n"
+        "level\tNivel\tLevel\n"
+        "random_level\tNivel aleatorio\tRandom level\n"
+        "level_complete\tNivel completado\tLevel complete\n"
+        "pangram\t¡Pangrama!\tPangram!\n";
 
     void SetUp() override {
         scope_->setLog(std::make_unique<engine::MemoryLogSink>());

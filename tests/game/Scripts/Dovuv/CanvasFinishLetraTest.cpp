@@ -54,11 +54,13 @@ protected:
         useTranslation("Congratulations!<br>You found all *** words.");
         Idioma::saveIdioma("en");
         engine::world().registerScene("LetraGameFinishScene", LetraGameFinishSceneLayout::build);
-        engine::world().registerScene("LetraSelectNivell", [] {
-            std::vector<std::unique_ptr<engine::Object>> roots;
-            roots.push_back(std::make_unique<engine::Object>("Canvas"));
-            return roots;
-        });
+        for (const char* name : {"LetraSelectNivell", "LetraGameScene"}) {
+            engine::world().registerScene(name, [] {
+                std::vector<std::unique_ptr<engine::Object>> roots;
+                roots.push_back(std::make_unique<engine::Object>("Canvas"));
+                return roots;
+            });
+        }
         registerCanvasToastTemplate(engine::world());
     }
 
@@ -207,6 +209,64 @@ TEST_F(CanvasFinishLetraTest, ButtonAndBackKeyReturnToLevelSelection) {
         }
         EXPECT_EQ(engine::world().sceneName(), "LetraSelectNivell");
     }
+}
+
+TEST_F(CanvasFinishLetraTest, TheScoreShowsAndNextLevelOpensTheFirstLevelNotCompletedAfterThisOne) {
+    struct Case {
+        const char* what;
+        GameMode mode;
+        int nivell;
+        Strings completeLevels;  // by number
+        int next;                // -1: no next level, the button is hidden
+    };
+    const Case cases[] = {
+        {"level 1 done, level 2 complete too", GameMode::Predefinit, 0, {"0", "1"}, 2},
+        {"the last level: round to the first", GameMode::Predefinit, 2, {"2"}, 0},
+        {"a random level: the first not completed", GameMode::Random, 0, {"0"}, 1},
+        {"every level complete", GameMode::Predefinit, 1, {"0", "1", "2"}, -1},
+    };
+    const Strings words[] = {{"ARTS", "STAR", "TRAILS", "REALIST"}, {"JAVA", "LAVA", "PAVE"},
+                             {"DART", "DARTS", "DRIP", "DRIPS", "DISPART"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* key : {"wordsPlayer_en_RAEILST", "wordsPlayer_en_EAIJLPV", "wordsPlayer_en_DAIPRST"})
+            engine::prefs().deleteKey(key);
+        for (const std::string& level : c.completeLevels) {
+            for (const std::string& word : words[std::stoi(level)]) GamePref::saveNewPlayerWord(word, std::stoi(level));
+        }
+        GamePref::saveGameMode(c.mode);
+        GamePref::saveNivell(c.nivell);
+        engine::prefs().setInt("score_en_" + std::to_string(c.nivell), 40 + c.nivell);
+        open();
+        if (c.mode == GameMode::Predefinit) {
+            EXPECT_EQ(textAt("Canvas/Score/TextScore"), std::to_string(40 + c.nivell));
+        }
+        EXPECT_EQ(at("Canvas/ButtonNextLevel").activeSelf(), c.next >= 0);
+        if (c.next < 0) continue;
+        tap("Canvas/ButtonNextLevel");
+        EXPECT_EQ(engine::world().sceneName(), "LetraGameScene");
+        EXPECT_EQ(GamePref::getGameMode(), GameMode::Predefinit);
+        EXPECT_EQ(GamePref::getNivell(), c.next);
+    }
+}
+
+TEST_F(CanvasFinishLetraTest, TheRandomLevelsScoreShows) {
+    GamePref::saveRandomNivell("EAIJLPV", "JAVA,LAVA,PAVE,PELL");
+    GamePref::addScore(9, std::string("EAIJLPV"));
+    GamePref::saveGameMode(GameMode::Random);
+    open();
+    EXPECT_EQ(textAt("Canvas/Score/TextScore"), "9");
+}
+
+TEST_F(CanvasFinishLetraTest, TheLettersPopInOneAfterAnotherAndSettle) {
+    GamePref::saveNivell(2);
+    open();
+    auto scale = [](int i) { return at("Canvas/Letters/Letter" + std::to_string(i)).transform().localScale.x; };
+    runUntil(0.35f);
+    EXPECT_GT(scale(0), 0.0f) << "the first letter has started";
+    EXPECT_FLOAT_EQ(scale(6), 0.0f) << "the last waits its turn";
+    runUntil(2.0f);
+    for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(scale(i), 1.0f) << i;
 }
 
 // The fanfare that the screen's set-up starts, with sound on and off and

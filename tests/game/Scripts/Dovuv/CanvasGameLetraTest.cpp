@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/services/Random.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/BDD/WordText.h"
+#include "game/Scripts/WrappedTextEstimate.h"
 #include "game/Scripts/Dovuv/BoardScreenFixture.h"
 #include "game/Scripts/GameMode.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
@@ -239,42 +241,53 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelCase{"CASA, SAC, CASES, ACES", "\n3 letters: SAC\n4 letters: ACES CASA\n5 letters: CASES"},
                       // Shorter words have no line.
                       PanelCase{"AB, ABC, A", "\n3 letters: ABC"},
-                      // Lengths count characters: Ç and the middle dot are one each.
-                      PanelCase{"PLAÇA, COL·LEGA", "\n5 letters: PLAÇA\n8 letters: COL·LEGA"},
+                      // Lengths count letters: Ç is one, the middle dot of L·L none.
+                      PanelCase{"PLAÇA, COL·LEGA", "\n5 letters: PLAÇA\n7 letters: COL·LEGA"},
+                      // Counted in letters: SATEL·LIT has 8, like SATELLIT would.
+                      PanelCase{"SATEL·LIT, ESTELLES", "\n8 letters: ESTELLES SATEL·LIT"},
                       // A word of 25 characters or more has its line like any other.
                       PanelCase{"ABCDEFGHIJKLMNOPQRSTUVWXYZ, ABC, ABCDEFGHIJKLMNOPQRSTUVWXY",
                                 "\n3 letters: ABC\n25 letters: ABCDEFGHIJKLMNOPQRSTUVWXY\n26 letters: "
                                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}));
 
-TEST_F(CanvasGameLetraTest, PanelHeightGrowsPastFourHundredNinetyOneCharacters) {
-    const std::pair<std::size_t, int> cases[] = {{0, 300}, {490, 300}, {491, 300}, {492, 301}, {980, 600}};
-    for (auto [characters, height] : cases) EXPECT_EQ(CanvasGameLetra::panelHeight(characters), height) << characters;
+TEST_F(CanvasGameLetraTest, PanelHeightFollowsTheWrappedLines) {
+    const float line = WrappedTextEstimate::lineHeight(40);
+    // A few lines fit the panel: it keeps its own height.
+    EXPECT_FLOAT_EQ(CanvasGameLetra::panelHeight("", 940, 40), 300.0f);
+    EXPECT_FLOAT_EQ(CanvasGameLetra::panelHeight("\n3 letters: ART\n4 letters: ARTS", 940, 40), 300.0f);
+    // Ten lines after the opening line break are eleven and a half lines tall.
+    std::string tall;
+    for (int i = 0; i < 10; ++i) tall += "\n3 letters: ART";
+    EXPECT_FLOAT_EQ(CanvasGameLetra::panelHeight(tall, 940, 40), std::ceil(11.5f * line));
+    // A line too long for the width wraps onto more lines.
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += " STAR";
+    EXPECT_GT(CanvasGameLetra::panelHeight("\n4 letters:" + words, 940, 40), 3 * line);
 }
 
-// Found words whose panel text has the given length: three-letter words,
-// and one five-letter word when the length needs it.
-std::string foundListOfPanelLength(std::size_t length) {
-    // "\n3 letters: XYZ" is 15 characters and every further word 4 more;
-    // "\n5 letters: VWXYZ" is 17.
-    const bool withFive = (length - 15) % 4 != 0;
-    const std::size_t threes = 1 + (length - 15 - (withFive ? 17 : 0)) / 4;
+// A hundred found words: three-letter words ending in R, then longer ones.
+std::string hundredFoundWords() {
     std::string list;
-    for (std::size_t i = 0; i < threes; ++i) {
-        const char word[] = {static_cast<char>('A' + i / 26 % 26), static_cast<char>('A' + i % 26), 'R', 0};
-        list += (list.empty() ? "" : ", ") + std::string(word);
+    for (int i = 0; i < 100; ++i) {
+        std::string word = {static_cast<char>('A' + i / 26 % 26), static_cast<char>('A' + i % 26), 'R'};
+        word += std::string(static_cast<std::size_t>(i % 6), 'S');
+        list += (list.empty() ? "" : ", ") + word;
     }
-    if (withFive) list += ", ZZZZR";
     return list;
 }
 
-TEST_F(CanvasGameLetraTest, TheScrollingContentFollowsThePanelText) {
-    for (auto [characters, height] : {std::pair{491, 300.0f}, std::pair{492, 301.0f}}) {
-        engine::prefs().setString(GamePref::wordsPlayerKey("RAEILST"), foundListOfPanelLength(characters));
-        open(GameMode::Predefinit, 0);
-        ASSERT_EQ(WordText::utf16Length(panel()), static_cast<std::size_t>(characters));
-        EXPECT_FLOAT_EQ(at("Canvas/PanelWords/Content").transform().size.y, height) << characters;
-        EXPECT_FLOAT_EQ(at("Canvas/PanelWords/Content/TextWords").transform().size.y, height) << characters;
-    }
+TEST_F(CanvasGameLetraTest, AHundredWordsKeepTheirSizeAndThePanelScrolls) {
+    engine::prefs().setString(GamePref::wordsPlayerKey("RAEILST"), hundredFoundWords());
+    open(GameMode::Predefinit, 0);
+    const engine::Text& words = *at("Canvas/PanelWords/Content/TextWords").getComponent<engine::Text>();
+    EXPECT_GE(words.fontSize(), at("Canvas/TextMessage").getComponent<engine::Text>()->fontSize());
+    const float height = at("Canvas/PanelWords/Content").transform().size.y;
+    EXPECT_FLOAT_EQ(height, CanvasGameLetra::panelHeight(panel(), 940, words.fontSize()));
+    EXPECT_FLOAT_EQ(words.gameObject().transform().size.y, height);
+    const auto& scroll = *at("Canvas/PanelWords").getComponent<engine::ScrollRect>();
+    EXPECT_GT(scroll.maxOffset(), 0.0f);
+    // Every line the estimate counts has room: the text never has to shrink.
+    EXPECT_GE(height, WrappedTextEstimate::height(panel(), 940, words.fontSize(), false));
 }
 
 TEST_F(CanvasGameLetraTest, AnAcceptedWordRebuildsThePanelAndFlashesTheField) {
@@ -316,15 +329,15 @@ TEST_F(CanvasGameLetraTest, AHintTakesItsPriceAndLeavesAnUnfoundWordInTheField) 
     EXPECT_EQ(counter(), "2 / 4");
 }
 
-TEST_F(CanvasGameLetraTest, AHintWithNoWordLeftTakesNoCoins) {
-    CoinsHelper::saveCoins(20);
-    // Every listed word found, and one more: not complete, nothing to reveal.
+TEST_F(CanvasGameLetraTest, ALevelPastItsTotalIsComplete) {
+    // Every listed word found, and one more shared from a board of the same
+    // letters: 5 / 4 is complete, and the counter shows it as it stands.
     for (const char* word : {"ARTS", "STAR", "TRAILS", "REALIST", "RATS"}) GamePref::saveNewPlayerWord(word, 0);
     open(GameMode::Predefinit, 0);
-    ASSERT_TRUE(active("Canvas/ButtonHelp"));
-    tap("Canvas/ButtonHelp");
-    EXPECT_EQ(toast(), "No words left");
-    EXPECT_EQ(CoinsHelper::getCoins(), 20);
+    EXPECT_EQ(counter(), "5 / 4");
+    EXPECT_TRUE(active("Canvas/ButtonComplet"));
+    EXPECT_FALSE(active("Canvas/ButtonHelp"));
+    EXPECT_TRUE(letterKeysOff());
 }
 
 TEST_F(CanvasGameLetraTest, ABoardOfModeNewHasNoWordToReveal) {
@@ -353,13 +366,22 @@ TEST_F(CanvasGameLetraTest, TheLastWordCompletesTheLevelAtOnceAndTheOtherButtons
     EXPECT_TRUE(letterKeysOff());
     EXPECT_FALSE(interactable("Canvas/ButtonAnswer"));
 
+    // The word's points first, then the completed board's line.
+    EXPECT_EQ(textAt("Canvas/TextPoints"), "+2");
+    EXPECT_FALSE(active("Canvas/TextComplete"));
+
     runFor(1.5f);
     EXPECT_TRUE(letterKeysOff());
-    for (const char* path : {"Canvas/ButtonAnswer", "Canvas/ButtonShuffle", "Canvas/ButtonDeleteAll", "Canvas/ButtonComplet"})
-        EXPECT_TRUE(interactable(path)) << path;
+    EXPECT_TRUE(interactable("Canvas/ButtonComplet"));
     EXPECT_TRUE(active("Canvas/ButtonComplet"));
-    EXPECT_FALSE(active("Canvas/ButtonDelete"));
-    EXPECT_FALSE(active("Canvas/ButtonHelp"));
+    EXPECT_TRUE(interactable("Canvas/ButtonBack"));
+    // Nothing is left to answer, shuffle or erase.
+    for (const char* path : {"Canvas/ButtonAnswer", "Canvas/ButtonShuffle", "Canvas/ButtonDeleteAll", "Canvas/ButtonDelete",
+                             "Canvas/ButtonHelp"})
+        EXPECT_FALSE(active(path)) << path;
+    EXPECT_TRUE(active("Canvas/TextComplete"));
+    EXPECT_EQ(textAt("Canvas/TextComplete"), "LEVEL COMPLETE");
+    EXPECT_EQ(textAt("Canvas/TextPoints"), "");
 }
 
 TEST_F(CanvasGameLetraTest, ACompleteLevelOpensCompleteAndLeadsToTheFinishScreen) {
@@ -466,6 +488,73 @@ TEST_F(CanvasGameLetraTest, MissingSoundsPlayNothing) {
     tap("Canvas/ButtonDelete");
     EXPECT_FALSE(at("Canvas").getComponent<engine::AudioSource>()->isPlaying());
     EXPECT_EQ(field(), "STA");
+}
+
+// ---- The answer's moment ----
+
+TEST_F(CanvasGameLetraTest, AnAnswerShowsItsPointsUntilThePauseEnds) {
+    open(GameMode::Predefinit, 0);
+    answer("ARTS");
+    EXPECT_EQ(textAt("Canvas/TextPoints"), "+2");
+    EXPECT_FALSE(active("Canvas/Pangram"));
+    runFor(1.5f);
+    EXPECT_EQ(textAt("Canvas/TextPoints"), "");
+}
+
+TEST_F(CanvasGameLetraTest, APangramHasItsLabelItsSoundAndItsPop) {
+    open(GameMode::Predefinit, 0);
+    game().pangram = engine::Audio::makeClip("pangram", 1.0f);
+    answer("REALIST");
+    EXPECT_TRUE(active("Canvas/Pangram"));
+    EXPECT_EQ(textAt("Canvas/Pangram/Text"), "Pangram!  +17");
+    EXPECT_EQ(textAt("Canvas/TextPoints"), "");
+    EXPECT_EQ(at("Canvas").getComponent<engine::AudioSource>()->clip, game().pangram);
+    // The banner pops: it starts small, swells past its size and settles.
+    EXPECT_LT(at("Canvas/Pangram").transform().localScale.x, 1.0f);
+    runFor(0.35f);
+    EXPECT_GT(at("Canvas/Pangram").transform().localScale.x, 1.0f);
+    runFor(0.5f);
+    EXPECT_FLOAT_EQ(at("Canvas/Pangram").transform().localScale.x, 1.0f);
+    runFor(0.7f);
+    EXPECT_FALSE(active("Canvas/Pangram"));
+}
+
+TEST_F(CanvasGameLetraTest, TheBoardSaysWhichLevelIsPlayed) {
+    open(GameMode::Predefinit, 1);
+    EXPECT_EQ(textAt("Canvas/TextNivell"), "Level 2");
+    open(GameMode::Random);
+    EXPECT_EQ(textAt("Canvas/TextNivell"), "Random level");
+}
+
+TEST_F(CanvasGameLetraTest, KeysThatCannotBePressedLookOff) {
+    open(GameMode::Predefinit, 0);
+    const auto keyTextAlpha = [] { return at(letterPath(1) + "/Text").getComponent<engine::Text>()->color().a; };
+    // The hint's price badge is a picture inside its button: it fades too.
+    const auto priceAlpha = [] { return at("Canvas/ButtonHelp/Price").getComponent<engine::Image>()->color().a; };
+    const float shown = keyTextAlpha();
+    const float priceShown = priceAlpha();
+    answer("ARTS");
+    tick();
+    EXPECT_LT(keyTextAlpha(), shown / 2);
+    EXPECT_LT(priceAlpha(), priceShown / 2);
+    EXPECT_LT(buttonAt(letterPath(1)).stateColor().a, 0.5f);
+    EXPECT_LT(buttonAt("Canvas/ButtonAnswer").stateColor().a, 0.5f);
+    runFor(1.5f);
+    EXPECT_FLOAT_EQ(keyTextAlpha(), shown);
+    EXPECT_FLOAT_EQ(priceAlpha(), priceShown);
+    EXPECT_FLOAT_EQ(buttonAt(letterPath(1)).stateColor().a, 1.0f);
+}
+
+TEST_F(CanvasGameLetraTest, TheWordFieldTakesThirtyTwoUnitsAndShrinksLongWords) {
+    open(GameMode::Predefinit, 0);
+    const engine::Text& typed = *at("Canvas/WordField/TextWord").getComponent<engine::Text>();
+    const int fullSize = typed.fontSize();
+    for (int i = 0; i < 40; ++i) tap(letterPath(i % 7));
+    EXPECT_EQ(WordText::utf16Length(field()), TextUser::maxUnits);
+    EXPECT_LT(typed.fontSize(), fullSize);
+    EXPECT_LE(WrappedTextEstimate::width(field(), typed.fontSize(), true), typed.gameObject().transform().size.x);
+    tap("Canvas/ButtonDeleteAll");
+    EXPECT_EQ(typed.fontSize(), fullSize);
 }
 
 }  // namespace
