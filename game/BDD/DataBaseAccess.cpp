@@ -42,6 +42,7 @@ void checkHoldsWords(SQLite::Database& db, const std::string& dbName) {
     // A dictionary of an older build lacks the columns the queries test.
     SQLite::Statement probe(db, "SELECT WORD, tutti, mask, known FROM word LIMIT 1");
     if (!probe.executeStep()) throw SQLite::Exception("the dictionary " + dbName + " holds no word", SQLITE_CORRUPT);
+    SQLite::Statement known(db, "SELECT WORD, mask FROM known_word LIMIT 1");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr const char* kExistsSql = "SELECT WORD FROM word WHERE WORD LIKE ? ESCAPE '\\' LIMIT 1";
-constexpr const char* kKnownSql = "SELECT known FROM word WHERE WORD LIKE ? ESCAPE '\\' LIMIT 1";
+constexpr const char* kKnownSql = "SELECT WORD FROM known_word WHERE WORD LIKE ? ESCAPE '\\' LIMIT 1";
 
 void logFailure(std::string_view lang, const std::string& what) {
     engine::log().write(engine::LogLevel::Error, "Dictionary " + DataBaseAccess::getDBName(lang) + ": " + what);
@@ -53,9 +53,8 @@ QuerysBDD::Consulta boardQuery(const std::vector<std::string>& lletres, std::str
     const std::uint32_t boardMask = WordMask::of(WordText::clearText(board), letters);
     const std::uint32_t required = lletres.empty() ? 0 : WordMask::of(WordText::clearText(lletres[0]), letters);
     const std::uint32_t outside = ~boardMask;
-    std::string sql = "SELECT WORD FROM word WHERE ";
-    if (knownOnly) sql += "known = 1 AND ";
-    sql += "(mask & ?) = 0 AND (mask & ?) <> 0 ORDER BY WORD";
+    std::string sql = knownOnly ? "SELECT WORD FROM known_word" : "SELECT WORD FROM word";
+    sql += " WHERE (mask & ?) = 0 AND (mask & ?) <> 0 ORDER BY WORD";
     return {sql, {std::to_string(outside), std::to_string(required & ~WordMask::kForeign)}};
 }
 
@@ -82,7 +81,7 @@ bool QuerysBDD::isKnown(std::string_view word, std::string_view lang) {
     return onDictionary(lang, [&](SQLite::Database& db) {
         SQLite::Statement query(db, kKnownSql);
         query.bind(1, literal);
-        return query.executeStep() && query.getColumn(0).getInt() == 1;
+        return query.executeStep();
     });
 }
 

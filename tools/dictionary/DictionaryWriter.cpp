@@ -30,8 +30,10 @@ void DictionaryWriter::writeDatabase(const fs::path& file, const std::vector<Row
     db.exec("PRAGMA synchronous = OFF");
     db.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL, "
             "mask INTEGER NOT NULL, known INTEGER NOT NULL) WITHOUT ROWID");
+    db.exec("CREATE TABLE known_word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, mask INTEGER NOT NULL) WITHOUT ROWID");
     SQLite::Transaction transaction(db);
     SQLite::Statement insert(db, "INSERT INTO word (WORD, tutti, mask, known) VALUES (?, ?, ?, ?)");
+    SQLite::Statement insertKnown(db, "INSERT INTO known_word (WORD, mask) VALUES (?, ?)");
     for (const Row& row : rows) {
         insert.bind(1, row.word);
         insert.bind(2, row.tutti ? 1 : 0);
@@ -39,11 +41,15 @@ void DictionaryWriter::writeDatabase(const fs::path& file, const std::vector<Row
         insert.bind(4, row.known ? 1 : 0);
         insert.exec();
         insert.reset();
+        if (!row.known) continue;
+        insertKnown.bind(1, row.word);
+        insertKnown.bind(2, static_cast<std::int64_t>(row.mask));
+        insertKnown.exec();
+        insertKnown.reset();
     }
     transaction.commit();
-    // Random levels draw among the pangrams and take the known words only.
+    // Random levels draw among the pangrams.
     db.exec("CREATE INDEX word_tutti ON word(tutti) WHERE tutti = 1");
-    db.exec("CREATE INDEX word_known ON word(WORD, mask) WHERE known = 1");
 }
 
 void DictionaryWriter::writeArchive(const fs::path& archivePath, const fs::path& file, const std::string& entryName) {

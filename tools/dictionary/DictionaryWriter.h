@@ -18,9 +18,9 @@ public:
 
     // Table `word` (WORD, tutti, mask, known), one row per word, in the
     // order given (byte order). WORD is the primary key under NOCASE, the
-    // collation of SQL LIKE, so the word-exists query is an index lookup;
-    // the known words have an index of their own on (WORD, mask), so a
-    // random board reads them only, already in order.
+    // collation of SQL LIKE, so the word-exists query is an index lookup.
+    // The known words are also a table of their own, `known_word` (WORD,
+    // mask), so that a random board reads a few thousand rows, in order.
     static void writeDatabase(const std::filesystem::path& file, const std::vector<Row>& rows);
 
     // An archive holding the file at its root under entryName, with a

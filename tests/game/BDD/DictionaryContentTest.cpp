@@ -124,6 +124,10 @@ TEST_P(DictionaryContentTest, OffensiveWordsAreAcceptedButNeverKnown) {
         EXPECT_FALSE(QuerysBDD::isKnown(typed, lang)) << word;
     }
     EXPECT_EQ(select("SELECT WORD FROM word WHERE tutti = 1 AND known = 0 LIMIT 5"), std::vector<std::string>{});
+    // The table random boards read holds exactly the known words.
+    EXPECT_EQ(select("SELECT count(*) FROM word JOIN known_word USING (WORD) WHERE word.known = 1"),
+              select("SELECT count(*) FROM known_word"));
+    EXPECT_EQ(select("SELECT count(*) FROM word WHERE known = 1"), select("SELECT count(*) FROM known_word"));
 }
 
 TEST_P(DictionaryContentTest, EveryWordIsTypableOnABoard) {

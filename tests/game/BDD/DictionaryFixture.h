@@ -55,8 +55,9 @@ protected:
 
     static void useLanguage(const std::string& lang) { Idioma::saveIdioma(lang); }
 
-    // A dictionary database file: table word (WORD, tutti, mask, known),
-    // words given in normalized form, each known unless listed in
+    // A dictionary database file: tables word (WORD, tutti, mask, known) and
+    // known_word (WORD, mask), words given in normalized form, each known
+    // unless listed in
     // `unknown`. The masks are those of the language the name starts with
     // ("ES.rar"), English otherwise.
     std::filesystem::path makeDatabase(const std::string& name, const std::vector<std::string>& words,
@@ -69,13 +70,23 @@ protected:
         SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL, "
                 "mask INTEGER NOT NULL, known INTEGER NOT NULL) WITHOUT ROWID");
+        db.exec("CREATE TABLE known_word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, mask INTEGER NOT NULL) "
+                "WITHOUT ROWID");
         SQLite::Statement insert(db, "INSERT INTO word VALUES (?, 0, ?, ?)");
+        SQLite::Statement insertKnown(db, "INSERT INTO known_word VALUES (?, ?)");
         for (const std::string& word : words) {
+            const bool known = std::find(unknown.begin(), unknown.end(), word) == unknown.end();
+            const auto mask = static_cast<std::int64_t>(WordMask::of(word, lang));
             insert.bind(1, word);
-            insert.bind(2, static_cast<std::int64_t>(WordMask::of(word, lang)));
-            insert.bind(3, std::find(unknown.begin(), unknown.end(), word) == unknown.end() ? 1 : 0);
+            insert.bind(2, mask);
+            insert.bind(3, known ? 1 : 0);
             insert.exec();
             insert.reset();
+            if (!known) continue;
+            insertKnown.bind(1, word);
+            insertKnown.bind(2, mask);
+            insertKnown.exec();
+            insertKnown.reset();
         }
         return file;
     }

@@ -1,0 +1,25 @@
+# Runs the level generator into OUT and compares every file with the
+# committed one in COMMITTED.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${GENERATOR} --databases ${DATABASES} --out ${OUT}
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the level generator failed (${status}):\n${output}${errors}")
+endif()
+file(GLOB generated RELATIVE ${OUT} ${OUT}/*.txt)
+list(LENGTH generated count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "the level generator wrote no level file into ${OUT}")
+endif()
+set(differ "")
+foreach(name IN LISTS generated)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${COMMITTED}/${name} RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    list(APPEND differ ${name})
+  endif()
+endforeach()
+if(differ)
+  message(FATAL_ERROR "regenerated levels differ from the committed ones: ${differ} "
+                      "(compare ${OUT} with ${COMMITTED}; run the generator as tools/levels/README.md says)")
+endif()

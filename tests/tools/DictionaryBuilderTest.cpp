@@ -1,0 +1,79 @@
+#include "tools/dictionary/DictionaryBuilder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tools/ToolFixture.h"
+
+namespace {
+
+using ::testing::UnorderedElementsAre;
+
+class DictionaryBuilderTest : public ToolFixture {};
+
+TEST_F(DictionaryBuilderTest, MergesTheListsOfALanguagesVariantsAndLeavesOutNamesAndAbbreviations) {
+    const auto [aff, dic] = hunspell("en", {"color/S", "colour/S", "Paris", "London", "london", "dvd"});
+    const HunspellLexicon lexicon(aff, dic);
+    DictionaryBuilder builder("en", lexicon, {});
+    builder.addWordList(write("american", "color\ncolors\nparis\nParis\ndvd\ndon't\nab\nlondon\n"));
+    builder.addWordList(write("british", "colour\ncolours\ncolor\n"));
+    // paris: only hunspell's capitalized entry; london: an entry of its own
+    // in lower case too; dvd: no vowel; don't: an apostrophe; ab: too short.
+    EXPECT_THAT(builder.words(), UnorderedElementsAre("COLOR", "COLORS", "COLOUR", "COLOURS", "LONDON"));
+    EXPECT_EQ(builder.counts().names, 1u);
+    EXPECT_EQ(builder.counts().abbreviations, 1u);
+}
+
+TEST_F(DictionaryBuilderTest, ReviewedListsAddWordsAndRemoveNamesAndAbbreviations) {
+    const auto [aff, dic] = hunspell("es", {"casa/S"});
+    const HunspellLexicon lexicon(aff, dic);
+    DictionaryBuilder builder("es", lexicon, {});
+    builder.addWordList(write("spanish", "casa\njuan\netc\n"));
+    builder.addReviewedWords({"internet", "psst", "mamá"});
+    builder.removeNotWords({"juan", "etc", "internet"});
+    // A reviewed word wins over the not-words; psst stays without a vowel.
+    EXPECT_THAT(builder.words(), UnorderedElementsAre("CASA", "INTERNET", "PSST", "MAMA"));
+    EXPECT_THROW(builder.addReviewedWords({"l'aigua"}), std::runtime_error);
+}
+
+TEST_F(DictionaryBuilderTest, ExpandedFormsLoseTheirCliticChainsButListedWordsStay) {
+    const auto [aff, dic] = hunspell("es", {"dar"});
+    const HunspellLexicon lexicon(aff, dic);
+    DictionaryBuilder builder("es", lexicon, {});
+    builder.addWordList(write("spanish", "dar\npaste\npas\npasteles\n"));
+    builder.addExpandedForms(write("forms", "dar\ndarme\ndármelo\ndárselas\ndámelo\nPedro\npaste\n"));
+    builder.pruneClitics({"DARSELAS"});
+    // dármelo goes; dárselas is a common word; pasteles (pas + te + les)
+    // came from a word list, so no rule touches it; Pedro is capitalized.
+    // dámelo stays: its shorter form "dame" is not in this dictionary.
+    EXPECT_THAT(builder.words(),
+                UnorderedElementsAre("DAR", "DARME", "DARSELAS", "DAMELO", "PASTE", "PAS", "PASTELES"));
+    EXPECT_EQ(builder.counts().chains, 1u);
+}
+
+TEST_F(DictionaryBuilderTest, RowsMarkKnownWordsAndDrawPangramsOnlyAmongThem) {
+    const auto [aff, dic] = hunspell("en", {"dart/S"});
+    const HunspellLexicon lexicon(aff, dic);
+    DictionaryBuilder builder("en", lexicon, {});
+    // DISPART's board forms many words; only the known ones count, and
+    // there are fewer than 20 of them, so no pangram is drawn.
+    builder.addWordList(write("english", "dart\ndarts\nstar\ntsar\ndispart\nrapid\nsad\n"));
+    const auto rows = builder.rows({"DART", "STAR", "DISPART"});
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows.front().word, "DART");  // byte order
+    for (const auto& row : rows) {
+        const bool known = row.word == "DART" || row.word == "STAR" || row.word == "DISPART";
+        EXPECT_EQ(row.known, known) << row.word;
+        EXPECT_FALSE(row.tutti) << row.word;
+        EXPECT_NE(row.mask, 0u) << row.word;
+    }
+    const auto dart = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.word == "DART"; });
+    const auto tsar = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.word == "TSAR"; });
+    const auto star = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.word == "STAR"; });
+    EXPECT_NE(dart->mask, tsar->mask);
+    EXPECT_EQ(tsar->mask, star->mask);
+}
+
+}  // namespace
