@@ -77,3 +77,24 @@ TEST_F(DictionaryBuilderTest, RowsMarkKnownWordsAndDrawPangramsOnlyAmongThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DictionaryBuilderTest, AddsDerivedFormsAndCommonWordsOnlyWhereHunspellSpellsThem) {
+    const auto [aff, dic] = hunspell("ca", {"bàsic", "bàsica", "bàsicament", "molt", "molta", "moltíssim", "gat",
+                                            "gata", "sisplau", "world"});
+    const auto [enAff, enDic] = hunspell("en", {"world"});
+    const HunspellLexicon lexicon(aff, dic);
+    const HunspellLexicon english(enAff, enDic);
+    DictionaryBuilder builder("ca", lexicon, {});
+    builder.addWordList(write("catalan", "bàsic\nbàsica\nmolt\nmolta\ngat\ngata\n"));
+    builder.addDerivedForms();
+    // gatament and basiquíssim are candidates hunspell refuses.
+    EXPECT_EQ(builder.counts().derived, 2u);
+    builder.addCommonWordsHunspellKnows({"sisplau", "world", "xyzzy", "Barcelona"}, &english);
+    EXPECT_EQ(builder.counts().common, 1u);
+    EXPECT_THAT(builder.words(), UnorderedElementsAre("BASIC", "BASICA", "BASICAMENT", "MOLT", "MOLTA", "MOLTISSIM",
+                                                      "GAT", "GATA", "SISPLAU"));
+}
+
+}  // namespace

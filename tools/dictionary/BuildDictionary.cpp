@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -95,6 +96,11 @@ int run(const Options& options) {
     for (const fs::path& list : options.wordLists) builder.addWordList(list);
     for (const fs::path& list : options.expanded) builder.addExpandedForms(list);
     builder.pruneClitics(commonWords(ranked, options.lang));
+    builder.addDerivedForms();
+    std::optional<HunspellLexicon> english;
+    if (options.lang != "en") english.emplace(HunspellLexicon::affFile(sources.paths().hunspell, "en"),
+                                              HunspellLexicon::dicFile(sources.paths().hunspell, "en"));
+    builder.addCommonWordsHunspellKnows(ranked, english ? &*english : nullptr);
     builder.addReviewedWords(reviewedList(options, "added"));
     builder.removeNotWords(reviewedList(options, "notwords"));
     builder.addReviewedWords(startingLevelWords(options.lang));
@@ -115,7 +121,8 @@ int run(const Options& options) {
     std::cout << options.archive.filename().string() << ": " << rows.size() << " words, " << knownWords.size()
               << " known, " << pangrams << " pangrams for random levels; left out " << counts.names << " names, "
               << counts.abbreviations << " abbreviations, " << counts.notWords << " reviewed non-words, "
-              << counts.chains << " clitic chains; " << counts.added << " reviewed words added\n";
+              << counts.chains << " clitic chains; added " << counts.derived << " derived forms, " << counts.common
+              << " common words hunspell knows, " << counts.added << " reviewed words\n";
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "game/BDD/WordMask.h"
 #include "game/BDD/WordText.h"
 #include "tools/dictionary/CliticPruner.h"
+#include "tools/dictionary/DerivedForms.h"
 #include "tools/dictionary/TuttiMarker.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +30,7 @@ void forEachLine(const fs::path& file, Each&& each) {
 
 DictionaryBuilder::DictionaryBuilder(std::string lang, const HunspellLexicon& lexicon,
                                      std::unordered_set<std::string> people)
-    : lang_(std::move(lang)), filter_(lang_), names_(lang_, lexicon), people_(std::move(people)) {}
+    : lang_(std::move(lang)), filter_(lang_), names_(lang_, lexicon), people_(std::move(people)), lexicon_(lexicon) {}
 
 bool DictionaryBuilder::hasVowel(const std::string& normalized) {
     // Folded vowels; ß, ñ, ç and l·l are coded by signs that are no vowel.
@@ -50,10 +51,35 @@ bool DictionaryBuilder::add(const std::string& entry, const std::string& word, b
 }
 
 void DictionaryBuilder::addWordList(const fs::path& file) {
+    const bool keepEntries = DerivedForms::hasRules(lang_);
     forEachLine(file, [&](const std::string& entry) {
         const auto word = filter_.accept(entry);
-        if (word && add(entry, *word, true)) expandedOnly_.erase(*word);
+        if (word && add(entry, *word, true)) {
+            expandedOnly_.erase(*word);
+            if (keepEntries) entries_.push_back(entry);
+        }
     });
+}
+
+void DictionaryBuilder::addCommonWordsHunspellKnows(const std::vector<std::string>& ranked,
+                                                    const HunspellLexicon* english) {
+    for (const std::string& listed : ranked) {
+        const std::string entry = WordText::trim(listed);
+        const auto word = filter_.accept(entry);
+        if (!word || words_.contains(*word) || !lexicon_.spells(entry)) continue;
+        if (english && english->spells(entry)) continue;
+        if (names_.isName(entry) || names_.isListedName(entry, people_)) continue;
+        if (add(entry, *word, false)) ++counts_.common;
+    }
+}
+
+void DictionaryBuilder::addDerivedForms() {
+    for (const std::string& candidate : DerivedForms::candidates(lang_, entries_)) {
+        const auto word = filter_.accept(candidate);
+        if (!word || words_.contains(*word) || !lexicon_.spells(candidate)) continue;
+        if (add(candidate, *word, false)) ++counts_.derived;
+    }
+    entries_.clear();
 }
 
 void DictionaryBuilder::addExpandedForms(const fs::path& file) {

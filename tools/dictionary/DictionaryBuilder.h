@@ -29,6 +29,8 @@ public:
         std::size_t notWords = 0;
         std::size_t chains = 0;
         std::size_t added = 0;
+        std::size_t common = 0;
+        std::size_t derived = 0;
     };
 
     DictionaryBuilder(std::string lang, const HunspellLexicon& lexicon, std::unordered_set<std::string> people);
@@ -38,6 +40,14 @@ public:
     // The full forms hunspell's affixes give (one a line; capitalized
     // entries are names and are left out).
     void addExpandedForms(const std::filesystem::path& file);
+    // The language's common words (the frequency list) that hunspell spells
+    // as they are written there: everyday words a word list may lack. Words
+    // `english` spells are left out, since subtitles mix English in and
+    // some dictionaries take English loanwords (Dutch "world").
+    void addCommonWordsHunspellKnows(const std::vector<std::string>& ranked, const HunspellLexicon* english);
+    // The regular derived forms of the word lists' entries (DerivedForms)
+    // that hunspell spells.
+    void addDerivedForms();
     // Reviewed words the lists miss, and words with no vowel that are words
     // after all (hmm, psst): always kept.
     void addReviewedWords(const std::vector<std::string>& entries);
@@ -66,5 +76,9 @@ private:
     // Forms only the affix expansion gives: the ones clitic pruning may drop.
     std::unordered_set<std::string> expandedOnly_;
     std::unordered_set<std::string> reviewed_;
+    // The word lists' entries as spelled, for the languages with derived
+    // forms.
+    std::vector<std::string> entries_;
+    const HunspellLexicon& lexicon_;
     Counts counts_;
 };
