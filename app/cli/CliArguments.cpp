@@ -7,6 +7,7 @@
 #include "engine/core/Context.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "game/BDD/WordText.h"
+#include "game/Languages/Languages.h"
 
 void CliArguments::read(const std::vector<std::string>& args, const ValueOptions& options) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -37,8 +38,8 @@ std::string CliArguments::takeValue(const std::vector<std::string>& args, std::s
 
 std::string CliArguments::checkedLanguage(const std::string& text) {
     std::string code = WordText::toLower(text);
-    if (std::find(kLanguages.begin(), kLanguages.end(), code) == kLanguages.end()) {
-        throw BadArguments("unknown language \"" + text + "\" (one of ca de en es fr it nl pt)");
+    if (!Languages::isGame(code)) {
+        throw BadArguments("unknown language \"" + text + "\" (one of " + Languages::gameList() + ")");
     }
     return code;
 }

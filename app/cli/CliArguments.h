@@ -25,7 +25,6 @@ public:
 
     static constexpr int kFailed = 1;
     static constexpr int kBadArguments = 2;
-    static constexpr std::array<std::string_view, 8> kLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
 
     // The options other than --lang that take a value, each with what it
     // does with the value, in the order the options stand.

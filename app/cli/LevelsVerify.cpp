@@ -8,6 +8,8 @@
 #include <set>
 
 #include "app/cli/CliArguments.h"
+#include "app/cli/SessionLanguage.h"
+#include "game/Languages/Languages.h"
 #include "engine/core/Context.h"
 #include "engine/text/Utf8.h"
 #include "game/BDD/QuerysBDD.h"
@@ -60,7 +62,7 @@ Request parse(const std::vector<std::string>& args) {
         else if (arg.rfind("-", 0) == 0) throw CliArguments::BadArguments("unknown option " + arg);
         else throw CliArguments::BadArguments("unexpected argument \"" + arg + "\"");
     }
-    if (request.langs.empty()) request.langs.assign(CliArguments::kLanguages.begin(), CliArguments::kLanguages.end());
+    if (request.langs.empty()) request.langs = Languages::gameCodes();
     return request;
 }
 
@@ -73,16 +75,6 @@ std::optional<fs::path> offensiveFolder(const Request& request) {
     return std::nullopt;
 #endif
 }
-
-// Makes lang the current language for its lifetime, for this run only:
-// the player's stored language is never touched.
-class LanguageScope {
-public:
-    explicit LanguageScope(const std::string& lang) { Idioma::setSessionIdioma(lang); }
-    ~LanguageScope() { Idioma::setSessionIdioma(""); }
-    LanguageScope(const LanguageScope&) = delete;
-    LanguageScope& operator=(const LanguageScope&) = delete;
-};
 
 bool inAlphabet(const std::string& letter, const std::string& lang) {
     const LettersGame::Alphabet alphabet = LettersGame::alphabetOf(lang);
@@ -232,7 +224,7 @@ bool verifyLanguage(const std::string& lang, const std::optional<fs::path>& offe
     if (!offensiveDir || !fs::is_directory(*offensiveDir)) {
         faults.emplace_back("no offensive-word lists to check against (pass --offensive DIR)");
     } else {
-        const LanguageScope scope(lang);
+        const SessionLanguage scope(lang);
         try {
             LevelsVerify::Rules rules;
             rules.known = [&](std::string_view word) { return QuerysBDD::isKnown(word, lang); };

@@ -27,6 +27,7 @@
 
 #include "engine/text/Utf8.h"
 #include "game/BDD/WordText.h"
+#include "game/Languages/Languages.h"
 #include "library/Scripts/Idiomes/TextCase.h"
 #include "tools/dictionary/DictionaryBuilder.h"
 #include "tools/words/ProperNames.h"
@@ -36,8 +37,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::vector<std::string> kLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
 
 struct Options {
     std::vector<std::string> langs;
@@ -61,7 +60,7 @@ Options parseOptions(int argc, char** argv) {
         else if (flag == "--databases") options.databases = value;
         else throw std::runtime_error("unknown option " + flag);
     }
-    if (options.langs.empty()) options.langs = kLanguages;
+    if (options.langs.empty()) options.langs = Languages::gameCodes();
     return options;
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/BDD/WordText.h"
+#include "game/Languages/Languages.h"
 #include "tools/levels/LevelFile.h"
 #include "tools/levels/LevelPicker.h"
 #include "tools/words/KnownWords.h"
@@ -28,8 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::vector<std::string> kLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
 
 struct Options {
     std::vector<std::string> langs;
@@ -58,9 +57,9 @@ Options parseOptions(int argc, char** argv) {
         else if (flag == "--levels") options.levels = std::stoul(value);
         else throw std::runtime_error("unknown option " + flag);
     }
-    if (options.langs.empty()) options.langs = kLanguages;
+    if (options.langs.empty()) options.langs = Languages::gameCodes();
     for (const std::string& lang : options.langs) {
-        if (std::find(kLanguages.begin(), kLanguages.end(), lang) == kLanguages.end()) {
+        if (!Languages::isGame(lang)) {
             throw std::runtime_error("unknown language " + lang);
         }
     }
