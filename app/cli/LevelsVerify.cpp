@@ -1,5 +1,7 @@
 #include "app/cli/LevelsVerify.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -52,13 +54,22 @@ struct Request {
 // Every word is an option: verify takes no command word nor operands.
 Request parse(const std::vector<std::string>& args) {
     Request request;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto value = [&] { return CliArguments::takeValue(args, i); };
-        if (arg == "--help" || arg == "-h") request.help = true;
-        else if (arg == "--lang") request.langs.push_back(CliArguments::checkedLanguage(value()));
-        else if (arg == "--offensive") request.offensive = value();
-        else if (arg == "--data-dir") CliArguments::useDataFolder(value());
+    CLI::App app;
+    app.set_help_flag();
+    app.allow_extras();
+    app.add_flag("--help", request.help);
+    app.add_option_function<std::vector<std::string>>("--lang",
+                                                      [&](const std::vector<std::string>& langs) {
+                                                          for (const std::string& lang : langs)
+                                                              request.langs.push_back(CliArguments::checkedLanguage(lang));
+                                                      })
+        ->allow_extra_args(false);
+    app.add_option_function<std::string>("--offensive", [&](const std::string& folder) { request.offensive = folder; })
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option_function<std::string>("--data-dir", [](const std::string& folder) { CliArguments::useDataFolder(folder); })
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    for (const std::string& arg : CliArguments::parse(app, args)) {
+        if (arg == "-h") request.help = true;
         else if (arg.rfind("-", 0) == 0) throw CliArguments::BadArguments("unknown option " + arg);
         else throw CliArguments::BadArguments("unexpected argument \"" + arg + "\"");
     }

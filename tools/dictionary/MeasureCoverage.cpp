@@ -14,6 +14,7 @@
 // not-words of the dictionary builder (names, abbreviations, fragments of
 // the lists) are left out too.
 
+#include <CLI/CLI.hpp>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -32,6 +33,7 @@
 #include "tools/dictionary/DictionaryBuilder.h"
 #include "tools/words/ProperNames.h"
 #include "tools/words/WordListFilter.h"
+#include "tools/words/ToolCommandLine.h"
 #include "tools/words/WordSources.h"
 
 namespace fs = std::filesystem;
@@ -47,19 +49,12 @@ struct Options {
 
 Options parseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (flag == "--misses") {
-            options.misses = true;
-            continue;
-        }
-        if (i + 1 >= argc) throw std::runtime_error("missing value after " + flag);
-        const std::string value = argv[++i];
-        if (flag == "--lang") options.langs.push_back(value);
-        else if (flag == "--top") options.top = std::stoul(value);
-        else if (flag == "--databases") options.databases = value;
-        else throw std::runtime_error("unknown option " + flag);
-    }
+    CLI::App app;
+    app.add_flag("--misses", options.misses);
+    app.add_option("--lang", options.langs)->allow_extra_args(false);
+    app.add_option("--top", options.top)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--databases", options.databases)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    ToolCommandLine::parse(app, argc, argv);
     if (options.langs.empty()) options.langs = Languages::gameCodes();
     return options;
 }
