@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         for (const std::string& lang : options.langs) {
             const HunspellLexicon lexicon = sources.lexicon(lang);
             const Sample sample = everydayWords(lang, sources, lexicon, english, people, options.top);
-            const fs::path file = options.databases / (WordText::toUpper(lang) + ".rar");
+            const fs::path file = options.databases / (std::string(Languages::of(lang).dictionary) + ".rar");
             if (!fs::exists(file)) throw std::runtime_error("missing " + file.string() + ": build the dictionaries first");
             SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
             SQLite::Statement exists(db, "SELECT 1 FROM word WHERE WORD = ?");

@@ -20,7 +20,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/BDD/WordText.h"
 #include "game/Languages/Languages.h"
 #include "tools/levels/LevelFile.h"
 #include "tools/levels/LevelPicker.h"
@@ -78,7 +77,7 @@ std::unordered_set<std::string> readDictionary(const fs::path& file) {
 
 void generate(const Options& options, const WordSources& sources, const std::string& lang,
               const std::unordered_set<std::string>& names) {
-    const std::string name = WordText::toUpper(lang);
+    const std::string name(Languages::of(lang).dictionary);
     const auto dictionary = readDictionary(options.databases / (name + ".rar"));
     const auto ranked = sources.ranked(lang);
     const HunspellLexicon lexicon = sources.lexicon(lang);
