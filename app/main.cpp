@@ -15,11 +15,14 @@
 #include "app/Launcher.h"
 #include "app/Screenshot.h"
 #include "app/ScriptRunner.h"
+#include "game/Languages/Languages.h"
 #include "library/Scripts/BuildSettings.h"
 
 namespace {
 
-const char* usageText =
+// The usage, with the languages of the table.
+std::string usageText() {
+    return std::string(
     "Usage:\n"
     "  septet [--data-dir D]                       start the game\n"
     "  septet [--data-dir D] --script FILE|-       play a scripted headless session\n"
@@ -33,11 +36,12 @@ const char* usageText =
     "Options:\n"
     "  --data-dir D   folder for the saved game (default: $SEPTET_DATA_DIR, or\n"
     "                 $XDG_DATA_HOME/septet)\n"
-    "  --lang L       play in language L (ca de en es fr it nl pt ru hu) from now on\n"
+    "  --lang L       play in language L (") + Languages::interfaceList() + ") from now on\n"
     "  --assets DIR   the game's asset folder (default: $SEPTET_ASSETS, or the\n"
     "                 installed one)\n"
     "  --size WxH     the window's size in points, or the screenshot's in pixels\n"
     "                 (default: fit the display; 540x960 for screenshots)\n";
+}
 
 // "540x960" as a width and a height, both positive.
 bool parseSize(const std::string& text, int& width, int& height) {
@@ -118,7 +122,7 @@ int main(int argc, char** argv) {
         }
         if (options.language && !Launcher::isLanguage(*options.language)) {
             std::cerr << "septet: unknown language \"" << *options.language
-                      << "\" (ca, de, en, es, fr, it, nl, pt, ru, hu)\n";
+                      << "\" (" << Languages::interfaceList(", ") << ")\n";
             return 2;
         }
     }
@@ -134,7 +138,7 @@ int main(int argc, char** argv) {
     }
     const auto& args = line.remaining();
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << usageText << '\n' << ScriptRunner::usage();
+        std::cout << usageText() << '\n' << ScriptRunner::usage();
         return 0;
     }
     if (!args.empty() && args[0] == "--version") {
