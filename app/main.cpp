@@ -11,9 +11,8 @@
 #include "app/CommandLine.h"
 #include "app/cli/LevelsCommand.h"
 #include "app/cli/WordsCommand.h"
-#include "app/DesktopGame.h"
+#include "app/FrontEndModule.h"
 #include "app/Launcher.h"
-#include "app/Screenshot.h"
 #include "app/ScriptRunner.h"
 #include "game/Languages/Languages.h"
 #include "library/Scripts/BuildSettings.h"
@@ -59,7 +58,16 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return width > 0 && height > 0 && width <= 8192 && height <= 8192;
 }
 
-int runScript(const LaunchOptions& options, const std::string& file, const std::optional<Screenshot::Options>& shot) {
+// The desktop front end, loaded only by the runs that show the game.
+FrontEnd* frontEnd() {
+    std::string error;
+    FrontEnd* loaded = FrontEndModule::load(error);
+    if (!loaded) std::cerr << "septet: " << error << '\n';
+    return loaded;
+}
+
+int runScript(const LaunchOptions& options, const std::string& file,
+              const std::optional<FrontEnd::ScreenshotOptions>& shot) {
     std::ifstream fileStream;
     std::istream* in = &std::cin;
     if (file != "-") {
@@ -75,7 +83,10 @@ int runScript(const LaunchOptions& options, const std::string& file, const std::
         }
         in = &fileStream;
     }
-    if (shot) return Screenshot::run(options, *in, *shot);
+    if (shot) {
+        FrontEnd* desktop = frontEnd();
+        return desktop ? desktop->screenshot(options, *in, *shot) : 1;
+    }
     auto game = Launcher::start(options);
     if (!game) return 1;
     ScriptRunner runner(std::cout, std::cerr);
@@ -85,8 +96,9 @@ int runScript(const LaunchOptions& options, const std::string& file, const std::
 // Where the command-line tools' log goes without --verbose.
 const char* const commandLogName = "commands.log";
 
-int startGame(const LaunchOptions& options, const DesktopGame::Options& window) {
-    return DesktopGame::run(options, window);
+int startGame(const LaunchOptions& options, const FrontEnd::WindowOptions& window) {
+    FrontEnd* desktop = frontEnd();
+    return desktop ? desktop->play(options, window) : 1;
 }
 
 }  // namespace
@@ -150,7 +162,7 @@ int main(int argc, char** argv) {
             std::cerr << "septet: unexpected argument \"" << args[0] << "\" after --script\n";
             return 2;
         }
-        std::optional<Screenshot::Options> shot;
+        std::optional<FrontEnd::ScreenshotOptions> shot;
         if (screenshot) {
             shot.emplace();
             shot->output = *screenshot;
@@ -175,5 +187,5 @@ int main(int argc, char** argv) {
         std::cerr << "septet: unknown command \"" << args[0] << "\" (see septet --help)\n";
         return 2;
     }
-    return startGame(options, DesktopGame::Options{width, height});
+    return startGame(options, FrontEnd::WindowOptions{width, height});
 }
