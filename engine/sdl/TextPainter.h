@@ -4,9 +4,9 @@
 #include <string>
 #include <tuple>
 
-#include "engine/sdl/DrawItem.h"
+#include "engine/render/DrawItem.h"
 #include "engine/sdl/FontCache.h"
-#include "engine/sdl/TextLayout.h"
+#include "engine/render/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
