@@ -85,13 +85,13 @@ int levelNumber(const std::string& text, const std::string& lang) {
 // command's output; both come back as they were.
 class CommandRun {
 public:
-    explicit CommandRun(const std::string& lang) : previousDebug_(Logs::isDebug.load()) {
-        Logs::isDebug = false;
+    explicit CommandRun(const std::string& lang) : previousDebug_(Logs::isDebug()) {
+        Logs::setDebug(false);
         Idioma::setSessionIdioma(lang);
     }
     ~CommandRun() {
         Idioma::setSessionIdioma("");
-        Logs::isDebug = previousDebug_;
+        Logs::setDebug(previousDebug_);
     }
     CommandRun(const CommandRun&) = delete;
     CommandRun& operator=(const CommandRun&) = delete;
