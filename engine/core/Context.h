@@ -59,8 +59,9 @@ public:
     void setLog(std::unique_ptr<LogSink> log) { log_ = std::move(log); }
     void setClipboard(std::unique_ptr<Clipboard> clipboard) { clipboard_ = std::move(clipboard); }
 
-    // The switch of the app's diagnostic messages, on in a fresh context.
-    // Read from the threads of services that log, hence atomic.
+    // The switch of the debug messages the layers above write, on in a
+    // fresh context. Read from the threads of services that log, hence
+    // atomic.
     bool debugLogging() const { return debugLogging_; }
     void setDebugLogging(bool on) { debugLogging_ = on; }
 
