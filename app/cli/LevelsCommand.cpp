@@ -90,10 +90,10 @@ int levelNumber(const std::string& text, const std::string& lang) {
 // command's output; both come back as they were.
 class CommandRun {
 public:
-    explicit CommandRun(const std::string& lang) : previousDebug_(Logs::isDebug.load()), language_(lang) {
-        Logs::isDebug = false;
+    explicit CommandRun(const std::string& lang) : previousDebug_(Logs::isDebug()), language_(lang) {
+        Logs::setDebug(false);
     }
-    ~CommandRun() { Logs::isDebug = previousDebug_; }
+    ~CommandRun() { Logs::setDebug(previousDebug_); }
     CommandRun(const CommandRun&) = delete;
     CommandRun& operator=(const CommandRun&) = delete;
 

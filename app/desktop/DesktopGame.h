@@ -6,7 +6,7 @@
 
 #include "app/FrontEnd.h"
 #include "app/Launcher.h"
-#include "engine/sdl/DisplayList.h"
+#include "engine/render/DisplayList.h"
 #include "engine/sdl/ScreenSaverSwitch.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlView.h"

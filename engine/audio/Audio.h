@@ -51,6 +51,8 @@ public:
     void advance(float realSeconds);
 
     AudioDevice& device() { return *device_; }
+    // Hands the device over to the audio that replaces this one.
+    std::unique_ptr<AudioDevice> releaseDevice() { return std::move(device_); }
 
 private:
     const Resources& resources_;

@@ -49,8 +49,11 @@ Context::~Context() {
 }
 
 void Context::setResources(std::unique_ptr<Resources> resources) {
+    // The clips are looked up afresh in the new resources, on the device
+    // already installed: components may still hold its clips.
+    std::unique_ptr<AudioDevice> device = audio_->releaseDevice();
     resources_ = std::move(resources);
-    audio_ = std::make_unique<Audio>(*resources_, std::make_unique<AudioDevice>());
+    audio_ = std::make_unique<Audio>(*resources_, std::move(device));
 }
 
 void Context::setAudioDevice(std::unique_ptr<AudioDevice> device) {

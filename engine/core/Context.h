@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -58,6 +59,12 @@ public:
     void setLog(std::unique_ptr<LogSink> log) { log_ = std::move(log); }
     void setClipboard(std::unique_ptr<Clipboard> clipboard) { clipboard_ = std::move(clipboard); }
 
+    // The switch of the debug messages the layers above write, on in a
+    // fresh context. Read from the threads of services that log, hence
+    // atomic.
+    bool debugLogging() const { return debugLogging_; }
+    void setDebugLogging(bool on) { debugLogging_ = on; }
+
     // Quitting: the frame loop ends after the current frame.
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -97,6 +104,7 @@ private:
     // After the waker: a service may ask for a frame while it goes.
     std::map<std::type_index, std::shared_ptr<void>> services_;
     bool quitRequested_ = false;
+    std::atomic<bool> debugLogging_{true};
     // Declared last: objects are destroyed while the services still exist.
     std::unique_ptr<World> world_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Canvas.h"
+
 namespace engine {
 
 enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
@@ -33,8 +35,8 @@ public:
     void setSleepTimeout(int value) { sleepTimeout_ = value; }
 
 private:
-    int width_ = 1080;
-    int height_ = 1920;
+    int width_ = static_cast<int>(canvasWidth);
+    int height_ = static_cast<int>(canvasHeight);
     Orientation orientation_ = Orientation::Portrait;
     Orientation deviceOrientation_ = Orientation::Portrait;
     int sleepTimeout_ = SystemSetting;

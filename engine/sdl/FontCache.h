@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/sdl/TextMetrics.h"
+#include "engine/render/TextMetrics.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/core/Math.h"
-#include "engine/sdl/PixelRect.h"
+#include "engine/render/PixelRect.h"
 #include "engine/sdl/SdlOwners.h"
 
 struct SDL_Renderer;

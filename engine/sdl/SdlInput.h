@@ -3,7 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/sdl/DisplayList.h"
+#include "engine/render/DisplayList.h"
 #include "engine/ui/Button.h"
 
 union SDL_Event;

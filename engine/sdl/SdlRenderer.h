@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/sdl/DisplayList.h"
+#include "engine/render/DisplayList.h"
 #include "engine/sdl/FontCache.h"
 #include "engine/sdl/RoundedRectPainter.h"
 #include "engine/sdl/TextPainter.h"

@@ -1,6 +1,6 @@
 #include "engine/sdl/SdlView.h"
 
-#include "engine/sdl/DisplayListBuilder.h"
+#include "engine/render/DisplayListBuilder.h"
 
 namespace engine {
 

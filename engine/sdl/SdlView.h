@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/World.h"
-#include "engine/sdl/DisplayList.h"
+#include "engine/render/DisplayList.h"
 #include "engine/sdl/FontCache.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"

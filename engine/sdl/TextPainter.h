@@ -4,10 +4,10 @@
 #include <string>
 #include <tuple>
 
-#include "engine/sdl/DrawItem.h"
+#include "engine/render/DrawItem.h"
 #include "engine/sdl/FontCache.h"
+#include "engine/render/TextLayout.h"
 #include "engine/sdl/SdlOwners.h"
-#include "engine/sdl/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

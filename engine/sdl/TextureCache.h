@@ -6,7 +6,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "engine/sdl/PictureScaler.h"
+#include "engine/render/PictureScaler.h"
 #include "engine/sdl/SdlOwners.h"
 
 struct SDL_Renderer;

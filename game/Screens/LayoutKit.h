@@ -2,17 +2,18 @@
 
 #include <string>
 
+#include "engine/core/Canvas.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 // Small helpers that keep the screen layouts short. Positions are centre
-// offsets from the parent's centre on the 1080 x 1920 portrait canvas.
+// offsets from the parent's centre on the portrait canvas (engine/core/Canvas.h).
 namespace LayoutKit {
 
-inline constexpr float canvasWidth = 1080.0f;
-inline constexpr float canvasHeight = 1920.0f;
+using engine::canvasHeight;
+using engine::canvasWidth;
 
 // A root object the size of the canvas.
 std::unique_ptr<engine::Object> canvas(const std::string& name);

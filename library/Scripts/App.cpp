@@ -16,7 +16,7 @@ bool App::isFirstCoins() { return engine::prefs().getInt(AppParams::firtsTimeCoi
 void App::saveFirstCoins(bool firtsCoins) { engine::prefs().setInt(AppParams::firtsTimeCoins, firtsCoins ? 1 : 0); }
 
 void App::onCreate() {
-    Logs::isDebug = isDebugTarno;
+    Logs::setDebug(isDebugTarno);
     // The device's own language is not consulted: Spanish until the player
     // chooses another.
     if (!Idioma::isSavedIdioma()) Idioma::saveIdioma(Idioma::SPANISH);

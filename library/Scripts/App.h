@@ -9,7 +9,7 @@ class App : public engine::Component {
 public:
     static constexpr int startCoins = 250;
 
-    // Copied into Logs::isDebug; while on, no banner is loaded either.
+    // Applied with Logs::setDebug; while on, no banner is loaded either.
     bool isDebugTarno = true;
 
     static bool isFirstTime();

@@ -9,24 +9,28 @@ std::string contextOf(const engine::Object* ob) { return ob ? ob->path() : std::
 
 }  // namespace
 
+bool Logs::isDebug() { return engine::ctx().debugLogging(); }
+
+void Logs::setDebug(bool on) { engine::ctx().setDebugLogging(on); }
+
 void Logs::debug(const std::string& txt) { info(txt); }
 
 void Logs::info(const std::string& txt) {
-    if (!isDebug) return;
+    if (!isDebug()) return;
     engine::log().write(engine::LogLevel::Info, txt);
 }
 
 void Logs::error(const std::string& txt) {
-    if (!isDebug) return;
+    if (!isDebug()) return;
     engine::log().write(engine::LogLevel::Error, "<color=red>" + txt + "</color>");
 }
 
 void Logs::exception(const std::exception_ptr& e, const engine::Object* ob) {
-    if (!isDebug) return;
+    if (!isDebug()) return;
     engine::log().write(engine::LogLevel::Exception, engine::describeException(e, contextOf(ob)));
 }
 
 void Logs::exception(const std::exception& e, const engine::Object* ob) {
-    if (!isDebug) return;
+    if (!isDebug()) return;
     engine::log().write(engine::LogLevel::Exception, engine::describeException(e, contextOf(ob)));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <exception>
 #include <string>
 
@@ -12,9 +11,10 @@ class Object;
 // engine's log, or nowhere while the debug switch is off.
 class Logs {
 public:
-    // On until an App applies its own setting. The ad services log from
-    // their own threads, hence atomic.
-    inline static std::atomic<bool> isDebug{true};
+    // The debug switch, held by the engine context (on in a fresh one)
+    // until an App applies its own setting.
+    static bool isDebug();
+    static void setDebug(bool on);
 
     static void debug(const std::string& txt);
     static void info(const std::string& txt);

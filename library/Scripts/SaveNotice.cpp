@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Canvas.h"
 #include "engine/core/Context.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-constexpr float canvasWidth = 1080.0f;
-constexpr float canvasHeight = 1920.0f;
+using engine::canvasHeight;
+using engine::canvasWidth;
 
 }  // namespace
 

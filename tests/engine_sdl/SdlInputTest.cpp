@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Context.h"
-#include "engine/sdl/DisplayListBuilder.h"
+#include "engine/render/DisplayListBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"

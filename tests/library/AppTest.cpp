@@ -29,7 +29,6 @@ protected:
             return roots;
         });
     }
-    void TearDown() override { Logs::isDebug = true; }
 
     void startMainScene() {
         ASSERT_TRUE(engine::world().loadScene("MainScene"));
@@ -94,14 +93,14 @@ TEST_F(AppTest, GrantFlagAloneDecidesThePayment) {
 TEST_F(AppTest, DebugSettingOffSilencesLogs) {
     debugSetting = false;
     startMainScene();
-    EXPECT_FALSE(Logs::isDebug);
+    EXPECT_FALSE(Logs::isDebug());
     Logs::info("hidden");
     Logs::error("hidden");
     EXPECT_EQ(log->count("hidden"), 0u);
 
     debugSetting = true;
     startMainScene();
-    EXPECT_TRUE(Logs::isDebug);
+    EXPECT_TRUE(Logs::isDebug());
 }
 
 TEST_F(AppTest, FlagsReadBackWhatWasSaved) {

@@ -15,9 +15,7 @@ class LogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         log = &septet_test::installMemoryLog(*scope);
-        Logs::isDebug = true;
     }
-    void TearDown() override { Logs::isDebug = true; }
 
     engine::ScopedContext scope;
     engine::MemoryLogSink* log = nullptr;
@@ -73,11 +71,11 @@ TEST_F(LogsTest, NothingIsWrittenWhileTheSwitchIsOff) {
         [] { Logs::exception(std::make_exception_ptr(std::runtime_error("r")), nullptr); },
         [] { Logs::exception(std::logic_error("l"), nullptr); },
     };
-    Logs::isDebug = false;
+    Logs::setDebug(false);
     for (const auto& call : calls) call();
     EXPECT_TRUE(log->entries().empty());
 
-    Logs::isDebug = true;
+    Logs::setDebug(true);
     Logs::info("back on");
     EXPECT_EQ(log->count("back on"), 1u);
 }

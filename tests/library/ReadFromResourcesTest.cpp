@@ -17,7 +17,6 @@ constexpr const char* kLevel = "R,A,E,T,S,L,I;ARTS,STAR,TRAILS,REALIST";
 class ReadFromResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Logs::isDebug = true;
         log_ = &septet_test::installMemoryLog(*scope_);
         Idioma::saveIdioma("en");
     }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/sdl/Letterbox.h"
-#include "engine/sdl/TextLayout.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

@@ -56,9 +56,7 @@ void CanvasGameLetra::onStart() {
     FSXSource = gameObject().getComponent<engine::AudioSource>();
     engine::ctx().audio().setPaused(false);
     Util::screenOn();
-    gameMode = GamePref::getGameMode();
-    if (gameMode == GameMode::Random) randomNivell = GamePref::getRandomNivell();
-    if (gameMode == GameMode::Predefinit) nivell = GamePref::getNivell();
+    level_ = PlayedLevel::stored();
     setNewPregunta();
 }
 
@@ -72,7 +70,7 @@ void CanvasGameLetra::setNewPregunta() {
 }
 
 void CanvasGameLetra::fillLLetres() {
-    lg = std::make_unique<LettersGame>(gameMode);
+    lg = std::make_unique<LettersGame>(level_.mode());
     labelLetters();
     showWhichLevel();
     if (!hasBoard()) {
@@ -93,10 +91,10 @@ void CanvasGameLetra::labelLetters() {
 void CanvasGameLetra::showWhichLevel() {
     engine::Text* label = textNivell.get();
     if (!label) return;
-    if (gameMode == GameMode::Random)
+    if (level_.mode() == GameMode::Random)
         label->setText(Idioma::getText(randomLevelTag));
-    else if (gameMode == GameMode::Predefinit && NivellsPredefinits::hasNivell(nivell))
-        label->setText(Idioma::getText(levelTag) + " " + std::to_string(nivell + 1));
+    else if (level_.mode() == GameMode::Predefinit && NivellsPredefinits::hasNivell(level_.nivell()))
+        label->setText(Idioma::getText(levelTag) + " " + std::to_string(level_.nivell() + 1));
     else
         label->setText("");
 }
@@ -123,26 +121,14 @@ void CanvasGameLetra::buttonClickAnswer() {
     startRoutine(deleteUserText());
 }
 
-std::string CanvasGameLetra::foundWords() const {
-    switch (gameMode) {
-        case GameMode::Random: return GamePref::getPlayerWords(randomNivell);
-        case GameMode::Predefinit: return GamePref::getPlayerWords(nivell);
-        default: return "";
-    }
-}
+std::string CanvasGameLetra::foundWords() const { return level_.foundWords(); }
 
 void CanvasGameLetra::recordAccepted(const std::string& word, int points) {
-    const GameMode stored = GamePref::getGameMode();
     // The word and its points are saved together or not at all.
     engine::PreferenceGroup group(engine::prefs());
-    if (stored == GameMode::Random) {
-        GamePref::saveNewPlayerWord(word, randomNivell);
-        GamePref::addScore(points, randomNivell);
-        if (engine::Text* score = textScore.get()) score->setText(std::to_string(GamePref::getScore(randomNivell)));
-    } else if (stored == GameMode::Predefinit) {
-        GamePref::saveNewPlayerWord(word, nivell);
-        GamePref::addScore(points, nivell);
-        if (engine::Text* score = textScore.get()) score->setText(std::to_string(GamePref::getScore(nivell)));
+    if (level_.hasList()) {
+        level_.record(word, points);
+        if (engine::Text* score = textScore.get()) score->setText(std::to_string(level_.score()));
     }
     if (TextUser* field = textUser.get()) field->animationCorrect();
     celebrate(word, points);
@@ -186,15 +172,8 @@ engine::Routine CanvasGameLetra::deleteUserText() {
 // ---- The panel of found words ----
 
 CanvasGameLetra::Progress CanvasGameLetra::progress() const {
-    Progress p;
-    if (gameMode == GameMode::Random) {
-        p = {GamePref::getNWordsRandom(randomNivell), GamePref::getNWordsTrobades(randomNivell),
-             GamePref::getPlayerWords(randomNivell), GamePref::getScore(randomNivell)};
-    } else if (gameMode == GameMode::Predefinit) {
-        p = {NivellsPredefinits::getMaxCombinacions(nivell), GamePref::getNWordsTrobades(nivell),
-             GamePref::getPlayerWords(nivell), GamePref::getScore(nivell)};
-    }
-    return p;
+    if (!level_.hasList()) return {};
+    return {level_.target(), level_.found(), level_.foundWords(), level_.score()};
 }
 
 void CanvasGameLetra::actualitzarTaulerEncerts() {
@@ -257,12 +236,7 @@ void CanvasGameLetra::fitPanel(const std::string& text) {
 // ---- Completion ----
 
 bool CanvasGameLetra::isFinish() const {
-    if (!hasBoard()) return false;
-    if (gameMode == GameMode::Random)
-        return GamePref::getNWordsTrobades(randomNivell) >= GamePref::getNWordsRandom(randomNivell);
-    if (gameMode == GameMode::Predefinit)
-        return GamePref::getNWordsTrobades(nivell) >= NivellsPredefinits::getMaxCombinacions(nivell);
-    return false;
+    return hasBoard() && level_.complete();
 }
 
 void CanvasGameLetra::showCompleted() {
@@ -326,7 +300,7 @@ void CanvasGameLetra::buttonClickHelp() {
 
 std::vector<std::string> CanvasGameLetra::wordsToReveal() const {
     // Only a predefined or a random level has a list of words to reveal.
-    if (!hasBoard() || (gameMode != GameMode::Predefinit && gameMode != GameMode::Random)) return {};
+    if (!hasBoard() || !level_.hasList()) return {};
     return NivellsPredefinits::getParaulesNoPosades();
 }
 

@@ -16,6 +16,7 @@
 #include "game/Scripts/Dovuv/AnswerJudge.h"
 #include "game/Scripts/GameMode.h"
 #include "game/Scripts/LettersGame.h"
+#include "game/Scripts/PlayedLevel.h"
 #include "game/Scripts/TextUser.h"
 
 // The board screen, "LetraGameScene": builds the board of the stored mode
@@ -75,9 +76,6 @@ public:
     engine::Ref<engine::AudioSource> FSXSource;
     int coinsAjuda = 20;
     std::unique_ptr<LettersGame> lg;
-    int nivell = 0;
-    std::string randomNivell;
-    GameMode gameMode = GameMode::Predefinit;
     // The scrolling content that holds textParaules; its height follows the text.
     engine::Ref<engine::Object> contentScroll;
 
@@ -164,4 +162,6 @@ private:
     engine::Routine setRandomParaula(std::vector<std::string> words);
 
     bool judging_ = false;
+    // Read from the stored mode when the screen opens.
+    PlayedLevel level_ = PlayedLevel::predefined(0);
 };

@@ -3,17 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Canvas.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 // The look of the local game service's own screens (the sign-in question
 // and the two list views): a dimmed full-screen canvas with a light rounded
-// panel "ImageBackground". Positions are centre offsets on the 1080 x 1920
-// portrait canvas.
+// panel "ImageBackground". Positions are centre offsets on the portrait
+// canvas.
 namespace LocalGameServiceViews {
 
-inline constexpr float canvasWidth = 1080.0f;
-inline constexpr float canvasHeight = 1920.0f;
+using engine::canvasHeight;
+using engine::canvasWidth;
 inline constexpr float rowHeight = 120.0f;
 
 // The canvas and its panel of the given size.

@@ -1,5 +1,10 @@
 #include "library/Scripts/Plugins/LocalGameServiceWorker.h"
 
+#include <exception>
+
+#include "engine/core/Context.h"
+#include "engine/services/Log.h"
+
 LocalGameServiceWorker::LocalGameServiceWorker() : thread_([this] { run(); }) {}
 
 LocalGameServiceWorker::~LocalGameServiceWorker() {
@@ -33,10 +38,13 @@ void LocalGameServiceWorker::run() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        // A completion that throws must not end the service's thread.
+        // A completion that throws must not end the service's thread; what
+        // it threw goes to the log.
         try {
             job();
         } catch (...) {
+            engine::log().write(engine::LogLevel::Exception,
+                                engine::describeException(std::current_exception(), "local game service"));
         }
         lock.lock();
         busy_ = false;

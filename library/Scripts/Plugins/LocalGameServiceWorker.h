@@ -8,7 +8,8 @@
 
 // The local game service's own thread: jobs run there one at a time in the
 // order they were posted, as a networked service answers later and
-// elsewhere. Destruction runs the jobs still queued, then joins.
+// elsewhere. A job that throws is logged and the next one runs.
+// Destruction runs the jobs still queued, then joins.
 class LocalGameServiceWorker {
 public:
     LocalGameServiceWorker();

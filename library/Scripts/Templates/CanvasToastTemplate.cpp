@@ -2,14 +2,15 @@
 
 #include <memory>
 
+#include "engine/core/Canvas.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
 
-constexpr float canvasWidth = 1080.0f;
-constexpr float canvasHeight = 1920.0f;
+using engine::canvasHeight;
+using engine::canvasWidth;
 
 std::unique_ptr<engine::Object> buildCanvasToast() {
     auto canvas = std::make_unique<engine::Object>("CanvasToast");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 // Checks a screenshot against a list of expectations, one a line, each
 // about a rectangle of the layout canvas (centre x, centre y, width,

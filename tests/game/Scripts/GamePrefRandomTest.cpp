@@ -39,7 +39,6 @@ class GamePrefRandomTest : public DictionaryFixture {
 protected:
     void SetUp() override {
         DictionaryFixture::SetUp();
-        Logs::isDebug = true;
         useLanguage("en");
     }
 

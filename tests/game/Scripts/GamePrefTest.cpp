@@ -33,7 +33,6 @@ public:
 class GamePrefTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Logs::isDebug = true;
         log_ = &septet_test::installMemoryLog(*scope_);
         auto prefs = std::make_unique<RecordingPrefs>();
         prefs_ = prefs.get();

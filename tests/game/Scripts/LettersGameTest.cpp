@@ -24,12 +24,11 @@ int vowelsOn(const Strings& board) {
 class LettersGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Logs::isDebug = false;
+        Logs::setDebug(false);
         scope_->setLog(std::make_unique<engine::MemoryLogSink>());
         scope_->setRandom(std::make_unique<engine::RandomSource>(20240611));
         Idioma::saveIdioma("en");
     }
-    void TearDown() override { Logs::isDebug = true; }
 
     engine::ScopedContext scope_;
     LevelResources& resources_ = installLevelResources();

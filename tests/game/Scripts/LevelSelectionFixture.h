@@ -27,7 +27,6 @@ protected:
 
     void SetUp() override {
         log = &septet_test::installMemoryLog(*scope);
-        Logs::isDebug = true;
         resources = &installLevelResources();
         resources->set("dics/en", englishLevels);
         Idioma::saveIdioma("en");

@@ -151,7 +151,6 @@ class NivellPrefabRandomTest : public DictionaryFixture {
 protected:
     void SetUp() override {
         DictionaryFixture::SetUp();
-        Logs::isDebug = true;
         writeAsset("string.txt", "tag\tes\ten\nno_level\tNo se ha podido crear un nivel\tNo level could be made\n");
         useLanguage("en");
         registerCanvasToastTemplate(engine::world());

@@ -21,7 +21,6 @@ std::string wordsOf(int count) {
 class NivellsPredefinitsLevelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Logs::isDebug = true;
         log_ = &septet_test::installMemoryLog(*scope_);
         Idioma::saveIdioma("en");
         resources_.set("dics/en", "R,A,E,T,S,L,I;ARTS,STAR,TRAILS,REALIST\n"
@@ -93,7 +92,6 @@ TEST(NivellsPredefinitsKeyStringTest, FirstCharacterThenTheRestSorted) {
 
 TEST(NivellsPredefinitsKeyStringTest, AnEmptyBoardHasNoKey) {
     engine::ScopedContext scope;
-    Logs::isDebug = true;
     engine::MemoryLogSink& entries = septet_test::installMemoryLog(*scope);
     EXPECT_EQ(NivellsPredefinits::getLLetresOrdre(""), "");
     EXPECT_EQ(NivellsPredefinits::getLLetresOrdre(Strings{}), "");

@@ -24,7 +24,6 @@ protected:
             "play\tJugar\tPlay\n");
         Idioma::saveIdioma("en");
     }
-    void TearDown() override { Logs::isDebug = true; }
 
     // A label object with its text widget, showing "screen text".
     engine::Object& addLabel(const std::string& name) {
@@ -140,7 +139,7 @@ TEST_F(TextScriptTest, ComposedLabelLowerCasesOnlyTheLaterParts) {
 }
 
 TEST_F(TextScriptTest, ComposedLabelWithoutTagsWarnsWhateverTheDebugSwitch) {
-    Logs::isDebug = false;
+    Logs::setDebug(false);
     engine::Object& label = addLabel("Title");
     label.addComponent<TextScriptNew>();
     show();

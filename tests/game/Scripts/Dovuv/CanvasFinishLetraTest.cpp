@@ -48,7 +48,6 @@ class CanvasFinishLetraTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scope->setLog(std::make_unique<engine::MemoryLogSink>());
-        Logs::isDebug = true;
         resources = &installLevelResources();
         resources->set("dics/en", englishLevels);
         useTranslation("Congratulations!<br>You found all *** words.");

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/sdl/TextMetrics.h"
+#include "engine/render/TextMetrics.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/sdl/PixelRect.h"
+#include "engine/render/PixelRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

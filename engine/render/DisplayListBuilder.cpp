@@ -1,4 +1,4 @@
-#include "engine/sdl/DisplayListBuilder.h"
+#include "engine/render/DisplayListBuilder.h"
 
 #include <algorithm>
 #include <cmath>

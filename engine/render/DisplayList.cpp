@@ -1,4 +1,4 @@
-#include "engine/sdl/DisplayList.h"
+#include "engine/render/DisplayList.h"
 
 namespace engine {
 

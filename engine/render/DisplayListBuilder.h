@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/World.h"
-#include "engine/sdl/DisplayList.h"
+#include "engine/render/DisplayList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 

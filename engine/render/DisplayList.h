@@ -4,8 +4,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/sdl/DrawItem.h"
-#include "engine/sdl/Letterbox.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 

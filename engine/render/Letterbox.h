@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/core/Canvas.h"
 #include "engine/core/Math.h"
-#include "engine/sdl/PixelRect.h"
+#include "engine/render/PixelRect.h"
 
 namespace engine {
 
@@ -12,8 +13,8 @@ namespace engine {
 // y pointing down.
 class Letterbox {
 public:
-    static constexpr float canvasWidth = 1080.0f;
-    static constexpr float canvasHeight = 1920.0f;
+    static constexpr float canvasWidth = engine::canvasWidth;
+    static constexpr float canvasHeight = engine::canvasHeight;
 
     Letterbox(int outputWidth, int outputHeight);
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/TextLayout.h"
+#include "engine/render/TextLayout.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
