@@ -9,9 +9,11 @@ scripts/setup.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$(nproc)"
 ctest --preset ci -j "$(nproc)"
-cmake --preset tsan >/dev/null
+# The ThreadSanitizer and fuzz builds take the dictionaries the first build made.
+dictionaries="$PWD/build/ci/assets"
+cmake --preset tsan -DSEPTET_DICTIONARIES_FROM="$dictionaries" >/dev/null
 cmake --build --preset tsan -j "$(nproc)"
 ctest --preset tsan -j "$(nproc)"
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz -DSEPTET_DICTIONARIES_FROM="$dictionaries" >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 ctest --preset fuzz -j "$(nproc)"

@@ -1,28 +1,37 @@
 #include "app/CommandLine.h"
 
-#include <algorithm>
+#include <CLI/CLI.hpp>
+
 
 CommandLine::CommandLine(int argc, char** argv) : args_(argv + 1, argv + argc) {}
 
-bool CommandLine::takeOption(const std::string& name, std::optional<std::string>& value, std::string& error) {
-    for (std::size_t i = 0; i < args_.size(); ++i) {
-        const std::string& arg = args_[i];
-        if (arg == name) {
-            if (i + 1 >= args_.size()) {
-                error = name + " needs a value";
-                return false;
-            }
-            value = args_[i + 1];
-            args_.erase(args_.begin() + static_cast<long>(i), args_.begin() + static_cast<long>(i) + 2);
-            return true;
-        }
-        if (arg.rfind(name + "=", 0) == 0) {
-            value = arg.substr(name.size() + 1);
-            args_.erase(args_.begin() + static_cast<long>(i));
-            return true;
-        }
+namespace {
+
+// Runs app, which knows one option, over args; args keep the words it does
+// not know, in order. False with "NAME needs a value" when the option lacks
+// its value.
+bool parseOne(CLI::App& app, const std::string& name, std::vector<std::string>& args, std::string& error) {
+    app.set_help_flag();
+    app.allow_extras();
+    try {
+        // CLI11 takes the words last first.
+        std::vector<std::string> words(args.rbegin(), args.rend());
+        app.parse(words);
+    } catch (const CLI::ParseError&) {
+        error = name + " needs a value";
+        return false;
     }
+    args = app.remaining();
     return true;
+}
+
+}  // namespace
+
+bool CommandLine::takeOption(const std::string& name, std::optional<std::string>& value, std::string& error) {
+    CLI::App app;
+    app.add_option_function<std::string>(name, [&value](const std::string& given) { value = given; })
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeFirst);
+    return parseOne(app, name, args_, error);
 }
 
 bool CommandLine::takeOption(const std::string& name, std::optional<std::filesystem::path>& value,
@@ -40,8 +49,9 @@ bool CommandLine::takeOption(const std::string& name, std::optional<std::filesys
 }
 
 bool CommandLine::takeFlag(const std::string& name) {
-    auto it = std::find(args_.begin(), args_.end(), name);
-    if (it == args_.end()) return false;
-    args_.erase(it);
-    return true;
+    CLI::App app;
+    bool given = false;
+    app.add_flag(name, given);
+    std::string error;
+    return parseOne(app, name, args_, error) && given;
 }

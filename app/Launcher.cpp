@@ -9,6 +9,7 @@
 #include "engine/services/FileLogSink.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "game/BDD/DataBaseAccess.h"
+#include "game/Languages/Languages.h"
 #include "game/Screens/GameScreens.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/BuildSettings.h"
@@ -30,11 +31,7 @@ fs::path executableFolder() {
 }
 }  // namespace
 
-bool Launcher::isLanguage(const std::string& code) {
-    for (const char* known : {"ca", "de", "en", "es", "fr", "it", "nl", "pt", "ru", "hu"})
-        if (code == known) return true;
-    return false;
-}
+bool Launcher::isLanguage(const std::string& code) { return Languages::isInterface(code); }
 
 fs::path Launcher::dataFolder(const LaunchOptions& options) {
     if (options.dataDir) return fs::absolute(*options.dataDir);

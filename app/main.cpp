@@ -11,15 +11,17 @@
 #include "app/CommandLine.h"
 #include "app/cli/LevelsCommand.h"
 #include "app/cli/WordsCommand.h"
-#include "app/DesktopGame.h"
+#include "app/FrontEndModule.h"
 #include "app/Launcher.h"
-#include "app/Screenshot.h"
 #include "app/ScriptRunner.h"
+#include "game/Languages/Languages.h"
 #include "library/Scripts/BuildSettings.h"
 
 namespace {
 
-const char* usageText =
+// The usage, with the languages of the table.
+std::string usageText() {
+    return std::string(
     "Usage:\n"
     "  septet [--data-dir D]                       start the game\n"
     "  septet [--data-dir D] --script FILE|-       play a scripted headless session\n"
@@ -33,11 +35,12 @@ const char* usageText =
     "Options:\n"
     "  --data-dir D   folder for the saved game (default: $SEPTET_DATA_DIR, or\n"
     "                 $XDG_DATA_HOME/septet)\n"
-    "  --lang L       play in language L (ca de en es fr it nl pt ru hu) from now on\n"
+    "  --lang L       play in language L (") + Languages::interfaceList() + ") from now on\n"
     "  --assets DIR   the game's asset folder (default: $SEPTET_ASSETS, or the\n"
     "                 installed one)\n"
     "  --size WxH     the window's size in points, or the screenshot's in pixels\n"
     "                 (default: fit the display; 540x960 for screenshots)\n";
+}
 
 // "540x960" as a width and a height, both positive.
 bool parseSize(const std::string& text, int& width, int& height) {
@@ -55,7 +58,16 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return width > 0 && height > 0 && width <= 8192 && height <= 8192;
 }
 
-int runScript(const LaunchOptions& options, const std::string& file, const std::optional<Screenshot::Options>& shot) {
+// The desktop front end, loaded only by the runs that show the game.
+FrontEnd* frontEnd() {
+    std::string error;
+    FrontEnd* loaded = FrontEndModule::load(error);
+    if (!loaded) std::cerr << "septet: " << error << '\n';
+    return loaded;
+}
+
+int runScript(const LaunchOptions& options, const std::string& file,
+              const std::optional<FrontEnd::ScreenshotOptions>& shot) {
     std::ifstream fileStream;
     std::istream* in = &std::cin;
     if (file != "-") {
@@ -71,7 +83,10 @@ int runScript(const LaunchOptions& options, const std::string& file, const std::
         }
         in = &fileStream;
     }
-    if (shot) return Screenshot::run(options, *in, *shot);
+    if (shot) {
+        FrontEnd* desktop = frontEnd();
+        return desktop ? desktop->screenshot(options, *in, *shot) : 1;
+    }
     auto game = Launcher::start(options);
     if (!game) return 1;
     ScriptRunner runner(std::cout, std::cerr);
@@ -81,8 +96,9 @@ int runScript(const LaunchOptions& options, const std::string& file, const std::
 // Where the command-line tools' log goes without --verbose.
 const char* const commandLogName = "commands.log";
 
-int startGame(const LaunchOptions& options, const DesktopGame::Options& window) {
-    return DesktopGame::run(options, window);
+int startGame(const LaunchOptions& options, const FrontEnd::WindowOptions& window) {
+    FrontEnd* desktop = frontEnd();
+    return desktop ? desktop->play(options, window) : 1;
 }
 
 }  // namespace
@@ -118,7 +134,7 @@ int main(int argc, char** argv) {
         }
         if (options.language && !Launcher::isLanguage(*options.language)) {
             std::cerr << "septet: unknown language \"" << *options.language
-                      << "\" (ca, de, en, es, fr, it, nl, pt, ru, hu)\n";
+                      << "\" (" << Languages::interfaceList(", ") << ")\n";
             return 2;
         }
     }
@@ -134,7 +150,7 @@ int main(int argc, char** argv) {
     }
     const auto& args = line.remaining();
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << usageText << '\n' << ScriptRunner::usage();
+        std::cout << usageText() << '\n' << ScriptRunner::usage();
         return 0;
     }
     if (!args.empty() && args[0] == "--version") {
@@ -146,7 +162,7 @@ int main(int argc, char** argv) {
             std::cerr << "septet: unexpected argument \"" << args[0] << "\" after --script\n";
             return 2;
         }
-        std::optional<Screenshot::Options> shot;
+        std::optional<FrontEnd::ScreenshotOptions> shot;
         if (screenshot) {
             shot.emplace();
             shot->output = *screenshot;
@@ -171,5 +187,5 @@ int main(int argc, char** argv) {
         std::cerr << "septet: unknown command \"" << args[0] << "\" (see septet --help)\n";
         return 2;
     }
-    return startGame(options, DesktopGame::Options{width, height});
+    return startGame(options, FrontEnd::WindowOptions{width, height});
 }

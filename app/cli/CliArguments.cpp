@@ -1,5 +1,7 @@
 #include "app/cli/CliArguments.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <memory>
 #include <system_error>
@@ -7,13 +9,36 @@
 #include "engine/core/Context.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "game/BDD/WordText.h"
+#include "game/Languages/Languages.h"
+
+namespace {
+
+// The option a CLI11 error names: its message starts with "--name: ".
+std::string optionOf(const CLI::ParseError& error) {
+    const std::string message = error.what();
+    return message.substr(0, message.find(':'));
+}
+
+}  // namespace
 
 void CliArguments::read(const std::vector<std::string>& args, const ValueOptions& options) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") help = true;
-        else if (arg == "--lang") lang = takeValue(args, i);
-        else if (auto option = options.find(arg); option != options.end()) option->second(takeValue(args, i));
+    CLI::App app;
+    app.set_help_flag();
+    // Words CLI11 does not know stay in order: they are the command, its
+    // operands and the unknown options.
+    app.allow_extras();
+    app.add_flag("--help", help);
+    app.add_option_function<std::string>("--lang", [this](const std::string& value) { lang = value; })
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    for (const auto& [name, take] : options) {
+        app.add_option_function<std::vector<std::string>>(
+               name, [&take](const std::vector<std::string>& values) {
+                   for (const std::string& value : values) take(value);
+               })
+            ->allow_extra_args(false);
+    }
+    for (const std::string& arg : parse(app, args)) {
+        if (arg == "-h") help = true;
         else if (arg.size() > 1 && arg.rfind("--", 0) == 0) throw BadArguments("unknown option " + arg);
         else if (command.empty()) command = arg;
         else operands.push_back(arg);
@@ -30,15 +55,22 @@ void CliArguments::expectOperands(std::size_t min, std::size_t max) const {
     if (operands.size() > max) throw BadArguments(command + ": unexpected argument \"" + operands[max] + "\"");
 }
 
-std::string CliArguments::takeValue(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 >= args.size()) throw BadArguments(args[i] + " needs a value");
-    return args[++i];
+std::vector<std::string> CliArguments::parse(CLI::App& app, const std::vector<std::string>& args) {
+    try {
+        // CLI11 takes the words last first.
+        app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+    } catch (const CLI::ArgumentMismatch& e) {
+        throw BadArguments(optionOf(e) + " needs a value");
+    } catch (const CLI::ParseError& e) {
+        throw BadArguments(e.what());
+    }
+    return app.remaining();
 }
 
 std::string CliArguments::checkedLanguage(const std::string& text) {
     std::string code = WordText::toLower(text);
-    if (std::find(kLanguages.begin(), kLanguages.end(), code) == kLanguages.end()) {
-        throw BadArguments("unknown language \"" + text + "\" (one of ca de en es fr it nl pt)");
+    if (!Languages::isGame(code)) {
+        throw BadArguments("unknown language \"" + text + "\" (one of " + Languages::gameList() + ")");
     }
     return code;
 }

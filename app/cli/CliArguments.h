@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
 // The words of a `septet words` or `septet levels` command line: the command
 // word, its operands, --lang and --help, with the checks and exit statuses
 // those commands share.
@@ -25,7 +29,6 @@ public:
 
     static constexpr int kFailed = 1;
     static constexpr int kBadArguments = 2;
-    static constexpr std::array<std::string_view, 8> kLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
 
     // The options other than --lang that take a value, each with what it
     // does with the value, in the order the options stand.
@@ -37,18 +40,20 @@ public:
     std::vector<std::string> operands;
     bool help = false;
 
-    // Reads args in order: --help or -h, --lang V, the value options; any
-    // other word of two or more characters that starts with "--" is an
-    // unknown option; the first remaining word is the command, the rest its
-    // operands.
+    // Reads args with CLI11: --help or -h, --lang V (the last one counts),
+    // the value options, each as often as given; any other word of two or
+    // more characters that starts with "--" is an unknown option; the first
+    // remaining word is the command, the rest its operands, in order.
     void read(const std::vector<std::string>& args, const ValueOptions& options);
     // The language of --lang, lower case, which the command needs.
     std::string language() const;
     // Fails unless the command has between min and max operands.
     void expectOperands(std::size_t min, std::size_t max) const;
 
-    // The word after option args[i]; i moves onto it.
-    static std::string takeValue(const std::vector<std::string>& args, std::size_t& i);
+    // Parses args with app, which allows extras, and gives the words it
+    // does not know, in order; an option without its value fails with
+    // "--name needs a value".
+    static std::vector<std::string> parse(CLI::App& app, const std::vector<std::string>& args);
     // A game language code in any case, in lower case.
     static std::string checkedLanguage(const std::string& text);
     // The saved game of another folder: its data folder and its preference

@@ -7,6 +7,8 @@
 
 #include "app/Launcher.h"
 #include "app/cli/CliArguments.h"
+#include "app/cli/SessionLanguage.h"
+#include "game/Languages/Languages.h"
 #include "engine/core/Context.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "game/Scripts/GamePref.h"
@@ -27,7 +29,9 @@ using Request = CliArguments;
 
 constexpr int kFailed = CliArguments::kFailed;
 
-const char* kUsage =
+// The whole usage, with the game languages of the table.
+std::string usage() {
+    return std::string(
     "Usage:\n"
     "  septet levels verify\n"
     "      checks the predefined levels of every language; one line per language\n"
@@ -40,8 +44,9 @@ const char* kUsage =
     "      draws a new random level, makes it the current one of L, and prints its\n"
     "      identifier, then its words one a line\n"
     "\n"
-    "L is one of ca de en es fr it nl pt; the player's own language setting is\n"
+    "L is one of ") + Languages::gameList() + "; the player's own language setting is\n"
     "left as it is. Every command takes --data-dir D, the folder of the saved game.\n";
+}
 
 const char* kListHelp =
     "Usage: septet levels list --lang L\n"
@@ -85,19 +90,16 @@ int levelNumber(const std::string& text, const std::string& lang) {
 // command's output; both come back as they were.
 class CommandRun {
 public:
-    explicit CommandRun(const std::string& lang) : previousDebug_(Logs::isDebug.load()) {
+    explicit CommandRun(const std::string& lang) : previousDebug_(Logs::isDebug.load()), language_(lang) {
         Logs::isDebug = false;
-        Idioma::setSessionIdioma(lang);
     }
-    ~CommandRun() {
-        Idioma::setSessionIdioma("");
-        Logs::isDebug = previousDebug_;
-    }
+    ~CommandRun() { Logs::isDebug = previousDebug_; }
     CommandRun(const CommandRun&) = delete;
     CommandRun& operator=(const CommandRun&) = delete;
 
 private:
     bool previousDebug_;
+    SessionLanguage language_;
 };
 
 std::string joinedByCommas(const std::vector<std::string>& items) {
@@ -166,12 +168,12 @@ int randomLevel(const Request& request, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-const char* helpOf(const std::string& command) {
+std::string helpOf(const std::string& command) {
     if (command == "list") return kListHelp;
     if (command == "show") return kShowHelp;
     if (command == "random") return kRandomHelp;
     if (command == "verify") return kVerifyHelp;
-    return kUsage;
+    return usage();
 }
 
 int dispatch(const Request& request, std::ostream& out, std::ostream& err) {

@@ -1,5 +1,7 @@
 #include "app/cli/LevelsVerify.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +10,8 @@
 #include <set>
 
 #include "app/cli/CliArguments.h"
+#include "app/cli/SessionLanguage.h"
+#include "game/Languages/Languages.h"
 #include "engine/core/Context.h"
 #include "engine/text/Utf8.h"
 #include "game/BDD/QuerysBDD.h"
@@ -50,17 +54,26 @@ struct Request {
 // Every word is an option: verify takes no command word nor operands.
 Request parse(const std::vector<std::string>& args) {
     Request request;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto value = [&] { return CliArguments::takeValue(args, i); };
-        if (arg == "--help" || arg == "-h") request.help = true;
-        else if (arg == "--lang") request.langs.push_back(CliArguments::checkedLanguage(value()));
-        else if (arg == "--offensive") request.offensive = value();
-        else if (arg == "--data-dir") CliArguments::useDataFolder(value());
+    CLI::App app;
+    app.set_help_flag();
+    app.allow_extras();
+    app.add_flag("--help", request.help);
+    app.add_option_function<std::vector<std::string>>("--lang",
+                                                      [&](const std::vector<std::string>& langs) {
+                                                          for (const std::string& lang : langs)
+                                                              request.langs.push_back(CliArguments::checkedLanguage(lang));
+                                                      })
+        ->allow_extra_args(false);
+    app.add_option_function<std::string>("--offensive", [&](const std::string& folder) { request.offensive = folder; })
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option_function<std::string>("--data-dir", [](const std::string& folder) { CliArguments::useDataFolder(folder); })
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    for (const std::string& arg : CliArguments::parse(app, args)) {
+        if (arg == "-h") request.help = true;
         else if (arg.rfind("-", 0) == 0) throw CliArguments::BadArguments("unknown option " + arg);
         else throw CliArguments::BadArguments("unexpected argument \"" + arg + "\"");
     }
-    if (request.langs.empty()) request.langs.assign(CliArguments::kLanguages.begin(), CliArguments::kLanguages.end());
+    if (request.langs.empty()) request.langs = Languages::gameCodes();
     return request;
 }
 
@@ -73,16 +86,6 @@ std::optional<fs::path> offensiveFolder(const Request& request) {
     return std::nullopt;
 #endif
 }
-
-// Makes lang the current language for its lifetime, for this run only:
-// the player's stored language is never touched.
-class LanguageScope {
-public:
-    explicit LanguageScope(const std::string& lang) { Idioma::setSessionIdioma(lang); }
-    ~LanguageScope() { Idioma::setSessionIdioma(""); }
-    LanguageScope(const LanguageScope&) = delete;
-    LanguageScope& operator=(const LanguageScope&) = delete;
-};
 
 bool inAlphabet(const std::string& letter, const std::string& lang) {
     const LettersGame::Alphabet alphabet = LettersGame::alphabetOf(lang);
@@ -232,7 +235,7 @@ bool verifyLanguage(const std::string& lang, const std::optional<fs::path>& offe
     if (!offensiveDir || !fs::is_directory(*offensiveDir)) {
         faults.emplace_back("no offensive-word lists to check against (pass --offensive DIR)");
     } else {
-        const LanguageScope scope(lang);
+        const SessionLanguage scope(lang);
         try {
             LevelsVerify::Rules rules;
             rules.known = [&](std::string_view word) { return QuerysBDD::isKnown(word, lang); };

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/cli/CliArguments.h"
+#include "game/Languages/Languages.h"
 #include "engine/core/Context.h"
 #include "game/BDD/QuerysBDD.h"
 #include "game/BDD/SqliteException.h"
@@ -21,7 +22,9 @@ using BadArguments = CliArguments::BadArguments;
 constexpr int kDictionaryFailed = CliArguments::kFailed;
 constexpr std::size_t kBoardUnits = 7;
 
-const char* kUsage =
+// The whole usage, with the game languages of the table.
+std::string usage() {
+    return std::string(
     "Usage:\n"
     "  septet words check --lang L WORD...\n"
     "      one line per word: the word, a tab, yes or no (in the dictionary of L)\n"
@@ -32,9 +35,10 @@ const char* kUsage =
     "  septet words board --lang L U1,U2,U3,U4,U5,U6,U7\n"
     "      every word the board query returns for the board, in display form\n"
     "\n"
-    "L is one of ca de en es fr it nl pt. A board is seven letter units of L, the\n"
+    "L is one of ") + Languages::gameList() + ". A board is seven letter units of L, the\n"
     "required one first (Catalan units such as L·L and NY are written whole).\n"
     "Every command takes --data-dir D, the folder of the installed dictionaries.\n";
+}
 
 const char* kCheckHelp =
     "Usage: septet words check --lang L WORD...\n"
@@ -141,12 +145,12 @@ int board(const Request& request, std::ostream& out) {
     return 0;
 }
 
-const char* helpOf(const std::string& command) {
+std::string helpOf(const std::string& command) {
     if (command == "check") return kCheckHelp;
     if (command == "judge") return kJudgeHelp;
     if (command == "normalize") return kNormalizeHelp;
     if (command == "board") return kBoardHelp;
-    return kUsage;
+    return usage();
 }
 
 int dispatch(const Request& request, std::ostream& out) {

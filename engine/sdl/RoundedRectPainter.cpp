@@ -25,20 +25,11 @@ float coverage(int x, int y, int r) {
 }
 }  // namespace
 
-RoundedRectPainter::~RoundedRectPainter() {
-    for (auto& [radius, texture] : corners_)
-        if (texture) SDL_DestroyTexture(texture);
-}
-
 SDL_Texture* RoundedRectPainter::corner(int radius) {
-    if (auto it = corners_.find(radius); it != corners_.end()) return it->second;
-    if (corners_.size() >= keptMasks) {
-        for (auto& [r, texture] : corners_)
-            if (texture) SDL_DestroyTexture(texture);
-        corners_.clear();
-    }
-    SDL_Texture* texture = nullptr;
-    if (SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_RGBA32)) {
+    if (auto it = corners_.find(radius); it != corners_.end()) return it->second.get();
+    if (corners_.size() >= keptMasks) corners_.clear();
+    TextureOwner texture;
+    if (const SurfaceOwner mask{SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_RGBA32)}) {
         for (int y = 0; y < radius; ++y) {
             auto* row = static_cast<std::uint8_t*>(mask->pixels) + y * mask->pitch;
             for (int x = 0; x < radius; ++x) {
@@ -46,12 +37,10 @@ SDL_Texture* RoundedRectPainter::corner(int radius) {
                 row[4 * x + 3] = byte(coverage(x, y, radius));
             }
         }
-        texture = SDL_CreateTextureFromSurface(renderer_, mask);
-        SDL_FreeSurface(mask);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        texture.reset(SDL_CreateTextureFromSurface(renderer_, mask.get()));
+        if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     }
-    corners_[radius] = texture;
-    return texture;
+    return (corners_[radius] = std::move(texture)).get();
 }
 
 void RoundedRectPainter::draw(const PixelRect& rect, float radius, Color color) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/sdl/PixelRect.h"
+#include "engine/sdl/SdlOwners.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,7 +18,6 @@ namespace engine {
 class RoundedRectPainter {
 public:
     explicit RoundedRectPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~RoundedRectPainter();
     RoundedRectPainter(const RoundedRectPainter&) = delete;
     RoundedRectPainter& operator=(const RoundedRectPainter&) = delete;
 
@@ -31,7 +31,7 @@ private:
     static constexpr std::size_t keptMasks = 64;
 
     SDL_Renderer* renderer_;
-    std::map<int, SDL_Texture*> corners_;
+    std::map<int, TextureOwner> corners_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/sdl/SdlOwners.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -79,10 +81,7 @@ int SdlWindow::refreshRate() const {
 }
 
 void SdlWindow::setIcon(const std::filesystem::path& png) {
-    if (SDL_Surface* icon = IMG_Load(png.c_str())) {
-        SDL_SetWindowIcon(window_, icon);
-        SDL_FreeSurface(icon);
-    }
+    if (const SurfaceOwner icon{IMG_Load(png.c_str())}) SDL_SetWindowIcon(window_, icon.get());
 }
 
 bool SdlWindow::savePng(const std::filesystem::path& file, std::string& error) const {
@@ -93,18 +92,17 @@ bool SdlWindow::savePng(const std::filesystem::path& file, std::string& error) c
     } else {
         outputSize(w, h);
     }
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    const SurfaceOwner shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!shot) {
         error = SDL_GetError();
         return false;
     }
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     if (!ok) error = std::string("cannot read the picture back: ") + SDL_GetError();
-    if (ok && IMG_SavePNG(shot, file.c_str()) != 0) {
+    if (ok && IMG_SavePNG(shot.get(), file.c_str()) != 0) {
         error = std::string("cannot write ") + file.string() + ": " + IMG_GetError();
         ok = false;
     }
-    SDL_FreeSurface(shot);
     return ok;
 }
 

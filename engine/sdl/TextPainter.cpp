@@ -27,11 +27,6 @@ std::pair<float, float> alignShares(TextAlign align) {
 }
 }  // namespace
 
-TextPainter::~TextPainter() {
-    for (auto& [key, l] : lines_)
-        if (l.texture) SDL_DestroyTexture(l.texture);
-}
-
 const TextLayout::Result& TextPainter::layout(const DrawItem& item) {
     const int pixels = std::max(1, static_cast<int>(std::lround(item.fontPixels)));
     const int w = static_cast<int>(std::lround(item.rect.w));
@@ -52,15 +47,14 @@ TextPainter::Line* TextPainter::line(const std::string& text, int pixels, bool b
     if (it == lines_.end()) {
         Line made;
         if (TTF_Font* font = fonts_.font(pixels, bold)) {
-            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-                made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            if (const SurfaceOwner surface{TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})}) {
+                made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
                 made.width = surface->w;
                 made.height = surface->h;
-                SDL_FreeSurface(surface);
-                if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+                if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
             }
         }
-        it = lines_.emplace(std::move(key), made).first;
+        it = lines_.emplace(std::move(key), std::move(made)).first;
     }
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
@@ -77,9 +71,9 @@ void TextPainter::draw(const DrawItem& item) {
                 const float x = item.rect.x + (item.rect.w - static_cast<float>(l->width)) * hShare;
                 // Whole pixels: the glyphs were set for the pixel grid.
                 const SDL_Rect at{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), l->width, l->height};
-                SDL_SetTextureColorMod(l->texture, byte(item.color.r), byte(item.color.g), byte(item.color.b));
-                SDL_SetTextureAlphaMod(l->texture, byte(item.color.a));
-                SDL_RenderCopy(renderer_, l->texture, nullptr, &at);
+                SDL_SetTextureColorMod(l->texture.get(), byte(item.color.r), byte(item.color.g), byte(item.color.b));
+                SDL_SetTextureAlphaMod(l->texture.get(), byte(item.color.a));
+                SDL_RenderCopy(renderer_, l->texture.get(), nullptr, &at);
             }
         }
         y += set.lineHeight;
@@ -89,11 +83,7 @@ void TextPainter::draw(const DrawItem& item) {
 void TextPainter::endFrame() {
     ++frame_;
     if (lines_.size() > keptEntries) {
-        std::erase_if(lines_, [this](auto& entry) {
-            const bool old = frame_ - entry.second.lastUsed > unusedFrames;
-            if (old && entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-            return old;
-        });
+        std::erase_if(lines_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > unusedFrames; });
     }
     if (layouts_.size() > keptEntries)
         std::erase_if(layouts_, [this](auto& entry) { return frame_ - entry.second.lastUsed > unusedFrames; });

@@ -6,6 +6,7 @@
 
 #include "engine/sdl/DrawItem.h"
 #include "engine/sdl/FontCache.h"
+#include "engine/sdl/SdlOwners.h"
 #include "engine/sdl/TextLayout.h"
 
 struct SDL_Renderer;
@@ -19,7 +20,6 @@ namespace engine {
 class TextPainter {
 public:
     TextPainter(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
-    ~TextPainter();
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
 
@@ -29,7 +29,7 @@ public:
 
 private:
     struct Line {
-        SDL_Texture* texture = nullptr;
+        TextureOwner texture;
         int width = 0;
         int height = 0;
         long lastUsed = 0;

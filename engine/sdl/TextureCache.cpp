@@ -9,21 +9,14 @@
 
 namespace engine {
 
-TextureCache::~TextureCache() {
-    for (auto& [name, e] : pictures_)
-        for (Sized& s : e.sizes)
-            if (s.texture) SDL_DestroyTexture(s.texture);
-}
-
 bool TextureCache::load(const std::string& name, PictureScaler::Picture& out) {
     auto file = ctx().resources().picturePath(name);
     if (!file) {
         log().write(LogLevel::Warning, "No picture named '" + name + "'");
         return false;
     }
-    SDL_Surface* loaded = IMG_Load(file->c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
+    const SurfaceOwner loaded(IMG_Load(file->c_str()));
+    const SurfaceOwner rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba) {
         log().write(LogLevel::Warning, "Cannot read the picture " + file->string() + ": " + IMG_GetError());
         return false;
@@ -34,7 +27,6 @@ bool TextureCache::load(const std::string& name, PictureScaler::Picture& out) {
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(&out.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
                     static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
     return true;
 }
 
@@ -48,14 +40,14 @@ TextureCache::Entry& TextureCache::entry(std::string_view name) {
     return it->second;
 }
 
-SDL_Texture* TextureCache::make(const Entry& e, const Size& size) const {
+TextureOwner TextureCache::make(const Entry& e, const Size& size) const {
     const auto [w, h, radius] = size;
     PictureScaler::Picture sized = PictureScaler::resize(e.source, w, h);
     PictureScaler::roundCorners(sized, static_cast<float>(radius));
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    TextureOwner texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, sized.rgba.data(), w * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(texture.get(), nullptr, sized.rgba.data(), w * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     return texture;
 }
 
@@ -66,14 +58,11 @@ SDL_Texture* TextureCache::picture(std::string_view name, int width, int height,
     for (auto it = e.sizes.begin(); it != e.sizes.end(); ++it) {
         if (it->size != size) continue;
         e.sizes.splice(e.sizes.begin(), e.sizes, it);
-        return it->texture;
+        return it->texture.get();
     }
-    if (e.sizes.size() >= sizesKept) {
-        if (e.sizes.back().texture) SDL_DestroyTexture(e.sizes.back().texture);
-        e.sizes.pop_back();
-    }
+    if (e.sizes.size() >= sizesKept) e.sizes.pop_back();
     e.sizes.push_front({size, make(e, size)});
-    return e.sizes.front().texture;
+    return e.sizes.front().texture.get();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/sdl/PictureScaler.h"
+#include "engine/sdl/SdlOwners.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,7 +25,6 @@ public:
     static constexpr int largest = 4096;
 
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
@@ -37,7 +37,7 @@ private:
     using Size = std::tuple<int, int, int>;
     struct Sized {
         Size size;
-        SDL_Texture* texture;
+        TextureOwner texture;
     };
     struct Entry {
         bool found = false;
@@ -47,7 +47,7 @@ private:
 
     Entry& entry(std::string_view name);
     static bool load(const std::string& name, PictureScaler::Picture& out);
-    SDL_Texture* make(const Entry& entry, const Size& size) const;
+    TextureOwner make(const Entry& entry, const Size& size) const;
 
     SDL_Renderer* renderer_;
     std::map<std::string, Entry, std::less<>> pictures_;

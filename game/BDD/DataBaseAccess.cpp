@@ -14,6 +14,7 @@
 #include "game/BDD/SqliteException.h"
 #include "game/BDD/WordText.h"
 #include "game/BDD/ZipExtractor.h"
+#include "game/Languages/Languages.h"
 #include "library/Scripts/AppParams.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 
@@ -31,9 +32,6 @@ constexpr const char* kInstallLock = "dictionaries.lock";
 // The largest dictionary an archive may unpack to: six times the largest
 // that ships, so a zip bomb stops long before the disk is full.
 constexpr std::uint64_t kMaxDictionaryBytes = 64ull << 20;
-
-// The game languages, each with a dictionary of its own.
-constexpr std::array<std::string_view, 8> kDictionaryLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
 
 std::filesystem::path installLockPath() { return folder().root() / kInstallLock; }
 
@@ -75,11 +73,7 @@ void DataBaseAccess::discardInstalled(std::string_view lang) { folder().remove(g
 std::string DataBaseAccess::getName() { return getName(Idioma::getIdioma()); }
 
 std::string DataBaseAccess::getName(std::string_view lang) {
-    static constexpr std::array<std::string_view, 7> kOwnDictionary{"ca", "de", "es", "fr", "it", "nl", "pt"};
-    for (std::string_view code : kOwnDictionary) {
-        if (lang == code) return WordText::toUpper(code);
-    }
-    return "EN";
+    return std::string(Languages::of(lang).dictionary);
 }
 
 std::string DataBaseAccess::getDBName() { return getDBName(Idioma::getIdioma()); }
@@ -164,7 +158,9 @@ void DataBaseAccess::removeLeftovers() {
         logLine(engine::LogLevel::Info,
                 "Removed " + std::to_string(temporary) + " temporary files left by an interrupted write");
     }
-    for (std::string_view lang : kDictionaryLanguages) {
+    for (const Languages::Entry& language : Languages::kAll) {
+        if (!language.game) continue;
+        const std::string_view lang = language.code;
         // The archive and the part file of the older extraction.
         for (const std::string& name : {getDBNameZip(lang), getDBName(lang) + ".part"}) {
             if (folder().remove(name)) logLine(engine::LogLevel::Info, "Removed " + name + " left by an interrupted installation");

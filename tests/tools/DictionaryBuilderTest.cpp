@@ -38,18 +38,20 @@ TEST_F(DictionaryBuilderTest, ReviewedListsAddWordsAndRemoveNamesAndAbbreviation
     EXPECT_THROW(builder.addReviewedWords({"l'aigua"}), std::runtime_error);
 }
 
-TEST_F(DictionaryBuilderTest, ExpandedFormsLoseTheirCliticChainsButListedWordsStay) {
+TEST_F(DictionaryBuilderTest, ExpandedFormsLoseTheirLongCliticChainsButListedWordsStay) {
     const auto [aff, dic] = hunspell("es", {"dar"});
     const HunspellLexicon lexicon(aff, dic);
     DictionaryBuilder builder("es", lexicon, {});
-    builder.addWordList(write("spanish", "dar\npaste\npas\npasteles\n"));
-    builder.addExpandedForms(write("forms", "dar\ndarme\ndármelo\ndárselas\ndámelo\nPedro\npaste\n"));
-    builder.pruneClitics({"DARSELAS"});
-    // dármelo goes; dárselas is a common word; pasteles (pas + te + les)
-    // came from a word list, so no rule touches it; Pedro is capitalized.
-    // dámelo stays: its shorter form "dame" is not in this dictionary.
+    builder.addWordList(write("spanish", "dar\npaste\npas\npasteles\nrevisar\n"));
+    builder.addExpandedForms(write("forms", "dar\ndarme\ndármelo\nrevisando\nrevisándome\nrevisándomelo\n"
+                                            "revisándoselas\nrevisándose\nPedro\npaste\n"));
+    builder.pruneClitics({"REVISANDOSELAS"});
+    // revisándomelo goes; revisándoselas is a common word; dármelo is short
+    // enough for a board; pasteles (pas + te + les) came from a word list,
+    // so no rule touches it; Pedro is capitalized.
     EXPECT_THAT(builder.words(),
-                UnorderedElementsAre("DAR", "DARME", "DARSELAS", "DAMELO", "PASTE", "PAS", "PASTELES"));
+                UnorderedElementsAre("DAR", "DARME", "DARMELO", "PASTE", "PAS", "PASTELES", "REVISAR", "REVISANDO",
+                                     "REVISANDOME", "REVISANDOSELAS", "REVISANDOSE"));
     EXPECT_EQ(builder.counts().chains, 1u);
 }
 

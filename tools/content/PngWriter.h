@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-// Writes 8-bit RGBA pictures as PNG files (zlib-compressed, no filter).
+// Writes 8-bit RGBA pictures as PNG files.
 class PngWriter {
 public:
     // rgba: width x height pixels, rows top to bottom, four bytes each.

@@ -8,6 +8,8 @@
 //       [--words FILE]... [--expanded FILE]... [--reviewed DIR]
 //       --database ES.rar --out ES.zip
 
+#include <CLI/CLI.hpp>
+
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -20,6 +22,7 @@
 #include "tools/dictionary/DictionaryBuilder.h"
 #include "tools/dictionary/DictionaryWriter.h"
 #include "tools/words/KnownWords.h"
+#include "tools/words/ToolCommandLine.h"
 #include "tools/words/WordSources.h"
 
 namespace fs = std::filesystem;
@@ -38,18 +41,14 @@ struct Options {
 
 Options parseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        std::string flag = argv[i];
-        if (i + 1 >= argc) throw std::runtime_error("missing value after " + flag);
-        std::string value = argv[++i];
-        if (flag == "--lang") options.lang = value;
-        else if (flag == "--words") options.wordLists.emplace_back(value);
-        else if (flag == "--expanded") options.expanded.emplace_back(value);
-        else if (flag == "--reviewed") options.reviewed = value;
-        else if (flag == "--database") options.database = value;
-        else if (flag == "--out") options.archive = value;
-        else throw std::runtime_error("unknown option " + flag);
-    }
+    CLI::App app;
+    app.add_option("--lang", options.lang)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--words", options.wordLists)->allow_extra_args(false);
+    app.add_option("--expanded", options.expanded)->allow_extra_args(false);
+    app.add_option("--reviewed", options.reviewed)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--database", options.database)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--out", options.archive)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    ToolCommandLine::parse(app, argc, argv);
     if (options.lang.empty() || options.wordLists.empty() || options.database.empty() || options.archive.empty()) {
         throw std::runtime_error(
             "usage: --lang L --words FILE... [--expanded FILE]... [--reviewed DIR] --database F --out F.zip");

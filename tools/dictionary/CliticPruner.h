@@ -11,8 +11,9 @@
 // the dictionary several times larger. A form goes when it is a verb form
 // with two clitics (or a participle with one), its form with one clitic
 // less and its bare verb are in the dictionary too, and it is not among the
-// language's common words. A verb with a single clitic (dame, dimmi,
-// vederlo) always stays, and so do words that merely end like a chain
+// language's common words. The dictionary builder spares chains of eight
+// letters or fewer (dármelo, portamelo). A verb with a single clitic (dame,
+// dimmi, vederlo) always stays, and so do words that merely end like a chain
 // (pasteles, caramelos, amici).
 class CliticPruner {
 public:

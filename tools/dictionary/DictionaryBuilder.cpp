@@ -14,6 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Chains short enough to fit a board's spirit stay (dármelo, dimmelo,
+// portamelo): a player may well type them. The long ones are the bulk.
+constexpr std::size_t kSparedChainLength = 8;
+
 template <class Each>
 void forEachLine(const fs::path& file, Each&& each) {
     std::ifstream in(file);
@@ -111,7 +115,8 @@ void DictionaryBuilder::pruneClitics(const std::unordered_set<std::string>& comm
     const CliticPruner pruner(CliticPruner::rulesFor(lang_));
     std::vector<std::string> chains;
     for (const std::string& word : expandedOnly_) {
-        if (!common.contains(word) && pruner.isChain(word, words_)) chains.push_back(word);
+        if (word.size() <= kSparedChainLength || common.contains(word)) continue;
+        if (pruner.isChain(word, words_)) chains.push_back(word);
     }
     for (const std::string& word : chains) {
         words_.erase(word);

@@ -14,6 +14,7 @@
 // not-words of the dictionary builder (names, abbreviations, fragments of
 // the lists) are left out too.
 
+#include <CLI/CLI.hpp>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -27,17 +28,17 @@
 
 #include "engine/text/Utf8.h"
 #include "game/BDD/WordText.h"
+#include "game/Languages/Languages.h"
 #include "library/Scripts/Idiomes/TextCase.h"
 #include "tools/dictionary/DictionaryBuilder.h"
 #include "tools/words/ProperNames.h"
 #include "tools/words/WordListFilter.h"
+#include "tools/words/ToolCommandLine.h"
 #include "tools/words/WordSources.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::vector<std::string> kLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
 
 struct Options {
     std::vector<std::string> langs;
@@ -48,20 +49,13 @@ struct Options {
 
 Options parseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (flag == "--misses") {
-            options.misses = true;
-            continue;
-        }
-        if (i + 1 >= argc) throw std::runtime_error("missing value after " + flag);
-        const std::string value = argv[++i];
-        if (flag == "--lang") options.langs.push_back(value);
-        else if (flag == "--top") options.top = std::stoul(value);
-        else if (flag == "--databases") options.databases = value;
-        else throw std::runtime_error("unknown option " + flag);
-    }
-    if (options.langs.empty()) options.langs = kLanguages;
+    CLI::App app;
+    app.add_flag("--misses", options.misses);
+    app.add_option("--lang", options.langs)->allow_extra_args(false);
+    app.add_option("--top", options.top)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--databases", options.databases)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    ToolCommandLine::parse(app, argc, argv);
+    if (options.langs.empty()) options.langs = Languages::gameCodes();
     return options;
 }
 
@@ -127,7 +121,7 @@ int main(int argc, char** argv) {
         for (const std::string& lang : options.langs) {
             const HunspellLexicon lexicon = sources.lexicon(lang);
             const Sample sample = everydayWords(lang, sources, lexicon, english, people, options.top);
-            const fs::path file = options.databases / (WordText::toUpper(lang) + ".rar");
+            const fs::path file = options.databases / (std::string(Languages::of(lang).dictionary) + ".rar");
             if (!fs::exists(file)) throw std::runtime_error("missing " + file.string() + ": build the dictionaries first");
             SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
             SQLite::Statement exists(db, "SELECT 1 FROM word WHERE WORD = ?");

@@ -7,6 +7,7 @@
 //       [--subtitles-en FILE] [--people-names FILE] [--hunspell DIR]
 //       [--offensive DIR] [--reviewed DIR] [--excluded DIR] [--out DIR] [--levels N]
 
+#include <CLI/CLI.hpp>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -19,17 +20,16 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/BDD/WordText.h"
+#include "game/Languages/Languages.h"
 #include "tools/levels/LevelFile.h"
 #include "tools/levels/LevelPicker.h"
 #include "tools/words/KnownWords.h"
+#include "tools/words/ToolCommandLine.h"
 #include "tools/words/WordSources.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::vector<std::string> kLanguages{"ca", "de", "en", "es", "fr", "it", "nl", "pt"};
 
 struct Options {
     std::vector<std::string> langs;
@@ -41,26 +41,23 @@ struct Options {
 
 Options parseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (i + 1 >= argc) throw std::runtime_error("missing value after " + flag);
-        const std::string value = argv[++i];
-        if (flag == "--lang") options.langs.push_back(value);
-        else if (flag == "--databases") options.databases = value;
-        else if (flag == "--frequency") options.sources.frequency = value;
-        else if (flag == "--subtitles-en") options.sources.subtitlesEn = value;
-        else if (flag == "--people-names") options.sources.peopleNames = value;
-        else if (flag == "--hunspell") options.sources.hunspell = value;
-        else if (flag == "--offensive") options.sources.offensive = value;
-        else if (flag == "--reviewed") options.sources.reviewed = value;
-        else if (flag == "--excluded") options.sources.levelsExcluded = value;
-        else if (flag == "--out") options.out = value;
-        else if (flag == "--levels") options.levels = std::stoul(value);
-        else throw std::runtime_error("unknown option " + flag);
-    }
-    if (options.langs.empty()) options.langs = kLanguages;
+    CLI::App app;
+    app.add_option("--lang", options.langs)->allow_extra_args(false);
+    const auto last = CLI::MultiOptionPolicy::TakeLast;
+    app.add_option("--databases", options.databases)->multi_option_policy(last);
+    app.add_option("--frequency", options.sources.frequency)->multi_option_policy(last);
+    app.add_option("--subtitles-en", options.sources.subtitlesEn)->multi_option_policy(last);
+    app.add_option("--people-names", options.sources.peopleNames)->multi_option_policy(last);
+    app.add_option("--hunspell", options.sources.hunspell)->multi_option_policy(last);
+    app.add_option("--offensive", options.sources.offensive)->multi_option_policy(last);
+    app.add_option("--reviewed", options.sources.reviewed)->multi_option_policy(last);
+    app.add_option("--excluded", options.sources.levelsExcluded)->multi_option_policy(last);
+    app.add_option("--out", options.out)->multi_option_policy(last);
+    app.add_option("--levels", options.levels)->multi_option_policy(last);
+    ToolCommandLine::parse(app, argc, argv);
+    if (options.langs.empty()) options.langs = Languages::gameCodes();
     for (const std::string& lang : options.langs) {
-        if (std::find(kLanguages.begin(), kLanguages.end(), lang) == kLanguages.end()) {
+        if (!Languages::isGame(lang)) {
             throw std::runtime_error("unknown language " + lang);
         }
     }
@@ -80,7 +77,7 @@ std::unordered_set<std::string> readDictionary(const fs::path& file) {
 
 void generate(const Options& options, const WordSources& sources, const std::string& lang,
               const std::unordered_set<std::string>& names) {
-    const std::string name = WordText::toUpper(lang);
+    const std::string name(Languages::of(lang).dictionary);
     const auto dictionary = readDictionary(options.databases / (name + ".rar"));
     const auto ranked = sources.ranked(lang);
     const HunspellLexicon lexicon = sources.lexicon(lang);

@@ -5,20 +5,13 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "game/Languages/Languages.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string baseName(std::string_view lang) {
-    if (lang == "ca") return "ca";
-    if (lang == "de") return "de_DE";
-    if (lang == "es") return "es_ES";
-    if (lang == "fr") return "fr";
-    if (lang == "it") return "it_IT";
-    if (lang == "nl") return "nl";
-    if (lang == "pt") return "pt_PT";
-    return "en_US";
-}
+std::string baseName(std::string_view lang) { return std::string(Languages::of(lang).hunspell); }
 
 // A .dic entry is "word/FLAGS" followed by optional morphological fields;
 // a slash escaped with a backslash belongs to the word.

@@ -1,5 +1,7 @@
 #include "tools/words/RankedList.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -12,19 +14,6 @@ std::string readAll(const std::filesystem::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The JSON string that starts at the quote at text[i]; i ends past it. Only
-// the escapes of quotes and backslashes occur in the lists.
-std::string readString(std::string_view text, std::size_t& i) {
-    std::string value;
-    for (++i; i < text.size() && text[i] != '"'; ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) ++i;
-        value += text[i];
-    }
-    if (i >= text.size()) throw std::runtime_error("unterminated string in a word list");
-    ++i;
-    return value;
 }
 
 }  // namespace
@@ -45,14 +34,21 @@ std::vector<std::string> RankedList::readWordObjects(const std::filesystem::path
 }
 
 std::vector<std::string> RankedList::parseWordObjects(std::string_view json, std::size_t limit) {
-    constexpr std::string_view kKey = "\"word\"";
+    nlohmann::json list;
+    try {
+        list = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw std::runtime_error(std::string("malformed word list: ") + e.what());
+    }
+    if (!list.is_array()) throw std::runtime_error("malformed word list: an array of objects expected");
     std::vector<std::string> words;
-    std::size_t at = json.find(kKey);
-    while (at != std::string_view::npos && words.size() < limit) {
-        std::size_t i = json.find('"', json.find(':', at + kKey.size()));
-        if (i == std::string_view::npos) throw std::runtime_error("malformed word list");
-        words.push_back(readString(json, i));
-        at = json.find(kKey, i);
+    for (const nlohmann::json& entry : list) {
+        if (words.size() >= limit) break;
+        const auto word = entry.is_object() ? entry.find("word") : entry.end();
+        if (word == entry.end() || !word->is_string()) {
+            throw std::runtime_error("malformed word list: entry " + std::to_string(words.size()) + " has no \"word\"");
+        }
+        words.push_back(word->get<std::string>());
     }
     return words;
 }

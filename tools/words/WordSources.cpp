@@ -4,6 +4,7 @@
 
 #include "engine/text/Utf8.h"
 #include "game/BDD/WordText.h"
+#include "game/Languages/Languages.h"
 #include "library/Scripts/Idiomes/TextCase.h"
 #include "tools/words/RankedList.h"
 #include "tools/words/StringListJson.h"
@@ -12,17 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string frequencyName(const std::string& lang) {
-    if (lang == "ca") return "catalan";
-    if (lang == "de") return "german";
-    if (lang == "es") return "spanish";
-    if (lang == "fr") return "french";
-    if (lang == "it") return "italian";
-    if (lang == "nl") return "dutch";
-    if (lang == "pt") return "portuguese";
-    return "english";
-}
 
 void requireFile(const fs::path& file, const std::string& remedy) {
     if (!fs::exists(file)) throw std::runtime_error("missing " + file.string() + ": " + remedy);
@@ -45,7 +35,7 @@ std::vector<std::string> WordSources::ranked(const std::string& lang) const {
         requireFile(paths_.subtitlesEn, remedy);
         return RankedList::readWordObjects(paths_.subtitlesEn, kRankedWords);
     }
-    const fs::path file = paths_.frequency / (frequencyName(lang) + ".txt");
+    const fs::path file = paths_.frequency / (std::string(Languages::of(lang).name) + ".txt");
     requireFile(file, remedy);
     return RankedList::readLines(file);
 }

@@ -1,6 +1,6 @@
 #include "library/Scripts/Plugins/DesktopBridge.h"
 
-#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,33 +8,12 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <thread>
 
 #include "engine/core/Context.h"
 
 namespace {
 
 void warn(const std::string& text) { engine::log().write(engine::LogLevel::Warning, text); }
-
-// The errno the child wrote before it ended, or 0 when the pipe closed
-// empty because the exec succeeded.
-int readChildError(int fd) {
-    int error = 0;
-    ssize_t got = 0;
-    do {
-        got = ::read(fd, &error, sizeof error);
-    } while (got < 0 && errno == EINTR);
-    return got == static_cast<ssize_t>(sizeof error) ? error : 0;
-}
-
-// The opener may run as long as the app it starts; it is reaped on a
-// thread of its own so that no zombie is left behind.
-void reapLater(pid_t pid) {
-    std::thread([pid] {
-        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-}
 
 }  // namespace
 
@@ -59,32 +38,26 @@ void DesktopBridge::openUrl(const std::string& url) {
         warn("Cannot open \"" + url + "\": " + opener_ + ": " + std::strerror(error));
 }
 
-int DesktopBridge::startOpener(const std::string& url) const {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return errno;
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        const int error = errno;
-        ::close(fds[0]);
-        ::close(fds[1]);
-        return error;
-    }
-    if (pid == 0) {
-        ::close(fds[0]);
-        char* const argv[] = {const_cast<char*>(opener_.c_str()), const_cast<char*>(url.c_str()), nullptr};
-        ::execvp(argv[0], argv);
-        const int error = errno;
-        if (::write(fds[1], &error, sizeof error) < 0) ::_exit(127);
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    const int error = readChildError(fds[0]);
-    ::close(fds[0]);
-    if (error != 0)
-        ::waitpid(pid, nullptr, 0);
-    else
-        reapLater(pid);
+DesktopBridge::~DesktopBridge() { reapFinished(); }
+
+int DesktopBridge::startOpener(const std::string& url) {
+    reapFinished();
+    char* const argv[] = {const_cast<char*>(opener_.c_str()), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    // posix_spawnp reports a program it cannot start as its result.
+    const int error = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ);
+    if (error == 0) running_.push_back(pid);
     return error;
+}
+
+void DesktopBridge::reapFinished() {
+    std::erase_if(running_, [](pid_t pid) {
+        pid_t done = 0;
+        do {
+            done = ::waitpid(pid, nullptr, WNOHANG);
+        } while (done < 0 && errno == EINTR);
+        return done != 0;
+    });
 }
 
 void DesktopBridge::androidStartActivity(const AndroidIntent& intent) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
+#include <vector>
 
 #include "library/Scripts/Plugins/PlatformBridge.h"
 
@@ -15,6 +18,9 @@ public:
     // opener: the program that opens an address; looked up in PATH unless
     // it holds a slash.
     explicit DesktopBridge(std::string opener = "xdg-open");
+    ~DesktopBridge() override;
+    DesktopBridge(const DesktopBridge&) = delete;
+    DesktopBridge& operator=(const DesktopBridge&) = delete;
 
     void openUrl(const std::string& url) override;
     // An https or http address with a host part, or a mailto address.
@@ -27,7 +33,11 @@ public:
 
 private:
     // 0 once the opener runs, else the errno of the failed start.
-    int startOpener(const std::string& url) const;
+    int startOpener(const std::string& url);
+    // Collects the openers that have ended, without waiting for the others:
+    // an opener may run as long as the program it starts.
+    void reapFinished();
 
     std::string opener_;
+    std::vector<pid_t> running_;
 };

@@ -1,4 +1,5 @@
 #include "app/cli/CliArguments.h"
+#include "game/Languages/Languages.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST(CliArgumentsTest, LanguageMustBeGivenAndBeAGameLanguage) {
     line.lang = "RU";
     EXPECT_EQ(badArgumentsOf([&] { (void)line.language(); }),
               "unknown language \"RU\" (one of ca de en es fr it nl pt)");
-    for (std::string_view code : CliArguments::kLanguages) {
+    for (const std::string& code : Languages::gameCodes()) {
         EXPECT_EQ(CliArguments::checkedLanguage(std::string(code)), code);
     }
 }

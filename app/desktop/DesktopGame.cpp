@@ -1,4 +1,4 @@
-#include "app/DesktopGame.h"
+#include "app/desktop/DesktopGame.h"
 
 #include <SDL.h>
 #include <sys/resource.h>

@@ -1,4 +1,4 @@
-#include "app/Screenshot.h"
+#include "app/desktop/Screenshot.h"
 
 #include <SDL.h>
 
@@ -9,6 +9,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/core/Context.h"
 #include "engine/sdl/SdlClipboard.h"
+#include "engine/sdl/SdlOwners.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlView.h"
 #include "engine/sdl/SdlWindow.h"
@@ -26,19 +27,16 @@ public:
     Target(SDL_Renderer* renderer, int width, int height)
         : renderer_(renderer),
           texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height)) {
-        if (texture_) SDL_SetRenderTarget(renderer_, texture_);
+        if (texture_) SDL_SetRenderTarget(renderer_, texture_.get());
     }
-    ~Target() {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        if (texture_) SDL_DestroyTexture(texture_);
-    }
+    ~Target() { SDL_SetRenderTarget(renderer_, nullptr); }
     Target(const Target&) = delete;
     Target& operator=(const Target&) = delete;
     bool ok() const { return texture_ != nullptr; }
 
 private:
     SDL_Renderer* renderer_;
-    SDL_Texture* texture_;
+    engine::TextureOwner texture_;
 };
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <istream>
 
+#include "app/FrontEnd.h"
 #include "app/Launcher.h"
 
 // `septet --script FILE --screenshot OUT.png`: plays a scripted session
@@ -11,11 +12,7 @@
 // (hidden) window; without one SDL's offscreen driver stands in.
 class Screenshot {
 public:
-    struct Options {
-        std::filesystem::path output;
-        int width = 540;  // pixels
-        int height = 960;
-    };
+    using Options = FrontEnd::ScreenshotOptions;
 
     // The script's exit status; 1 when no picture could be made.
     static int run(const LaunchOptions& launch, std::istream& script, const Options& options);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/FrontEnd.h"
 #include "app/Launcher.h"
 #include "engine/sdl/DisplayList.h"
 #include "engine/sdl/ScreenSaverSwitch.h"
@@ -25,10 +26,7 @@ public:
     // the game clock, and would make the wait last longer.
     static constexpr int longestIdleMilliseconds = 250;
 
-    struct Options {
-        int width = 0;  // window size in points; 0: fit the display
-        int height = 0;
-    };
+    using Options = FrontEnd::WindowOptions;
 
     // The exit status: 0 after a normal end, 1 when no window can open.
     static int run(const LaunchOptions& launch, const Options& options);
