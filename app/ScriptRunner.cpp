@@ -129,6 +129,22 @@ float parseFloat(const std::string& word, const char* what) {
     return value;
 }
 
+// The shown, pressable button whose text is the longest start of `rest`:
+// a letter of the board, or a unit of several characters such as L·L.
+engine::Button* letterButtonFor(std::string_view rest) {
+    engine::Button* best = nullptr;
+    std::size_t bestSize = 0;
+    for (engine::Button* button : engine::world().findObjectsOfType<engine::Button>()) {
+        const engine::Text* text = button->interactable() ? textOf(button->gameObject()) : nullptr;
+        if (!text || text->text().empty() || text->text().size() <= bestSize) continue;
+        if (rest.starts_with(text->text())) {
+            best = button;
+            bestSize = text->text().size();
+        }
+    }
+    return best;
+}
+
 const std::map<std::string, engine::Key>& keyNames() {
     static const std::map<std::string, engine::Key> names = {
         {"escape", engine::Key::Escape}, {"backspace", engine::Key::Backspace}, {"return", engine::Key::Return},
@@ -146,6 +162,7 @@ std::string ScriptRunner::usage() {
            "  click PATH                 press and release the pointer over an object\n"
            "  key NAME                   press a key: escape backspace enter space left right up down\n"
            "  type TEXT                  type text on the keyboard\n"
+           "  word WORD                  tap the buttons showing WORD's letters, then press enter\n"
            "  wait SECONDS               advance the clock at 60 frames a second (at most 3600 s)\n"
            "  frames N                   advance N frames (at most 216000)\n"
            "  tree [PATH]                print the objects (all, or under PATH)\n"
@@ -158,6 +175,7 @@ std::string ScriptRunner::usage() {
            "  pref set KEY int|float|string VALUE\n"
            "  pref delete KEY\n"
            "  echo TEXT                  print TEXT\n"
+           "An input step runs one frame, and one more when it opens another screen.\n"
            "Before each step and each frame the game services have answered every request\n"
            "made so far, so a step sees their outcome as a player would a moment later.\n"
            "PATH is a slash-separated path of object names from a root object of the loaded\n"
@@ -218,6 +236,9 @@ void ScriptRunner::step(const std::string& line) {
         need(1);
         engine::ctx().input().typeText(restAfter(line, 1));
         inputFrame();
+    } else if (name == "word") {
+        need(1);
+        answerWord(words[1]);
     } else if (name == "wait") {
         need(1);
         const float seconds = parseFloat(words[1], "number of seconds");
@@ -268,6 +289,29 @@ void ScriptRunner::step(const std::string& line) {
     } else {
         throw StepError{"unknown step " + quotedText(name)};
     }
+}
+
+// Taps, letter by letter, the buttons that show the word's letters (as the
+// board shows them, in upper case), each tap a frame as a click is, then
+// presses enter. A letter no button shows stops the step before any tap.
+void ScriptRunner::answerWord(const std::string& word) {
+    std::vector<std::string> letters;
+    for (std::size_t at = 0; at < word.size(); at += letters.back().size()) {
+        const engine::Button* button = letterButtonFor(std::string_view(word).substr(at));
+        if (!button) {
+            throw StepError{"no button shows the letter at " + quotedText(word.substr(at)) + " of " + quotedText(word)};
+        }
+        letters.push_back(textOf(button->gameObject())->text());
+    }
+    for (const std::string& letter : letters) {
+        // Looked up again: a tap may change what the screen shows.
+        engine::Button* button = letterButtonFor(letter);
+        if (!button) throw StepError{"no button shows " + quotedText(letter) + " any more"};
+        engine::ctx().input().tap(button->gameObject());
+        inputFrame();
+    }
+    engine::ctx().input().pressKey(engine::Key::Return);
+    inputFrame();
 }
 
 void ScriptRunner::prefStep(const std::string& line, const std::vector<std::string>& words) {

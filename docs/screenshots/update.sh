@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots from the scripts of the screenshot tests
-# (tests/engine_sdl/screens), with the release build and SDL's offscreen
+# (tests/screenshots), with the release build and SDL's offscreen
 # driver. SEPTET=path/to/septet to use another build.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -9,7 +9,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 for screen in menu levels board finish; do
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$septet" --data-dir "$work/$screen" \
-    --script "$root/tests/engine_sdl/screens/$screen.script" \
+    --script "$root/tests/screenshots/$screen.script" \
     --screenshot "$root/docs/screenshots/$screen.png" --size 540x960 >/dev/null
   echo "docs/screenshots/$screen.png"
 done

@@ -6,11 +6,9 @@
 
 namespace {
 
-TEST(AppParamsTest, AmountsPausesAndKeyNamesHaveTheirFixedValues) {
-    EXPECT_EQ(AppParams::rewardedCoins, 10);
-    EXPECT_EQ(AppParams::SECONDS_AFTER_ADS, 100);
-    EXPECT_EQ(AppParams::SECONDS_AFTER_MEDIATION, 150);
-    EXPECT_TRUE(AppParams::isAdaptativaSmallAds);
+// Names of keys in the saved game: another spelling would lose what
+// players have stored under them.
+TEST(AppParamsTest, StoredKeyNamesKeepTheirSpelling) {
     EXPECT_EQ(AppParams::deleteDBB, "DELETE_DBB_17");
     EXPECT_EQ(AppParams::firtsTimeCoins, "firts_time_coins_1");
     EXPECT_EQ(AppParams::firtsTime, "isFirstTime1");

@@ -1,29 +1,17 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "engine/services/TempFolder.h"
 
 // A temporary folder for the small word lists and hunspell dictionaries a
 // content-tool test writes.
 class ToolFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("septet-tool-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-
     std::filesystem::path write(const std::string& name, const std::string& text) {
         const std::filesystem::path file = root_ / name;
         std::filesystem::create_directories(file.parent_path());
@@ -43,5 +31,6 @@ protected:
     const std::filesystem::path& root() const { return root_; }
 
 private:
-    std::filesystem::path root_;
+    septet_test::TempFolder temp_;
+    const std::filesystem::path root_ = temp_.path();
 };

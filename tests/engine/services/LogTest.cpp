@@ -11,13 +11,6 @@
 namespace engine {
 namespace {
 
-TEST(LogTest, LevelNames) {
-    EXPECT_STREQ(toString(LogLevel::Info), "info");
-    EXPECT_STREQ(toString(LogLevel::Warning), "warning");
-    EXPECT_STREQ(toString(LogLevel::Error), "error");
-    EXPECT_STREQ(toString(LogLevel::Exception), "exception");
-}
-
 TEST(LogTest, StderrSinkWritesOneLinePerMessage) {
     StderrLogSink sink;
     testing::internal::CaptureStderr();

@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +22,7 @@
 #include "game/BDD/WordText.h"
 #include "engine/services/Log.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "engine/services/TempFolder.h"
 #include "support/MemoryLog.h"
 
 // Small dictionaries made in the test: a database with the given words,
@@ -33,20 +31,11 @@
 class DictionaryFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("septet-dictionary-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(assets());
         std::filesystem::create_directories(data());
         scope_->setResources(std::make_unique<engine::FolderResources>(assets()));
         scope_->setDataFolder(std::make_unique<engine::DataFolder>(data()));
         log_ = &septet_test::installMemoryLog(*scope_);
-    }
-
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
 
     std::filesystem::path assets() const { return root_ / "assets"; }
@@ -122,6 +111,7 @@ protected:
     engine::ScopedContext scope_;
 
 private:
-    std::filesystem::path root_;
+    septet_test::TempFolder temp_;
+    const std::filesystem::path root_ = temp_.path();
     engine::MemoryLogSink* log_ = nullptr;
 };

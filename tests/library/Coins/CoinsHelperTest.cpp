@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/core/Context.h"
 #include "library/Scripts/Templates/CanvasToastTemplate.h"
@@ -104,32 +106,29 @@ TEST_F(CoinsHelperTest, BalanceStopsAtTheLimitsOfItsRange) {
     EXPECT_EQ(CoinsHelper::getCoins(), std::numeric_limits<int>::max());
 }
 
-TEST_F(CoinsHelperTest, RewardShowsAToastAndAddsTheCoins) {
-    registerCanvasToastTemplate(engine::world());
-    openCounterScreen("Menu");
-    auto& runner = *engine::world().findPath("Menu")->getComponent<CoinsHelper>();
-    CoinsHelper::upCoins(runner, 20);
-    EXPECT_EQ(toastText(), "+ 20");
-    EXPECT_EQ(CoinsHelper::getCoins(), 20);
-}
-
-TEST_F(CoinsHelperTest, RewardOfNothingStillShowsItsToast) {
-    registerCanvasToastTemplate(engine::world());
-    openCounterScreen("Menu");
-    auto& runner = *engine::world().findPath("Menu")->getComponent<CoinsHelper>();
-    CoinsHelper::upCoins(runner, 0);
-    EXPECT_EQ(toastText(), "+ 0");
-    EXPECT_EQ(CoinsHelper::getCoins(), 0);
-}
-
-TEST_F(CoinsHelperTest, RewardIsPaidWhileAnotherToastShows) {
-    registerCanvasToastTemplate(engine::world());
-    openCounterScreen("Menu");
-    auto& runner = *engine::world().findPath("Menu")->getComponent<CoinsHelper>();
-    CoinsHelper::upCoins(runner, 10);
-    CoinsHelper::upCoins(runner, 15);
-    EXPECT_EQ(toastText(), "+ 10");
-    EXPECT_EQ(CoinsHelper::getCoins(), 25);
+// A reward shows its toast and adds the coins; one of nothing still shows
+// its toast; one paid while another's toast shows is paid, under the first.
+TEST_F(CoinsHelperTest, RewardsShowAToastAndAddTheCoins) {
+    struct Case {
+        std::vector<int> rewards;
+        std::string toast;
+        int coins;
+    };
+    const std::vector<Case> cases = {
+        {{20}, "+ 20", 20},
+        {{0}, "+ 0", 0},
+        {{10, 15}, "+ 10", 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toast + " then " + std::to_string(c.rewards.size() - 1) + " more");
+        engine::ScopedContext fresh;
+        registerCanvasToastTemplate(engine::world());
+        openCounterScreen("Menu");
+        auto& runner = *engine::world().findPath("Menu")->getComponent<CoinsHelper>();
+        for (int reward : c.rewards) CoinsHelper::upCoins(runner, reward);
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(CoinsHelper::getCoins(), c.coins);
+    }
 }
 
 }  // namespace

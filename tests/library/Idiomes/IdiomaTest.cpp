@@ -33,11 +33,37 @@ TEST_F(IdiomaTest, NothingStoredReadsEnglish) {
     EXPECT_EQ(Idioma::getIdioma(), "xx");
 }
 
-TEST_F(IdiomaTest, SavingALanguageLoadsItsTexts) {
-    installStrings(threeLanguages);
-    Idioma::saveIdioma("fr");
-    EXPECT_EQ(Idioma::getText("play"), "Rejouer");
-    EXPECT_EQ(Idioma::getText("gap"), "Troisième");
+// The text of a tag in a fresh table of the three languages, the language
+// saved first.
+TEST_F(IdiomaTest, TextOfATagInTheSavedLanguage) {
+    struct Case {
+        const char* language;
+        const char* tag;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"fr", "play", "Rejouer"},                     // saving a language loads its texts
+        {"fr", "gap", "Troisième"},
+        {"EN", "play", "Play again"},                  // an upper-case code finds its column
+        {"nl", "play", "Jugar otra vez"},              // an unknown language reads the first column
+        {"es", "play", "Jugar otra vez"},              // the last line of a tag wins
+        {"fr", "only_spanish", "only_spanish"},        // a short line of a fresh table gives the tag
+        {"en", "padded", "  with spaces  "},           // the tag is trimmed, the text kept as written
+        {"en", "  padded  ", "  padded  "},
+        {"es", "blank", "blank"},                      // an empty or blank text shows the tag
+        {"en", "blank", "blank"},
+        {"fr", "blank", "blank"},
+        {"es", "gap", "gap"},
+        {"en", "finish", "Well done!\nThe end"},       // line break markers become line feeds
+        {"en", "no<br>such<br>tag", "no\nsuch\ntag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " / " + c.tag);
+        engine::ScopedContext fresh;
+        installStrings(threeLanguages);
+        Idioma::saveIdioma(c.language);
+        EXPECT_EQ(Idioma::getText(c.tag), c.text);
+    }
 }
 
 TEST_F(IdiomaTest, ColumnOfTheLanguageInTheHeader) {
@@ -63,18 +89,6 @@ TEST_F(IdiomaTest, ColumnOfTheLanguageInTheHeader) {
     }
 }
 
-TEST_F(IdiomaTest, UpperCaseStoredCodeFindsItsColumn) {
-    installStrings(threeLanguages);
-    Idioma::saveIdioma("EN");
-    EXPECT_EQ(Idioma::getText("play"), "Play again");
-}
-
-TEST_F(IdiomaTest, UnknownLanguageUsesTheFirstColumn) {
-    installStrings(threeLanguages);
-    Idioma::saveIdioma("nl");
-    EXPECT_EQ(Idioma::getText("play"), "Jugar otra vez");
-}
-
 TEST_F(IdiomaTest, EveryLineEndReadsTheSameTable) {
     const std::string lineEnds[] = {"\n", "\r", "\r\n"};
     for (const auto& end : lineEnds) {
@@ -86,12 +100,6 @@ TEST_F(IdiomaTest, EveryLineEndReadsTheSameTable) {
     }
 }
 
-TEST_F(IdiomaTest, LastLineOfATagWins) {
-    installStrings(threeLanguages);
-    Idioma::saveIdioma("es");
-    EXPECT_EQ(Idioma::getText("play"), "Jugar otra vez");
-}
-
 TEST_F(IdiomaTest, ShortLineKeepsTheTextOfAnEarlierLoad) {
     installStrings(threeLanguages);
     Idioma::saveIdioma("es");
@@ -99,37 +107,6 @@ TEST_F(IdiomaTest, ShortLineKeepsTheTextOfAnEarlierLoad) {
     Idioma::saveIdioma("fr");
     EXPECT_EQ(Idioma::getText("only_spanish"), "Solo");
     EXPECT_EQ(Idioma::getText("play"), "Rejouer");
-}
-
-TEST_F(IdiomaTest, ShortLineOfAFreshTableGivesTheTag) {
-    installStrings(threeLanguages);
-    Idioma::saveIdioma("fr");
-    EXPECT_EQ(Idioma::getText("only_spanish"), "only_spanish");
-}
-
-TEST_F(IdiomaTest, TagIsTrimmedAndTextKeptAsWritten) {
-    installStrings(threeLanguages);
-    Idioma::saveIdioma("en");
-    EXPECT_EQ(Idioma::getText("padded"), "  with spaces  ");
-    EXPECT_EQ(Idioma::getText("  padded  "), "  padded  ");
-}
-
-TEST_F(IdiomaTest, EmptyOrBlankTextShowsTheTag) {
-    installStrings(threeLanguages);
-    for (const char* language : {"es", "en", "fr"}) {
-        SCOPED_TRACE(language);
-        Idioma::saveIdioma(language);
-        EXPECT_EQ(Idioma::getText("blank"), "blank");
-    }
-    Idioma::saveIdioma("es");
-    EXPECT_EQ(Idioma::getText("gap"), "gap");
-}
-
-TEST_F(IdiomaTest, LineBreakMarkersBecomeLineFeeds) {
-    installStrings(threeLanguages);
-    Idioma::saveIdioma("en");
-    EXPECT_EQ(Idioma::getText("finish"), "Well done!\nThe end");
-    EXPECT_EQ(Idioma::getText("no<br>such<br>tag"), "no\nsuch\ntag");
 }
 
 TEST_F(IdiomaTest, UpperCaseTextAndMissingTag) {

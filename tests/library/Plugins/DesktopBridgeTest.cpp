@@ -12,6 +12,7 @@
 
 #include "engine/core/Context.h"
 #include "library/Scripts/Util.h"
+#include "engine/services/TempFolder.h"
 #include "support/MemoryLog.h"
 
 namespace fs = std::filesystem;
@@ -23,11 +24,6 @@ namespace {
 class DesktopBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("septet-desktop-bridge-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         opener = folder / "opener";
         std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << (folder / "args.tmp").string()
                               << "\"\nmv \"" << (folder / "args.tmp").string() << "\" \"" << (folder / "args").string()
@@ -35,7 +31,6 @@ protected:
         fs::permissions(opener, fs::perms::owner_all);
         log = &septet_test::installMemoryLog(*scope);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     // What the opener received, once it has run.
     std::string argumentsSeen() const {
@@ -49,7 +44,8 @@ protected:
 
     engine::ScopedContext scope;
     engine::MemoryLogSink* log = nullptr;
-    fs::path folder;
+    septet_test::TempFolder temp;
+    const fs::path folder = temp.path();
     fs::path opener;
 };
 

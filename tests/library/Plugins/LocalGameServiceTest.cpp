@@ -15,6 +15,7 @@
 #include "library/Scripts/GameServiceIds.h"
 #include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "engine/services/TempFolder.h"
 #include "support/MemoryLog.h"
 
 namespace fs = std::filesystem;
@@ -47,16 +48,11 @@ struct Outcomes {
 class LocalGameServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("septet-local-game-service-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
         scope->setDataFolder(std::make_unique<engine::DataFolder>(folder));
         log = &septet_test::installMemoryLog(*scope);
         installStrings(strings);
         Idioma::saveIdioma("en");
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     // A service as at a start of the app, on the same file.
     std::shared_ptr<LocalGameService> start() {
@@ -89,7 +85,8 @@ protected:
 
     engine::ScopedContext scope;
     engine::MemoryLogSink* log = nullptr;
-    fs::path folder;
+    septet_test::TempFolder temp;
+    const fs::path folder = temp.path();
     Outcomes outcomes;
 };
 

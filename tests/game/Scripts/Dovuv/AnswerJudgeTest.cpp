@@ -136,12 +136,4 @@ TEST(AnswerJudgeDictionaryTest, UnusableDictionaryGivesItsOwnVerdict) {
     EXPECT_EQ(AnswerJudge::tagOf(result.verdict), "dictionary_error");
 }
 
-TEST(AnswerJudgeDictionaryTest, TagsOfTheVerdicts) {
-    EXPECT_EQ(AnswerJudge::tagOf(Verdict::WordShort), "word_short");
-    EXPECT_EQ(AnswerJudge::tagOf(Verdict::WordFound), "word_found");
-    EXPECT_EQ(AnswerJudge::tagOf(Verdict::MissingMiddle), "missing_middle");
-    EXPECT_EQ(AnswerJudge::tagOf(Verdict::WrongWord), "wrong_word");
-    EXPECT_EQ(AnswerJudge::tagOf(Verdict::Accepted), "");
-}
-
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "TempFolder.h"
+#include "engine/services/TempFolder.h"
 #include "engine/services/Resources.h"
 
 namespace engine {

@@ -8,12 +8,12 @@
 #include <memory>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "engine/core/Context.h"
 #include "engine/services/Resources.h"
+#include "engine/services/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -36,13 +36,9 @@ const std::string kGoodLevels =
 class LevelsVerifyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("septet_levels_verify_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
         fs::create_directories(folder_ / "dics");
         scope_->setResources(std::make_unique<engine::FolderResources>(folder_));
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     void writeLevels(const std::string& lang, const std::string& text) {
         std::ofstream(folder_ / "dics" / (lang + ".txt"), std::ios::binary) << text;
@@ -59,7 +55,8 @@ protected:
     }
 
     engine::ScopedContext scope_;
-    fs::path folder_;
+    septet_test::TempFolder temp_;
+    const fs::path folder_ = temp_.path();
     std::set<std::string> words_{"ARTS", "STAR", "TEARS", "REALIST", "SEAT", "STARK", "DART", "RAPID", "DISPART",
                                  "TRAILS"};
     std::unordered_set<std::string> offensive_;
@@ -165,14 +162,13 @@ TEST(LevelsVerifyTyping, WordsAreSequencesOfTheBoardsUnits) {
 }
 
 TEST(LevelsVerifyOffensive, ListsAreReadInNormalizedForm) {
-    const fs::path folder = fs::temp_directory_path() / ("septet_offensive_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    std::ofstream(folder / "es.excluded.txt") << "# vulgar words\nCabrón\n  coño \n\n";
+    const septet_test::TempFolder temp;
+    const fs::path folder = temp.path();
+    temp.write("es.excluded.txt", "# vulgar words\nCabrón\n  coño \n\n");
     const auto words = LevelsVerify::readOffensive(folder, "es");
     EXPECT_TRUE(words.contains("CABRON"));
     EXPECT_TRUE(words.contains("CO*O"));
     EXPECT_TRUE(LevelsVerify::readOffensive(folder, "ca").empty());
-    fs::remove_all(folder);
 }
 
 class LevelsVerifyCommandTest : public LevelsVerifyTest {
