@@ -8,7 +8,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/setup.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$(nproc)"
-ctest --preset ci -j "$(nproc)"
+# Many tests wait on timers, other processes or the disk: twice as many jobs
+# as cores keeps both busy.
+ctest --preset ci -j "$(( $(nproc) * 2 ))"
 # The ThreadSanitizer and fuzz builds take the dictionaries the first build made.
 dictionaries="$PWD/build/ci/assets"
 cmake --preset tsan -DSEPTET_DICTIONARIES_FROM="$dictionaries" >/dev/null

@@ -30,9 +30,11 @@ void CliArguments::read(const std::vector<std::string>& args, const ValueOptions
     app.add_flag("--help", help);
     app.add_option_function<std::string>("--lang", [this](const std::string& value) { lang = value; })
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    for (const auto& [name, take] : options) {
+    for (const auto& option : options) {
+        // A named reference, as lambdas may not capture structured bindings.
+        const auto& take = option.second;
         app.add_option_function<std::vector<std::string>>(
-               name, [&take](const std::vector<std::string>& values) {
+               option.first, [&take](const std::vector<std::string>& values) {
                    for (const std::string& value : values) take(value);
                })
             ->allow_extra_args(false);

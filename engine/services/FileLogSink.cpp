@@ -13,13 +13,7 @@ std::unique_ptr<FileLogSink> FileLogSink::open(const std::filesystem::path& file
 FileLogSink::~FileLogSink() { std::fclose(file_); }
 
 void FileLogSink::write(LogLevel level, std::string_view message) {
-    std::string line;
-    line.reserve(message.size() + 16);
-    line += '[';
-    line += toString(level);
-    line += "] ";
-    line += message;
-    line += '\n';
+    const std::string line = formatLogLine(level, message);
     std::lock_guard lock(mutex_);
     std::fwrite(line.data(), 1, line.size(), file_);
     std::fflush(file_);

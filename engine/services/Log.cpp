@@ -19,9 +19,7 @@ const char* toString(LogLevel level) {
     return "unknown";
 }
 
-void StderrLogSink::write(LogLevel level, std::string_view message) {
-    // One buffer and one fwrite, so lines from different threads never mix
-    // even if something else also writes to stderr.
+std::string formatLogLine(LogLevel level, std::string_view message) {
     std::string line;
     line.reserve(message.size() + 16);
     line += '[';
@@ -29,6 +27,13 @@ void StderrLogSink::write(LogLevel level, std::string_view message) {
     line += "] ";
     line += message;
     line += '\n';
+    return line;
+}
+
+void StderrLogSink::write(LogLevel level, std::string_view message) {
+    // One buffer and one fwrite, so lines from different threads never mix
+    // even if something else also writes to stderr.
+    const std::string line = formatLogLine(level, message);
     std::lock_guard lock(mutex_);
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);

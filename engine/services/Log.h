@@ -11,6 +11,8 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error, Exception };
 
 const char* toString(LogLevel level);
+// "[level] message" and a line feed: one line of a text log.
+std::string formatLogLine(LogLevel level, std::string_view message);
 
 // The engine's log. Safe to call from any thread.
 class LogSink {

@@ -127,7 +127,10 @@ std::vector<const LevelPicker::Candidate*> LevelPicker::select(const std::vector
             if (WordText::utf16Length(units_.shown(unit)) > 1) featured.push_back(unit);
         }
     }
-    for (const auto& [maxShared, cap] : steps) {
+    for (const auto& step : steps) {
+        // Plain names, as lambdas may not capture structured bindings.
+        const auto maxShared = step.first;
+        const auto cap = step.second;
         std::vector<const Candidate*> picked;
         std::map<std::size_t, std::size_t> perRequired;
         auto accept = [&](const Candidate& c) {
