@@ -18,8 +18,11 @@
 
 #include "game/Screens/MainSceneLayout.h"
 
+#include "game/Screens/DailyCoinsLayout.h"
+#include "game/Screens/LanguageDialogLayout.h"
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
+#include "game/Screens/SideMenuLayout.h"
 #include "library/Scripts/App.h"
 #include "library/Scripts/BackButton.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
@@ -40,13 +43,14 @@ constexpr bool debugBuild =
     true;
 #endif
 
-void addCoinMeter(engine::Object& canvas) {
+engine::Object& addCoinMeter(engine::Object& canvas) {
     engine::Object& meter = LayoutKit::panel(canvas, "Coins", 330, 860, 340, 110, Palette::tile, 55);
     LayoutKit::panel(meter, "ImageCoin", -110, 0, 80, 80, engine::Color::white(), 40)
         .getComponent<engine::Image>()
         ->setSprite("coin");
     engine::Object& text = LayoutKit::label(meter, "TextCoins", 40, 0, 200, 100, 52, Palette::ink, "0");
     meter.addComponent<CoinsHelper>().TextCoins = text.getComponent<engine::Text>();
+    return meter;
 }
 
 void addSoundSwitch(engine::Object& canvas) {
@@ -58,8 +62,8 @@ void addSoundSwitch(engine::Object& canvas) {
 }
 
 // An empty named place that a later part of the menu fills.
-void addRoom(engine::Object& canvas, const std::string& name, float x, float y, float width, float height) {
-    LayoutKit::place(canvas.addChild(name), x, y, width, height);
+engine::Object& addRoom(engine::Object& canvas, const std::string& name, float x, float y, float width, float height) {
+    return LayoutKit::place(canvas.addChild(name), x, y, width, height);
 }
 
 // Sign-in while signed out; the leaderboard and achievements once signed in.
@@ -92,10 +96,10 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     canvas->addComponent<BackButton>().isQuitOnBack = true;
 
     LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
-    addRoom(*canvas, "SideMenu", -420, 860, 110, 110);
+    engine::Object& sideMenu = addRoom(*canvas, "SideMenu", -420, 860, 110, 110);
     addSoundSwitch(*canvas);
-    addCoinMeter(*canvas);
-    addRoom(*canvas, "DailyCoins", 330, 740, 340, 100);
+    engine::Object& coinMeter = addCoinMeter(*canvas);
+    engine::Object& dailyCoins = addRoom(*canvas, "DailyCoins", 330, 740, 340, 100);
     LayoutKit::label(*canvas, "Title", 0, 450, 1000, 220, 150, Palette::ink, "SEPTET")
         .getComponent<engine::Text>()
         ->setBold(true);
@@ -104,10 +108,14 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     engine::Object& play =
         LayoutKit::button(*canvas, "ButtonPlay", 0, -80, 640, 170, Palette::accent, "play", 72, Palette::ink);
     play.getComponent<engine::Button>()->onClick().addListener([&navigation] { navigation.openSceneSelectNivell(); });
-    addRoom(*canvas, "ButtonLanguage", 0, -230, 420, 100);
+    engine::Object& buttonLanguage = addRoom(*canvas, "ButtonLanguage", 0, -230, 420, 100);
     addPlayServices(*canvas);
     addRoom(*canvas, "Banner", 0, -885, LayoutKit::canvasWidth, 150);
-    addRoom(*canvas, "Dialogs", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight);
+    engine::Object& dialogs = addRoom(*canvas, "Dialogs", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight);
+
+    DailyCoinsLayout::build(dailyCoins, coinMeter);
+    LanguageDialogLayout::build(buttonLanguage, dialogs);
+    SideMenuLayout::build(sideMenu, dialogs);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));

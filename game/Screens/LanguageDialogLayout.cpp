@@ -1,0 +1,7 @@
+#include "game/Screens/LanguageDialogLayout.h"
+
+namespace LanguageDialogLayout {
+
+void build(engine::Object& /*buttonLanguage*/, engine::Object& /*dialogs*/) {}
+
+}  // namespace LanguageDialogLayout
