@@ -174,21 +174,30 @@ std::string ScriptRunner::usage() {
            "  pref get KEY int|float|string\n"
            "  pref set KEY int|float|string VALUE\n"
            "  pref delete KEY\n"
+           "  clock set YYYY-MM-DDTHH:MM[:SS]  set the wall clock (local time); it runs on from there\n"
+           "  clock get                  print the wall clock: clock<TAB>YYYY-MM-DDTHH:MM:SS\n"
            "  echo TEXT                  print TEXT\n"
            "An input step runs one frame, and one more when it opens another screen.\n"
-           "Before each step and each frame the game services have answered every request\n"
-           "made so far, so a step sees their outcome as a player would a moment later.\n"
+           "Before each step and each frame the services (game services, speech...) have\n"
+           "answered every request made so far, so a step sees their outcome as a player\n"
+           "would a moment later. The wall clock starts at the system time and runs with\n"
+           "the frames: wait 101 moves it 101 s.\n"
            "PATH is a slash-separated path of object names from a root object of the loaded\n"
            "screen or from an object kept across screens. Printed lines are PATH<TAB>value;\n"
            "line breaks in texts print as \\n. A line may hold at most 65536 bytes.\n";
 }
 
-// Each frame starts with the game services settled: their answers come on
-// their own thread in real time, and would otherwise land on whichever
-// frame the machine's speed gives.
+// The services answer on their own threads in real time; settled, their
+// answers do not land on whichever frame the machine's speed gives.
+void ScriptRunner::settle() {
+    GameServices::settle();
+    engine::ctx().dispatcher().settle();
+}
+
+// Each frame starts with the services settled.
 void ScriptRunner::frames(long count) {
     for (long i = 0; i < count && !engine::ctx().quitRequested(); ++i) {
-        GameServices::settle();
+        settle();
         engine::world().tick(frameSeconds);
     }
 }
@@ -204,7 +213,7 @@ void ScriptRunner::inputFrame() {
 void ScriptRunner::step(const std::string& line) {
     // What the step reads or presses is what the player sees once the
     // services have answered.
-    GameServices::settle();
+    settle();
     const auto words = splitWords(line);
     if (words.empty()) return;
     const std::string& name = words[0];
@@ -282,6 +291,8 @@ void ScriptRunner::step(const std::string& line) {
         out_ << path << '\t' << formatFloat(image->fillAmount()) << '\n';
     } else if (name == "scene") {
         out_ << "scene\t" << world.sceneName() << '\n';
+    } else if (name == "clock") {
+        clockStep(words);
     } else if (name == "echo") {
         out_ << restAfter(line, 1) << '\n';
     } else if (name == "pref") {
@@ -312,6 +323,19 @@ void ScriptRunner::answerWord(const std::string& word) {
     }
     engine::ctx().input().pressKey(engine::Key::Return);
     inputFrame();
+}
+
+void ScriptRunner::clockStep(const std::vector<std::string>& words) {
+    if (words.size() == 2 && words[1] == "get") {
+        out_ << "clock\t" << engine::ctx().wallClock().local().toString() << '\n';
+        return;
+    }
+    if (words.size() != 3 || words[1] != "set") throw StepError{"use \"clock get\" or \"clock set YYYY-MM-DDTHH:MM[:SS]\""};
+    const auto local = engine::DateTime::parse(words[2]);
+    if (!local) throw StepError{quotedText(words[2]) + " is not a date and time of the form YYYY-MM-DDTHH:MM[:SS]"};
+    auto* clock = dynamic_cast<engine::FrameWallClock*>(&engine::ctx().wallClock());
+    if (!clock) throw StepError{"this run follows the system clock, which a script cannot set"};
+    clock->setLocal(*local);
 }
 
 void ScriptRunner::prefStep(const std::string& line, const std::vector<std::string>& words) {

@@ -29,7 +29,9 @@ private:
     static LineRead readLine(std::istream& in, std::string& line);
     void step(const std::string& line);
     void prefStep(const std::string& line, const std::vector<std::string>& words);
+    void clockStep(const std::vector<std::string>& words);
     void answerWord(const std::string& word);
+    static void settle();
     void frames(long count);
     void inputFrame();
 

@@ -80,6 +80,7 @@ int DesktopGame::run(const LaunchOptions& launch, const Options& options) {
     }
     if (auto icon = engine::ctx().resources().picturePath("ic_launcher")) window->setIcon(*icon);
     engine::ctx().setClipboard(std::make_unique<engine::SdlClipboard>());
+    engine::ctx().setWallClock(std::make_unique<engine::SystemWallClock>());
 
     DesktopGame desktop(*window);
     desktop.started_ = started;

@@ -34,7 +34,14 @@ Context::Context()
       audio_(std::make_unique<Audio>(*resources_, std::make_unique<AudioDevice>())),
       random_(std::make_unique<RandomSource>()),
       clipboard_(std::make_unique<MemoryClipboard>()),
-      world_(std::make_unique<World>()) {}
+      wallClock_(std::make_unique<FrameWallClock>(time_, WallClock::systemSeconds())),
+      dispatcher_(std::make_shared<MainThreadDispatcher>()),
+      world_(std::make_unique<World>()) {
+    dispatcher_->setWaker([this] { requestFrame(); });
+    dispatcher_->setErrorHandler([this](std::exception_ptr e) {
+        log().write(LogLevel::Exception, describeException(e, "work handed to the main thread"));
+    });
+}
 
 Context::~Context() {
     // The world goes first, while the services its components use exist;
@@ -46,6 +53,8 @@ Context::~Context() {
     delete world_.get();
     (void)world_.release();
     current = previous;
+    // Threads that still hold the dispatcher post into the void.
+    dispatcher_->setWaker({});
 }
 
 void Context::setResources(std::unique_ptr<Resources> resources) {

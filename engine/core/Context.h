@@ -17,9 +17,11 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/DeviceInfo.h"
 #include "engine/services/Log.h"
+#include "engine/services/MainThreadDispatcher.h"
 #include "engine/services/PreferenceStore.h"
 #include "engine/services/Random.h"
 #include "engine/services/Resources.h"
+#include "engine/services/WallClock.h"
 
 namespace engine {
 
@@ -30,7 +32,8 @@ namespace engine {
 //
 // A fresh context is headless: memory preferences, no resources, a data
 // folder in the system's temporary folder, silent audio, standard-error log,
-// a clipboard in memory.
+// a clipboard in memory, a wall clock that starts at the system time and
+// runs with the frame clock.
 class Context {
 public:
     Context();
@@ -50,6 +53,12 @@ public:
     RandomSource& random() { return *random_; }
     LogSink& log() { return *log_; }
     Clipboard& clipboard() { return *clipboard_; }
+    WallClock& wallClock() { return *wallClock_; }
+    // Work handed to the main thread; it runs at the start of each frame.
+    MainThreadDispatcher& dispatcher() { return *dispatcher_; }
+    // For threads that may outlive this context: posting to a dispatcher
+    // whose context is gone is harmless, the work never runs.
+    std::shared_ptr<MainThreadDispatcher> dispatcherHandle() { return dispatcher_; }
 
     void setPrefs(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
     void setResources(std::unique_ptr<Resources> resources);
@@ -58,6 +67,7 @@ public:
     void setRandom(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
     void setLog(std::unique_ptr<LogSink> log) { log_ = std::move(log); }
     void setClipboard(std::unique_ptr<Clipboard> clipboard) { clipboard_ = std::move(clipboard); }
+    void setWallClock(std::unique_ptr<WallClock> clock) { wallClock_ = std::move(clock); }
 
     // The switch of the debug messages the layers above write, on in a
     // fresh context. Read from the threads of services that log, hence
@@ -99,8 +109,10 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<Clipboard> clipboard_;
+    std::unique_ptr<WallClock> wallClock_;
     std::mutex wakerMutex_;
     std::function<void()> waker_;
+    std::shared_ptr<MainThreadDispatcher> dispatcher_;
     // After the waker: a service may ask for a frame while it goes.
     std::map<std::type_index, std::shared_ptr<void>> services_;
     bool quitRequested_ = false;

@@ -185,4 +185,35 @@ void Object::removeDoomedComponents() {
     std::erase_if(components_, [](auto& c) { return c->destroyed_; });
 }
 
+
+Vec3 Object::worldScale() const {
+    Vec3 scale = transform_.localScale;
+    for (const Object* p = parent_; p; p = p->parent_) {
+        const Vec3& s = p->transform_.localScale;
+        scale = {scale.x * s.x, scale.y * s.y, scale.z * s.z};
+    }
+    return scale;
+}
+
+Vec3 Object::worldPosition() const {
+    if (!parent_) return transform_.localPosition;
+    const Vec3 origin = parent_->worldPosition();
+    const Vec3 scale = parent_->worldScale();
+    const Vec3& local = transform_.localPosition;
+    return {origin.x + scale.x * local.x, origin.y + scale.y * local.y, origin.z + scale.z * local.z};
+}
+
+void Object::setWorldPosition(const Vec3& position) {
+    if (!parent_) {
+        transform_.localPosition = position;
+        return;
+    }
+    const Vec3 origin = parent_->worldPosition();
+    const Vec3 scale = parent_->worldScale();
+    Vec3& local = transform_.localPosition;
+    auto solve = [](float target, float from, float k, float keep) { return k == 0.0f ? keep : (target - from) / k; };
+    local = {solve(position.x, origin.x, scale.x, local.x), solve(position.y, origin.y, scale.y, local.y),
+             solve(position.z, origin.z, scale.z, local.z)};
+}
+
 }  // namespace engine

@@ -36,6 +36,14 @@ public:
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
+    // Where the object's centre sits on the canvas, in layout units: its
+    // local position seen through every parent's position and scale.
+    Vec3 worldPosition() const;
+    // Moves the object so that its centre sits there; a parent scaled to
+    // zero on an axis leaves that axis as it is.
+    void setWorldPosition(const Vec3& position);
+    // The product of the scales of the object and its parents.
+    Vec3 worldScale() const;
 
     Object* parent() const { return parent_; }
     std::size_t childCount() const { return children_.size(); }

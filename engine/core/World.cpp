@@ -167,6 +167,7 @@ void World::tick(float realSeconds) {
     c.time().beginFrame(realSeconds);
     c.audio().advance(c.time().unscaledDeltaTime());
     c.input().beginFrame();
+    c.dispatcher().runPending();
     runStarts();
     runFixedSteps();
     deliverInput();

@@ -1,9 +1,6 @@
 #include "library/Scripts/GameServices.h"
 
-#include <functional>
 #include <memory>
-#include <mutex>
-#include <vector>
 
 #include "engine/core/Context.h"
 #include "library/Scripts/GameServiceIds.h"
@@ -27,64 +24,6 @@ std::string trimmed(const std::string& id) {
     const auto first = id.find_first_not_of(blanks);
     if (first == std::string::npos) return "";
     return id.substr(first, id.find_last_not_of(blanks) - first + 1);
-}
-
-// Results handed from the service's threads to the main thread, which is
-// woken for them.
-class ResultQueue {
-public:
-    explicit ResultQueue(engine::Context& context) : context_(context) {}
-    void push(std::function<void()> work) {
-        {
-            std::lock_guard lock(mutex_);
-            work_.push_back(std::move(work));
-        }
-        context_.requestFrame();
-    }
-    void drain() {
-        std::vector<std::function<void()>> ready;
-        {
-            std::lock_guard lock(mutex_);
-            ready.swap(work_);
-        }
-        for (auto& work : ready) work();
-    }
-
-private:
-    engine::Context& context_;
-    std::mutex mutex_;
-    std::vector<std::function<void()>> work_;
-};
-
-// Runs the queued results every frame. It lives on an object kept across
-// screens, so a result that arrives after its screen closed is still taken.
-class ResultPump : public engine::Component {
-public:
-    std::shared_ptr<ResultQueue> queue = std::make_shared<ResultQueue>(engine::ctx());
-
-protected:
-    void onUpdate() override { queue->drain(); }
-};
-
-// The pump of the running game, kept in its engine context.
-struct ResultPumpSlot {
-    engine::Ref<ResultPump> pump;
-};
-
-std::shared_ptr<ResultQueue> mainThreadQueue() {
-    engine::Context& c = engine::ctx();
-    auto* slot = c.service<ResultPumpSlot>();
-    if (!slot) {
-        c.provide(std::make_shared<ResultPumpSlot>());
-        slot = c.service<ResultPumpSlot>();
-    }
-    if (!slot->pump) {
-        auto host = std::make_unique<engine::Object>("GameServicesResults");
-        ResultPump& created = host->addComponent<ResultPump>();
-        c.world().keepAlive(c.world().addRoot(std::move(host)));
-        slot->pump = &created;
-    }
-    return slot->pump->queue;
 }
 
 LocalGameService::Catalogue catalogue() {
@@ -122,7 +61,7 @@ GameServicePlatform& GameServices::platform() {
 void GameServices::settle() {
     engine::Context& c = engine::ctx();
     if (auto* service = c.service<GameServicePlatform>()) service->waitIdle();
-    if (auto* slot = c.service<ResultPumpSlot>(); slot && slot->pump) slot->pump->queue->drain();
+    c.dispatcher().runPending();
 }
 
 void GameServices::onCreate() {
@@ -153,7 +92,9 @@ void GameServices::onStart() {
 }
 
 void GameServices::InicioSesionStatic() {
-    platform().signIn([queue = mainThreadQueue()](bool success) { queue->push([success] { onSignInResult(success); }); });
+    platform().signIn([dispatcher = engine::ctx().dispatcherHandle()](bool success) {
+        dispatcher->post([success] { onSignInResult(success); });
+    });
 }
 
 void GameServices::onSignInResult(bool success) {
