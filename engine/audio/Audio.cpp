@@ -17,6 +17,20 @@ std::shared_ptr<AudioClip> AudioDevice::load(std::string name, const std::filesy
     return clip;
 }
 
+float PcmSamples::length() const {
+    if (sampleRate <= 0 || channels <= 0) return 0.0f;
+    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
+    return static_cast<float>(static_cast<double>(frames) / sampleRate);
+}
+
+std::shared_ptr<AudioClip> AudioDevice::loadPcm(std::string name, const PcmSamples& pcm) {
+    if (pcm.samples.empty() || pcm.length() <= 0.0f) return nullptr;
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->length = pcm.length();
+    return clip;
+}
+
 Audio::Audio(const Resources& resources, std::unique_ptr<AudioDevice> device)
     : resources_(resources), device_(std::move(device)) {}
 
@@ -36,6 +50,10 @@ std::shared_ptr<const AudioClip> Audio::makeClip(std::string name, float length)
     clip->name = std::move(name);
     clip->length = length;
     return clip;
+}
+
+std::shared_ptr<const AudioClip> Audio::pcmClip(std::string name, const PcmSamples& pcm) {
+    return device_->loadPcm(std::move(name), pcm);
 }
 
 int Audio::startVoice(const AudioClip& clip) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,12 +20,25 @@ struct AudioClip {
     std::shared_ptr<void> data;
 };
 
+// Signed 16-bit samples, the channels of one frame next to each other.
+struct PcmSamples {
+    std::vector<std::int16_t> samples;
+    int sampleRate = 0;
+    int channels = 1;
+
+    // Seconds of sound; 0 when the rate or the channels are not positive.
+    float length() const;
+};
+
 // What a backend does with sounds. The headless device plays nothing.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     // Decodes a sound file; null when it cannot.
     virtual std::shared_ptr<AudioClip> load(std::string name, const std::filesystem::path& file);
+    // A clip of signed 16-bit samples made in memory (a synthesized voice);
+    // null when there are none or the rate is not positive.
+    virtual std::shared_ptr<AudioClip> loadPcm(std::string name, const PcmSamples& pcm);
     virtual void play(int voice, const AudioClip& clip) {}
     virtual void stop(int voice) {}
     virtual void setPaused(bool paused) {}
@@ -40,6 +55,8 @@ public:
     std::shared_ptr<const AudioClip> clip(std::string_view name);
     // A clip made in code (for tests and silent placeholders).
     static std::shared_ptr<const AudioClip> makeClip(std::string name, float length);
+    // A clip of samples made in memory, on the installed device.
+    std::shared_ptr<const AudioClip> pcmClip(std::string name, const PcmSamples& pcm);
 
     int startVoice(const AudioClip& clip);
     void stopVoice(int voice);

@@ -17,6 +17,8 @@ class Object;
 // its first frame; onUpdate every frame and onFixedUpdate every fixed step
 // while active; onDisable when hidden, disabled or destroyed; onDestroy
 // once at the end of the frame it is destroyed in (only if it was created).
+// When the game ends, every created component of a shown object gets
+// onApplicationQuit first, before its last onDisable and onDestroy.
 class Component : public Lifeline {
 public:
     Component() = default;
@@ -49,6 +51,7 @@ protected:
     virtual void onFixedUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    virtual void onApplicationQuit() {}
 
 private:
     friend class Object;

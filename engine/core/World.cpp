@@ -10,6 +10,9 @@ namespace engine {
 World::World() = default;
 
 World::~World() {
+    // The game ends: what stays in the world hears it first.
+    for (Component* component : liveComponents())
+        if (component->created_) guarded(*component, [component] { component->onApplicationQuit(); });
     // Components of the remaining objects get their last calls, as when
     // destroyed, while the services they may use still exist.
     for (auto* list : {&sceneRoots_, &keptRoots_}) {

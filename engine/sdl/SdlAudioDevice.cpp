@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "engine/sdl/SoundOutputProbe.h"
 
@@ -45,6 +47,47 @@ std::shared_ptr<AudioClip> SdlAudioDevice::load(std::string name, const std::fil
     // Freed with the last holder of the clip; the device outlives every
     // clip, since the audio service drops its clips before its device.
     clip->data = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+    return clip;
+}
+
+namespace {
+
+// A mixer chunk over converted samples it does not own: both go together.
+struct PcmChunk {
+    std::vector<Uint8> bytes;
+    Mix_Chunk* chunk = nullptr;
+    ~PcmChunk() {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<AudioClip> SdlAudioDevice::loadPcm(std::string name, const PcmSamples& pcm) {
+    if (pcm.samples.empty() || pcm.length() <= 0.0f) return nullptr;
+    int rate = 0;
+    Uint16 format = 0;
+    int outputChannels = 0;
+    if (!Mix_QuerySpec(&rate, &format, &outputChannels)) return nullptr;
+    SDL_AudioCVT convert;
+    if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, static_cast<Uint8>(pcm.channels), pcm.sampleRate, format,
+                          static_cast<Uint8>(outputChannels), rate) < 0)
+        return nullptr;
+    const std::size_t inBytes = pcm.samples.size() * sizeof(std::int16_t);
+    auto owned = std::make_shared<PcmChunk>();
+    owned->bytes.resize(inBytes * static_cast<std::size_t>(convert.len_mult));
+    std::memcpy(owned->bytes.data(), pcm.samples.data(), inBytes);
+    convert.buf = owned->bytes.data();
+    convert.len = static_cast<int>(inBytes);
+    if (convert.needed && SDL_ConvertAudio(&convert) != 0) return nullptr;
+    const auto outBytes = static_cast<std::size_t>(convert.needed ? convert.len_cvt : convert.len);
+    owned->bytes.resize(outBytes);
+    owned->chunk = Mix_QuickLoad_RAW(owned->bytes.data(), static_cast<Uint32>(outBytes));
+    if (!owned->chunk) return nullptr;
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->length = pcm.length();
+    clip->data = std::shared_ptr<void>(owned, owned->chunk);
     return clip;
 }
 

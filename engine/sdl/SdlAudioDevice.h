@@ -22,6 +22,8 @@ public:
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
     std::shared_ptr<AudioClip> load(std::string name, const std::filesystem::path& file) override;
+    // Converted once to the mixer's own format, rate and channels.
+    std::shared_ptr<AudioClip> loadPcm(std::string name, const PcmSamples& pcm) override;
     void play(int voice, const AudioClip& clip) override;
     void stop(int voice) override;
     void setPaused(bool paused) override;

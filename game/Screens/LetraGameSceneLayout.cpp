@@ -53,6 +53,7 @@
 #include "library/Scripts/BackButton.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/TextToSpeechTarno.h"
 
 namespace LetraGameSceneLayout {
 
@@ -259,6 +260,7 @@ void addSounds(CanvasGameLetra& game) {
 std::vector<std::unique_ptr<engine::Object>> build() {
     auto canvas = LayoutKit::canvas("Canvas");
     canvas->addComponent<Idioma>();
+    canvas->addComponent<TextToSpeechTarno>();
     auto& back = canvas->addComponent<BackButton>();
     back.scene = "LetraSelectNivell";
     canvas->addComponent<engine::AudioSource>();

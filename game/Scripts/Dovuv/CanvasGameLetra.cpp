@@ -20,6 +20,7 @@
 #include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/SceneManagerTarno.h"
+#include "library/Scripts/TextToSpeechTarno.h"
 #include "library/Scripts/Util.h"
 
 namespace {
@@ -132,6 +133,8 @@ void CanvasGameLetra::recordAccepted(const std::string& word, int points) {
     }
     if (TextUser* field = textUser.get()) field->animationCorrect();
     celebrate(word, points);
+    // As the player typed and sees it; with speech off this only stops.
+    TextToSpeechTarno::instance().read(word);
     actualitzarTaulerEncerts();
     GameServices::unlockArchievement(static_cast<int>(WordText::utf16Length(word)));
     GameServices::reportScore(GamePref::getTotalScore());

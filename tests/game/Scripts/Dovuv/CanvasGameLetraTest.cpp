@@ -16,6 +16,8 @@
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/GameServiceIds.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/Plugins/RecordingSpeech.h"
+#include "library/Scripts/TextToSpeechTarno.h"
 #include "game/Scripts/NivellsPredefinits.h"
 #include "support/RecordingPreferenceStore.h"
 
@@ -297,6 +299,30 @@ TEST_F(CanvasGameLetraTest, AnAcceptedWordRebuildsThePanelAndFlashesTheField) {
     EXPECT_EQ(panel(), "\n4 letters: STAR\n6 letters: TRAILS");
     tick();
     EXPECT_EQ(at("Canvas/WordField").getComponent<engine::Image>()->color(), TextUser::rightColor);
+}
+
+// ---- Reading words aloud ----
+
+TEST_F(CanvasGameLetraTest, WithSpeechOnAnAcceptedWordIsReadInTheCurrentLanguage) {
+    auto speech = std::make_shared<RecordingSpeech>();
+    engine::ctx().provide<SpeechPlatform>(speech);
+    TextToSpeechTarno::saveSound(true);
+    open(GameMode::Predefinit, 0);
+    answer("TRAILS");
+    EXPECT_EQ(speech->calls, (std::vector<std::string>{"initialize en-GB com.google.android.tts", "stop", "speak TRAILS"}));
+    engine::world().loadScene(CanvasGameLetra::finishScene);
+    engine::world().applyPendingChanges();
+    EXPECT_EQ(speech->calls.back(), "stop") << "leaving the board cuts the word off";
+}
+
+TEST_F(CanvasGameLetraTest, WithSpeechOffNoWordIsRead) {
+    auto speech = std::make_shared<RecordingSpeech>();
+    engine::ctx().provide<SpeechPlatform>(speech);
+    open(GameMode::Predefinit, 0);
+    answer("TRAILS");
+    EXPECT_EQ(panel(), "\n6 letters: TRAILS");
+    EXPECT_TRUE(std::none_of(speech->calls.begin(), speech->calls.end(),
+                             [](const std::string& call) { return call.rfind("initialize", 0) == 0 || call.rfind("speak", 0) == 0; }));
 }
 
 // ---- Hints ----

@@ -1,0 +1,37 @@
+#include "library/Scripts/Components/SpeechSwitch.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/Logs.h"
+#include "library/Scripts/TextToSpeechTarno.h"
+
+void SpeechSwitch::onStart() {
+    button_ = gameObject().getComponent<engine::Button>();
+    if (!button_) {
+        Logs::error("SpeechSwitch: no button on " + gameObject().path());
+        return;
+    }
+    showState(TextToSpeechTarno::isSound());
+    engine::Ref<SpeechSwitch> self(this);
+    button_->onClick().addListener([self] {
+        if (SpeechSwitch* speech = self.get()) speech->toggle();
+    });
+}
+
+void SpeechSwitch::toggle() {
+    const bool on = !TextToSpeechTarno::isSound();
+    TextToSpeechTarno::saveSound(on);
+    TextToSpeechTarno& speech = TextToSpeechTarno::instance();
+    if (on)
+        speech.inicializeSpeaker();
+    else
+        speech.stop();
+    showState(on);
+}
+
+void SpeechSwitch::showState(bool on) {
+    engine::Button* button = button_.get();
+    if (engine::Image* image = button ? button->targetGraphic() : nullptr) image->setSprite(on ? pictureOn : pictureOff);
+    if (engine::Text* text = label.get()) text->setText(Idioma::getText(on ? tagOn : tagOff));
+}
