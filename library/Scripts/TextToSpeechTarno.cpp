@@ -81,7 +81,11 @@ void TextToSpeechTarno::openSettings() { platform().openSettings(); }
 
 std::string TextToSpeechTarno::getEngineName() { return platform().engineName(); }
 
-void TextToSpeechTarno::onStart() { inicializeSpeaker(); }
+// A component made by a request that has initialized it already (the
+// speech switch, a read) does not start the service a second time.
+void TextToSpeechTarno::onStart() {
+    if (!isLoad) inicializeSpeaker();
+}
 
 void TextToSpeechTarno::onDisable() { stop(); }
 

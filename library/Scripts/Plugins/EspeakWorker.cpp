@@ -9,10 +9,11 @@
 namespace {
 
 // espeak-ng keeps one set of globals per process: every worker takes this
-// lock around its calls, and the library is initialized while any worker
-// uses it.
+// lock around its calls. The library is initialized once and kept until
+// the process ends: espeak_Terminate waits for ever on the library's own
+// thread (espeak-ng 1.51).
 std::mutex libraryLock;
-int libraryUsers = 0;
+bool libraryStarted = false;
 int librarySampleRate = 0;
 std::string libraryVoice;
 
@@ -108,27 +109,19 @@ void EspeakWorker::run() {
         }
         handle(request);
     }
-    std::lock_guard lock(libraryLock);
-    if (ready_ && --libraryUsers == 0) {
-        espeak_Terminate();
-        libraryVoice.clear();
-    }
 }
 
 void EspeakWorker::handle(const Request& request) {
     std::lock_guard lock(libraryLock);
-    if (!ready_) {
-        if (libraryUsers == 0) {
-            // Without DONT_EXIT the library ends the process when its data is missing.
-            librarySampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-            if (librarySampleRate <= 0) {
-                report_({request.generation, {}, request.text, "espeak-ng cannot start: its voice data is missing", true});
-                return;
-            }
-            espeak_SetSynthCallback(collect);
+    if (!libraryStarted) {
+        // Without DONT_EXIT the library ends the process when its data is missing.
+        librarySampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        if (librarySampleRate <= 0) {
+            report_({request.generation, {}, request.text, "espeak-ng cannot start: its voice data is missing", true});
+            return;
         }
-        ++libraryUsers;
-        ready_ = true;
+        espeak_SetSynthCallback(collect);
+        libraryStarted = true;
     }
     if (request.kind == Request::Kind::Voice)
         selectVoice(request.text, request.generation);

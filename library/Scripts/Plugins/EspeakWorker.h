@@ -73,6 +73,5 @@ private:
     bool busy_ = false;
     bool closing_ = false;
     std::atomic<long> generation_{0};
-    bool ready_ = false;  // espeak-ng initialized for this worker
     std::thread thread_;
 };
