@@ -3,7 +3,9 @@
 //   Canvas/SideMenu                                 room for the side menu button (empty for now)
 //   Canvas/ButtonSound                              the sound switch (ComponentSo)
 //   Canvas/Coins/TextCoins                          the coin balance
-//   Canvas/DailyCoins                               room for the daily coins (empty for now)
+//   Canvas/DailyCoins                               DailyCoinsManager (coins fly to Canvas/Coins/ImageCoin)
+//   CanvasToastDailyCoins/Toast                     the daily grant's toast while it shows: TextToast,
+//                                                   PaquetCoin, TextCoinDown, NewCoins (CoinsEffect)
 //   Canvas/Title, Canvas/Subtitle
 //   Canvas/ButtonPlay                               opens level selection
 //   Canvas/ButtonLanguage                           room for the language button (empty for now)

@@ -3,7 +3,8 @@
 # every kill, what a new start finds in the data folder:
 #  - every word the game had accepted is stored, once;
 #  - the level's score is the sum of the stored words' points;
-#  - the start grant is paid exactly when its flag is set (250 coins or 0);
+#  - the start grant is paid exactly when its flag is set (250 coins or 0),
+#    and the day's grant of 10 at most once, when the menu was left;
 #  - the folder opens (a killed game leaves no lock behind).
 # The folder starts again fresh once the level is complete, so first starts
 # are killed too.
@@ -86,7 +87,7 @@ for ((kill = 1; kill <= kills; kill++)); do
   for word in "${found[@]}"; do expected=$((expected + $(points "$word"))); done
   [ "${score:-0}" -eq "$expected" ] || fail "score $score for the words $stored (worth $expected)"
   if [ "$flag" = 1 ]; then
-    [ "$coins" = 250 ] || fail "the grant is marked paid but the wallet holds $coins coins"
+    [ "$coins" = 250 ] || [ "$coins" = 260 ] || fail "the grant is marked paid but the wallet holds $coins coins"
   else
     [ "${coins:-0}" = 0 ] || fail "the grant is not marked paid but the wallet holds $coins coins"
   fi
