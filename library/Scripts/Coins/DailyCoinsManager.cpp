@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Context.h"
+#include "engine/services/PreferenceGroup.h"
 #include "library/Scripts/Coins/CoinsEffect.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/Idiomes/Idioma.h"
@@ -39,30 +40,56 @@ std::int64_t DailyCoinsManager::getTicks() {
 }
 
 void DailyCoinsManager::onEnable() {
+    // A grant of a run that ended before it was paid (the game was killed
+    // while the coins flew) is paid now.
+    if (owedCoins_ == 0) {
+        const int leftOver = engine::prefs().getInt(dailyCoinsOwed, 0);
+        if (leftOver > 0) {
+            owedCoins_ = leftOver;
+            pay(leftOver);
+        } else if (leftOver < 0) {
+            engine::prefs().deleteKey(dailyCoinsOwed);
+        }
+    }
     // Written so that the largest stored value cannot overflow: due when at
     // least a whole day lies between the last grant's date and today.
     const std::int64_t today = todayTicks();
     if (getTicks() > today - ticksPerDay) return;
-    owedCoins_ += coinsToUp;
+    {
+        engine::PreferenceGroup grant(engine::prefs());
+        setOwed(owedCoins_ + coinsToUp);
+        saveTicks();
+    }
     std::string text = Idioma::getText(textTag);
     replaceAll(text, "{n}", std::to_string(coinsToUp));
     showToast(text, toastSeconds);
-    saveTicks();
 }
 
 void DailyCoinsManager::onDisable() {
     // The coins still in flight would pay after the grant is settled.
     if (engine::Object* toast = toast_.get()) engine::world().destroy(*toast);
     toast_ = nullptr;
-    const int rest = owedCoins_;
-    owedCoins_ = 0;
-    CoinsHelper::upCoins(rest);
+    pay(owedCoins_);
 }
 
 void DailyCoinsManager::payCoin() {
     if (owedCoins_ < 1) return;
-    --owedCoins_;
-    CoinsHelper::upCoins(1);
+    pay(1);
+}
+
+void DailyCoinsManager::setOwed(int coins) {
+    owedCoins_ = coins;
+    if (coins > 0)
+        engine::prefs().setInt(dailyCoinsOwed, coins);
+    else
+        engine::prefs().deleteKey(dailyCoinsOwed);
+}
+
+void DailyCoinsManager::pay(int coins) {
+    if (coins <= 0) return;
+    engine::PreferenceGroup payment(engine::prefs());
+    setOwed(owedCoins_ - coins);
+    CoinsHelper::upCoins(coins);
 }
 
 void DailyCoinsManager::showToast(const std::string& text, float seconds) {

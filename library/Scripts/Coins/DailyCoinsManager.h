@@ -12,12 +12,16 @@
 // calendar date, it owes the player coinsToUp coins and shows a toast whose
 // coins fly to the coin meter. Each coin that lands pays one of them;
 // hiding the component pays what is still owed, so the player ends exactly
-// coinsToUp up whatever else the balance went through meanwhile.
+// coinsToUp up whatever else the balance went through meanwhile. What is
+// owed is stored with the grant's date and with every coin paid, so a game
+// killed mid-flight pays the rest the next time the component is shown.
 class DailyCoinsManager : public engine::Component {
 public:
     // Preference key of the last grant's date: the decimal tick count
     // (100-ns intervals since 0001-01-01) of that local date at midnight.
     inline static const std::string dailyCoins = "dailyCoins";
+    // Preference key of the coins granted and not paid yet.
+    inline static const std::string dailyCoinsOwed = "dailyCoinsOwed";
     inline static const std::string textTag = "daily_coins";
     inline static const std::string toastTemplate = "CanvasToastDailyCoins";
     inline static const std::string toastTag = "Toast";
@@ -48,6 +52,10 @@ protected:
 
 private:
     engine::Routine closeToastsAfter(float seconds);
+
+    void setOwed(int coins);
+    // Pays `coins` of what is owed, in one write with the balance.
+    void pay(int coins);
 
     int owedCoins_ = 0;
     engine::Ref<engine::Object> toast_;

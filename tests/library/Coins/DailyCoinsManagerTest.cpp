@@ -240,4 +240,28 @@ TEST_F(DailyCoinsManagerTest, MissingToastTemplateStillPaysTheGrantOnHiding) {
     EXPECT_EQ(CoinsHelper::getCoins(), 10);
 }
 
+TEST_F(DailyCoinsManagerTest, AGameKilledWhileTheCoinsFlyPaysTheRestAtTheNextStart) {
+    open("Menu");
+    runFor(1.5f);
+    // What the disk holds at the moment of the kill: the coins landed so
+    // far and, written with each of them, what is still owed.
+    const int landed = CoinsHelper::getCoins();
+    const int owed = engine::prefs().getInt(DailyCoinsManager::dailyCoinsOwed, -1);
+    const std::string date = engine::prefs().getString(DailyCoinsManager::dailyCoins);
+    ASSERT_GT(landed, 0);
+    ASSERT_EQ(landed + owed, 10);
+
+    engine::ScopedContext restarted;
+    SetUp();
+    CoinsHelper::saveCoins(landed);
+    engine::prefs().setInt(DailyCoinsManager::dailyCoinsOwed, owed);
+    engine::prefs().setString(DailyCoinsManager::dailyCoins, date);
+    open("Menu");
+    EXPECT_EQ(CoinsHelper::getCoins(), 10);
+    EXPECT_FALSE(engine::prefs().hasKey(DailyCoinsManager::dailyCoinsOwed));
+    EXPECT_EQ(toastText(), "<no toast>");  // the same day: no second grant
+    open("Levels");
+    EXPECT_EQ(CoinsHelper::getCoins(), 10);
+}
+
 }  // namespace
