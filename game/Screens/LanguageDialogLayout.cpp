@@ -14,7 +14,7 @@ namespace LanguageDialogLayout {
 namespace {
 
 constexpr float panelWidth = 960.0f;
-constexpr float panelHeight = 1700.0f;
+constexpr float panelHeight = 1560.0f;
 constexpr float rowHeight = 128.0f;
 constexpr float rowWidth = 820.0f;
 constexpr float flagWidth = 120.0f;
@@ -31,6 +31,8 @@ engine::Object& flag(engine::Object& parent, float x, std::string_view code) {
 // The flag of the current language and the word "language"; a tap opens
 // the dialog.
 void buildFlagButton(engine::Object& button) {
+    // Wider than its room, so that "Language" fits beside the flag.
+    button.transform().size.x = 480.0f;
     const engine::Vec2 size = button.transform().size;
     auto& image = button.addComponent<engine::Image>();
     image.setColor(Palette::tile);
@@ -38,8 +40,12 @@ void buildFlagButton(engine::Object& button) {
     button.addComponent<engine::Button>();
     auto& chooser = button.addComponent<FlagChoosser>();
     for (const char* code : {"en", "es", "fr", "pt", "it", "de", "nl", "ca", "ru"}) chooser.banderas.push_back(flagOf(code));
-    chooser.imageFlag = flag(button, -size.x / 2.0f + 40.0f + flagWidth / 2.0f, "en").getComponent<engine::Image>();
-    LayoutKit::label(button, "Text", 70, 0, size.x - flagWidth - 100.0f, size.y, 44, Palette::ink, "", "language");
+    const float flagLeft = -size.x / 2.0f + 30.0f;
+    chooser.imageFlag = flag(button, flagLeft + flagWidth / 2.0f, "en").getComponent<engine::Image>();
+    const float textLeft = flagLeft + flagWidth + 10.0f;
+    const float textRight = size.x / 2.0f - 30.0f;
+    LayoutKit::label(button, "Text", (textLeft + textRight) / 2.0f, 0, textRight - textLeft, size.y, 44, Palette::ink, "",
+                     "language");
 }
 
 // One row of the list: the language's flag and its name, filled by the
@@ -56,19 +62,19 @@ void addBody(engine::Object& dialog) {
     engine::Object& body =
         LayoutKit::panel(dialog, "Body", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::panelShade);
     engine::Object& panel = LayoutKit::panel(body, "ImageBackground", 0, 0, panelWidth, panelHeight, Palette::background, 40);
-    LayoutKit::label(panel, "Title", 0, panelHeight / 2.0f - 100.0f, rowWidth, 110, 64, Palette::ink, "", "choose_language")
+    LayoutKit::label(panel, "Title", 0, panelHeight / 2.0f - 95.0f, rowWidth, 110, 64, Palette::ink, "", "choose_language")
         .getComponent<engine::Text>()
         ->setBold(true);
 
     const float listHeight = rowHeight * static_cast<float>(DialogChangeLanguage::rows.size());
-    engine::Object& grid = LayoutKit::place(panel.addChild("GridLayout"), 0, 20, rowWidth, listHeight);
+    engine::Object& grid = LayoutKit::place(panel.addChild("GridLayout"), 0, 0, rowWidth, listHeight);
     float y = listHeight / 2.0f - rowHeight / 2.0f;
     for (const auto& row : DialogChangeLanguage::rows) {
         addLanguageButton(grid, row, y);
         y -= rowHeight;
     }
 
-    engine::Object& close = LayoutKit::button(panel, "ButtonClose", 0, -panelHeight / 2.0f + 110.0f, 480, 120,
+    engine::Object& close = LayoutKit::button(panel, "ButtonClose", 0, -panelHeight / 2.0f + 105.0f, 480, 120,
                                               Palette::primary, "close", 52);
     engine::Ref<DialogBody> closer(&body.addComponent<DialogBody>());
     close.getComponent<engine::Button>()->onClick().addListener([closer] {
