@@ -8,7 +8,8 @@
 //                                                   PaquetCoin, TextCoinDown, NewCoins (CoinsEffect)
 //   Canvas/Title, Canvas/Subtitle
 //   Canvas/ButtonPlay                               opens level selection
-//   Canvas/ButtonLanguage                           room for the language button (empty for now)
+//   Canvas/ButtonLanguage                           FlagChoosser: the current language's flag; opens the language dialog
+//   Canvas/ButtonLanguage/Flag, Canvas/ButtonLanguage/Text   the flag and the word "language"
 //   Canvas/PlayServices                             GameServices
 //   Canvas/PlayServices/ButtonSignIn                shown while signed out
 //   Canvas/PlayServices/PanelSignIn                 shown while signed in
@@ -17,6 +18,10 @@
 //   Canvas/PlayServices/ButtonSave                  the cloud-save button, hidden (cloud saving is off)
 //   Canvas/Banner                                   room for the banner ad (empty for now)
 //   Canvas/Dialogs                                  room for the language, server and ad dialogs, drawn on top
+//   Canvas/Dialogs/DialogChangeLanguage/Body        the language dialog, hidden (DialogChangeLanguage, DialogBody)
+//   .../Body/ImageBackground/Title                  "choose_language"
+//   .../Body/ImageBackground/GridLayout/ButtonES..ButtonRU   one per language: Flag and Text; a tap chooses it
+//   .../Body/ImageBackground/ButtonClose            hides Body (as the back key does)
 
 #include "game/Screens/MainSceneLayout.h"
 

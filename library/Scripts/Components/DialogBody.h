@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Marks a dialog's shown part ("Body") so that the back key closes the
+// dialog before it leaves the screen: BackButton hides the open body that
+// was shown last.
+class DialogBody : public engine::Component {
+public:
+    void close();
+    // When it was shown last, counted across all bodies; 0 before.
+    unsigned long shownOrder() const { return shownOrder_; }
+
+    // The open body shown last among the loaded screen's, or nullptr.
+    static DialogBody* lastShown();
+
+protected:
+    void onEnable() override;
+
+private:
+    unsigned long shownOrder_ = 0;
+};
