@@ -1,6 +1,5 @@
 // "MainScene", the menu. Paths:
 //   Canvas                                          App, Idioma, SceneManagerTarno, BackButton (back quits)
-//   Canvas/SideMenu                                 room for the side menu button (empty for now)
 //   Canvas/ButtonSound                              the sound switch (ComponentSo)
 //   Canvas/Coins/TextCoins                          the coin balance
 //   Canvas/DailyCoins                               DailyCoinsManager (coins fly to Canvas/Coins/ImageCoin)
@@ -17,11 +16,20 @@
 //   Canvas/PlayServices/PanelSignIn/ButtonArchievements
 //   Canvas/PlayServices/ButtonSave                  the cloud-save button, hidden (cloud saving is off)
 //   Canvas/Banner                                   room for the banner ad (empty for now)
+//   Canvas/SideMenu                                 ButtonDropdown; drawn over the menu, under the dialogs
+//   Canvas/SideMenu/TapOutside                      shade behind the open panel; a tap closes the menu
+//   Canvas/SideMenu/VerticalLayout                  the sliding panel, hidden while folded
+//   Canvas/SideMenu/VerticalLayout/ButtonLanguage, ButtonSpeech, ButtonShare, ButtonRate, ButtonMyAPPs,
+//                                  ButtonSendMail, ButtonAbout
+//   Canvas/SideMenu/ButtonMenu                      opens and closes the panel
 //   Canvas/Dialogs                                  room for the language, server and ad dialogs, drawn on top
 //   Canvas/Dialogs/DialogChangeLanguage/Body        the language dialog, hidden (DialogChangeLanguage, DialogBody)
 //   .../Body/ImageBackground/Title                  "choose_language"
 //   .../Body/ImageBackground/GridLayout/ButtonES..ButtonRU   one per language: Flag and Text; a tap chooses it
 //   .../Body/ImageBackground/ButtonClose            hides Body (as the back key does)
+//   Canvas/Dialogs/DialogAbout                      always active; its hidden Body carries DialogAbout
+//   Canvas/Dialogs/DialogAbout/Body/ImageBackground/ImageAppLogo, TextAppName, TextVersion, TextDeveloped,
+//                                                   ButtonOK
 
 #include "game/Screens/MainSceneLayout.h"
 
@@ -103,7 +111,6 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     canvas->addComponent<BackButton>().isQuitOnBack = true;
 
     LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
-    engine::Object& sideMenu = addRoom(*canvas, "SideMenu", -420, 860, 110, 110);
     addSoundSwitch(*canvas);
     engine::Object& coinMeter = addCoinMeter(*canvas);
     engine::Object& dailyCoins = addRoom(*canvas, "DailyCoins", 330, 740, 340, 100);
@@ -118,6 +125,8 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     engine::Object& buttonLanguage = addRoom(*canvas, "ButtonLanguage", 0, -230, 420, 100);
     addPlayServices(*canvas);
     addRoom(*canvas, "Banner", 0, -885, LayoutKit::canvasWidth, 150);
+    // Late, so that its panel is drawn over the rest of the menu.
+    engine::Object& sideMenu = addRoom(*canvas, "SideMenu", -420, 860, 110, 110);
     engine::Object& dialogs = addRoom(*canvas, "Dialogs", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight);
 
     DailyCoinsLayout::build(dailyCoins, coinMeter);

@@ -11,7 +11,12 @@ unsigned long lastOrder = 0;
 
 void DialogBody::onEnable() { shownOrder_ = ++lastOrder; }
 
-void DialogBody::close() { gameObject().setActive(false); }
+void DialogBody::close() {
+    if (closeAction)
+        closeAction();
+    else
+        gameObject().setActive(false);
+}
 
 DialogBody* DialogBody::lastShown() {
     DialogBody* last = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 
 // Marks a dialog's shown part ("Body") so that the back key closes the
@@ -7,6 +9,10 @@
 // was shown last.
 class DialogBody : public engine::Component {
 public:
+    // What closing does instead of hiding the body, for a part of a screen
+    // that closes its own way (the side menu slides back).
+    std::function<void()> closeAction;
+
     void close();
     // When it was shown last, counted across all bodies; 0 before.
     unsigned long shownOrder() const { return shownOrder_; }
