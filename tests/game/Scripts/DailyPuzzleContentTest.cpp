@@ -55,6 +55,6 @@ TEST_P(DailyPuzzleContentTest, EveryBoardHoldsTwentyToFiftyKnownWordsWithAPangra
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DailyPuzzleContentTest, ::testing::ValuesIn(Languages::gameCodes()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& p) { return p.param; });
 
 }  // namespace
