@@ -71,16 +71,17 @@ std::vector<DailyBoard> DailyBoards::make(const std::vector<std::string>& knownW
     for (const auto& [set, pangrams] : groups) {
         if (!pangrams.pangram) continue;
         // Per required unit, the words of the groups inside the set.
+        std::vector<std::pair<Mask, const Group*>> inside;
+        for (const auto& [mask, group] : groups)
+            if ((mask & ~set) == 0) inside.emplace_back(mask, &group);
         std::vector<DailyBoard> choices;
         for (std::size_t required : unitsIn(set)) {
             DailyBoard board;
             board.letters.emplace_back(alphabet[required]);
             for (std::size_t u : unitsIn(set))
                 if (u != required) board.letters.emplace_back(alphabet[u]);
-            for (const auto& [mask, group] : groups) {
-                if ((mask & ~set) != 0 || ((mask >> required) & 1U) == 0) continue;
-                board.words.insert(board.words.end(), group.words.begin(), group.words.end());
-            }
+            for (const auto& [mask, group] : inside)
+                if ((mask >> required) & 1U) board.words.insert(board.words.end(), group->words.begin(), group->words.end());
             if (board.words.size() < minWords || board.words.size() > maxWords) continue;
             std::sort(board.words.begin(), board.words.end());
             choices.push_back(std::move(board));
