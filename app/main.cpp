@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/cli/DailyCommand.h"
 #include "app/cli/LevelsCommand.h"
 #include "app/cli/WordsCommand.h"
 #include "app/FrontEndModule.h"
@@ -28,8 +29,9 @@ std::string usageText() {
     "  septet --script FILE --screenshot OUT.png   play it in the renderer and save the last frame\n"
     "  septet [--data-dir D] [--verbose] words check|judge|normalize|board ...   (septet words --help)\n"
     "  septet [--data-dir D] [--verbose] levels verify|list|show|random ...    (septet levels --help)\n"
+    "  septet [--data-dir D] [--verbose] daily show|stats ...                  (septet daily --help)\n"
     "  septet --help | --version\n"
-    "The words and levels commands print their results only; the game's log goes\n"
+    "The words, levels and daily commands print their results only; the game's log goes\n"
     "to commands.log in the data folder, or with --verbose to standard error.\n"
     "\n"
     "Options:\n"
@@ -126,7 +128,8 @@ int main(int argc, char** argv) {
     // player's language, as choosing it in the game does.
     const bool verbose = line.takeFlag("--verbose");
     const bool subcommand = !line.remaining().empty() &&
-                            (line.remaining()[0] == "words" || line.remaining()[0] == "levels");
+                            (line.remaining()[0] == "words" || line.remaining()[0] == "levels" ||
+                             line.remaining()[0] == "daily");
     if (!subcommand) {
         if (!line.takeOption("--lang", options.language, error)) {
             std::cerr << "septet: " << error << '\n';
@@ -173,7 +176,7 @@ int main(int argc, char** argv) {
         }
         return runScript(options, script->string(), shot);
     }
-    if (!args.empty() && (args[0] == "words" || args[0] == "levels")) {
+    if (!args.empty() && (args[0] == "words" || args[0] == "levels" || args[0] == "daily")) {
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         // The tools read beside a running game; `levels random`, which
         // stores a level, takes the folder's lock itself.
@@ -181,6 +184,7 @@ int main(int argc, char** argv) {
         if (!verbose) options.logFileName = commandLogName;
         auto game = Launcher::start(options);
         if (args[0] == "words") return runWordsCommand(rest, std::cout, std::cerr);
+        if (args[0] == "daily") return runDailyCommand(rest, std::cout, std::cerr);
         return runLevelsCommand(rest, std::cout, std::cerr);
     }
     if (!args.empty()) {
