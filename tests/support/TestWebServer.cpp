@@ -54,16 +54,20 @@ TestWebServer::TestWebServer() : server_(std::make_unique<httplib::Server>()) {
         holdBack(std::chrono::hours(1));
         res.status = 503;
     });
-    s.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-        std::lock_guard lock(mutex_);
-        auto it = answers_.find(req.path);
-        if (it == answers_.end() || it->second.empty()) {
-            res.status = 404;
-            return;
+    s.Get(R"(/.*)", [this, holdBack](const httplib::Request& req, httplib::Response& res) {
+        Answer a;
+        {
+            std::lock_guard lock(mutex_);
+            auto it = answers_.find(req.path);
+            if (it == answers_.end() || it->second.empty()) {
+                res.status = 404;
+                return;
+            }
+            std::size_t& n = served_[req.path];
+            a = it->second[std::min(n, it->second.size() - 1)];
+            ++n;
         }
-        std::size_t& n = served_[req.path];
-        const Answer& a = it->second[std::min(n, it->second.size() - 1)];
-        ++n;
+        if (a.delayMs > 0) holdBack(std::chrono::milliseconds(a.delayMs));
         res.status = a.status;
         res.set_content(a.body, a.contentType.c_str());
     });

@@ -27,6 +27,7 @@ public:
         int status = 200;
         std::string body;
         std::string contentType = "text/plain";
+        int delayMs = 0;
     };
     struct Request {
         std::string path;
