@@ -12,7 +12,6 @@
 
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
-#include "library/Scripts/Components/DialogDefault.h"
 #include "library/Scripts/Components/DialogNotification.h"
 #include "library/Scripts/Components/DialogRateUs.h"
 #include "library/Scripts/Components/MoreGamesDialog.h"
@@ -29,7 +28,6 @@ engine::Object& dialogBody(engine::Object& owner, float panelHeight) {
     engine::Object& body =
         LayoutKit::panel(owner, "Body", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::panelShade);
     LayoutKit::panel(body, "ImageBackground", 0, 0, 940, panelHeight, Palette::background, 40);
-    body.addComponent<DialogDefault>();
     body.setActive(false);
     return body;
 }

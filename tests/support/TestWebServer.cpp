@@ -32,8 +32,7 @@ TestWebServer::TestWebServer() : server_(std::make_unique<httplib::Server>()) {
         else
             res.set_redirect(url("/chain/" + std::to_string(n - 1)), 302);
     });
-    s.Get("/huge", [](const httplib::Request& req, httplib::Response& res) {
-        const std::size_t total = std::stoul(req.get_param_value("bytes"));
+    auto huge = [](std::size_t total, httplib::Response& res) {
         res.set_chunked_content_provider("text/plain", [total, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
             const std::string block(std::min<std::size_t>(16384, total - sent), 'x');
             sent += block.size();
@@ -41,6 +40,12 @@ TestWebServer::TestWebServer() : server_(std::make_unique<httplib::Server>()) {
             if (sent >= total) sink.done();
             return true;
         });
+    };
+    s.Get("/huge", [huge](const httplib::Request& req, httplib::Response& res) {
+        huge(std::stoul(req.get_param_value("bytes")), res);
+    });
+    s.Get(R"(/huge/(\d+))", [huge](const httplib::Request& req, httplib::Response& res) {
+        huge(std::stoul(req.matches[1]), res);
     });
     auto holdBack = [this](std::chrono::milliseconds ms) {
         std::unique_lock lock(mutex_);

@@ -17,7 +17,7 @@ class Server;
 //   /status/N                  an empty answer with status N
 //   /redirect?to=ADDRESS       302 to ADDRESS
 //   /chain/N                   N redirects in a row, then "end of chain"
-//   /huge?bytes=N              N bytes of "x", streamed without a length
+//   /huge?bytes=N, /huge/N     N bytes of "x", streamed without a length
 //   /slow?ms=N                 "slow" after N milliseconds
 //   /never                     no answer until the server stops
 // Each request is recorded with its path and decoded query values.

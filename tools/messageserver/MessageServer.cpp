@@ -28,8 +28,9 @@ bool matches(const nlohmann::json& rule, const std::string& key, const std::stri
     return wanted == "*" || wanted == value;
 }
 
-// The first message whose package, platform, language and version range
-// fit the request; nothing when none does.
+// The first message whose package, platform, language, version range and
+// "after" (the id of the message the player has now) fit the request;
+// nothing when none does.
 std::optional<nlohmann::json> choose(const nlohmann::json& file, const httplib::Request& req) {
     const long version = versionNumber(req.get_param_value("version"));
     for (const auto& rule : file.value("messages", nlohmann::json::array())) {
@@ -38,6 +39,7 @@ std::optional<nlohmann::json> choose(const nlohmann::json& file, const httplib::
             !matches(rule, "language", req.get_param_value("language")))
             continue;
         if (version < rule.value("minVersion", 0L) || version > rule.value("maxVersion", 999999999L)) continue;
+        if (rule.contains("after") && rule.at("after").get<std::string>() != req.get_param_value("lastDialogId")) continue;
         const auto& message = rule.at("message");
         if (!message.is_array() || message.size() != 6) throw std::runtime_error("a message must be six strings");
         return message;
