@@ -46,10 +46,10 @@ void addNotification(engine::Object& dialogs) {
     engine::Object& vertical = LayoutKit::place(panel.addChild("PanelVertical"), 0, 120, 900, 900);
     engine::Object& subtitle = LayoutKit::place(vertical.addChild("PanelSubtitle"), 0, 220, 900, 440);
     LayoutKit::panel(subtitle, "ImageTitleMessage", 0, 60, 320, 320, engine::Color::white(), 24).setActive(false);
-    LayoutKit::label(subtitle, "TextTitleMessage", 0, -160, 880, 100, 56, Palette::ink).getComponent<engine::Text>()
+    LayoutKit::label(subtitle, "TextTitleMessage", 0, -150, 880, 100, 56, Palette::ink).getComponent<engine::Text>()
         ->setBold(true);
     subtitle.setActive(false);
-    LayoutKit::label(vertical, "TextMessage", 0, -220, 880, 380, 46, Palette::ink);
+    LayoutKit::label(vertical, "TextMessage", 0, -150, 880, 300, 46, Palette::ink);
     engine::Object& buttons = LayoutKit::place(panel.addChild("Buttons2"), 0, -480, 900, 140);
     plainButton(buttons, "Button2", 300, 0, 280, Palette::primary);
     plainButton(buttons, "Button1", 0, 0, 280, Palette::softInk);
@@ -61,7 +61,9 @@ void addRateUs(engine::Object& dialogs) {
     engine::Object& owner = LayoutKit::place(dialogs.addChild("DialogRateUs"), 0, 0, 0, 0);
     engine::Object& body = dialogBody(owner, 640);
     engine::Object& panel = *body.find("ImageBackground");
-    LayoutKit::label(panel, "TextTitle", 0, 120, 880, 160, 64, Palette::ink, "", "rate_now");
+    LayoutKit::panel(panel, "ImageIcon", 0, 100, 240, 240, engine::Color::white(), 40)
+        .getComponent<engine::Image>()
+        ->setSprite("ic_launcher");
     engine::Object& buttons = LayoutKit::place(panel.addChild("Buttons"), 0, -200, 900, 140);
     LayoutKit::button(buttons, "ButtonRateNow", 200, 0, 400, 120, Palette::primary, "rate_now", 44);
     LayoutKit::button(buttons, "ButtonNoThanks", -200, 0, 400, 120, Palette::softInk, "no_thanks", 44);
@@ -72,7 +74,7 @@ void addMoreGames(engine::Object& dialogs) {
     engine::Object& owner = LayoutKit::place(dialogs.addChild("DialogMoreGames"), 0, 0, 0, 0);
     engine::Object& body = dialogBody(owner, 1300);
     engine::Object& panel = *body.find("ImageBackground");
-    LayoutKit::label(panel, "TextTitle", 0, 560, 880, 120, 60, Palette::ink, "More games");
+    LayoutKit::label(panel, "TextTitle", 0, 560, 880, 120, 60, Palette::ink, "", "my_apps");
     engine::Object& list = LayoutKit::place(panel.addChild("List"), 0, 40, 900, 900);
     for (int i = 0; i < moreGamesEntries; ++i) {
         engine::Object& entry =

@@ -224,6 +224,22 @@ TEST_F(DialogNotificationTest, FailedOrMalformedAnswersKeepTheStoredRecord) {
     }
 }
 
+TEST_F(DialogNotificationTest, AServerThatNeverAnswersDoesNotHoldUpTheFrames) {
+    ::setenv("SEPTET_MESSAGE_SERVER", server.url("/never").c_str(), 1);
+    engine::prefs().setInt("firts_time_open_app", 1);
+    const auto start = std::chrono::steady_clock::now();
+    open(false);
+    for (int i = 0; i < 30; ++i) {
+        engine::world().tick(0.016f);
+        context->dispatcher().runPending();
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    // Closing the screen abandons the request; the server is stopped after.
+    for (engine::Object* root : engine::world().roots()) engine::world().destroy(*root);
+    engine::world().applyPendingChanges();
+    server.stop();
+}
+
 TEST_F(DialogNotificationTest, ThePictureIsStoredAsBase64PngAndShown) {
     server.answer("/messages", {200, json({"p1", "3", "games.other", "Other", "pic 1", ""})});
     server.answer("/img", {200, png(40, 30), "image/png"});
