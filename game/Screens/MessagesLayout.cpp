@@ -36,7 +36,7 @@ engine::Object& dialogBody(engine::Object& owner, float panelHeight) {
 engine::Object& plainButton(engine::Object& parent, const std::string& name, float x, float y, float width,
                             engine::Color color) {
     engine::Object& button = LayoutKit::button(parent, name, x, y, width, 120, color, "");
-    LayoutKit::label(button, "Text", 0, 0, width - 20, 110, 44, engine::Color::white());
+    LayoutKit::label(button, "Text", 0, 0, width - 20, 110, 46, engine::Color::white());
     return button;
 }
 
@@ -50,10 +50,11 @@ void addNotification(engine::Object& dialogs) {
         ->setBold(true);
     subtitle.setActive(false);
     LayoutKit::label(vertical, "TextMessage", 0, -150, 880, 300, 46, Palette::ink);
-    engine::Object& buttons = LayoutKit::place(panel.addChild("Buttons2"), 0, -480, 900, 140);
-    plainButton(buttons, "Button2", 300, 0, 280, Palette::primary);
-    plainButton(buttons, "Button1", 0, 0, 280, Palette::softInk);
-    plainButton(buttons, "Button0", -300, 0, 280, Palette::softInk);
+    // One above the other, so that every language's labels fit.
+    engine::Object& buttons = LayoutKit::place(panel.addChild("Buttons2"), 0, -390, 900, 420);
+    plainButton(buttons, "Button2", 0, 140, 640, Palette::primary);
+    plainButton(buttons, "Button1", 0, 0, 640, Palette::softInk);
+    plainButton(buttons, "Button0", 0, -140, 640, Palette::softInk);
     owner.addComponent<DialogNotification>();
 }
 
@@ -65,8 +66,8 @@ void addRateUs(engine::Object& dialogs) {
         .getComponent<engine::Image>()
         ->setSprite("ic_launcher");
     engine::Object& buttons = LayoutKit::place(panel.addChild("Buttons"), 0, -200, 900, 140);
-    LayoutKit::button(buttons, "ButtonRateNow", 200, 0, 400, 120, Palette::primary, "rate_now", 44);
-    LayoutKit::button(buttons, "ButtonNoThanks", -200, 0, 400, 120, Palette::softInk, "no_thanks", 44);
+    LayoutKit::button(buttons, "ButtonRateNow", 228, 0, 450, 120, Palette::primary, "rate_now", 44);
+    LayoutKit::button(buttons, "ButtonNoThanks", -228, 0, 450, 120, Palette::softInk, "no_thanks", 44);
     owner.addComponent<DialogRateUs>().body = &body;
 }
 
