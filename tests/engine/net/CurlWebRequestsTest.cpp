@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Context.h"
 #include "support/TestWebServer.h"
@@ -128,6 +133,30 @@ TEST_F(CurlWebRequestsTest, AServerThatNeverAnswersEndsInTheTotalTimeout) {
     EXPECT_NE(a.error.find("imed out"), std::string::npos) << a.error;
     EXPECT_GE(seconds, 9.0);
     EXPECT_LT(seconds, 13.0);
+}
+
+// An HTTPS server on this machine whose certificate no authority signed.
+TEST_F(CurlWebRequestsTest, AnHttpsServerWithAnUntrustedCertificateIsRefused) {
+    const auto folder = std::filesystem::temp_directory_path() / ("septet-tls-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string cert = (folder / "cert.pem").string();
+    const std::string key = (folder / "key.pem").string();
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
+                             "-addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + cert + " 2>/dev/null";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no openssl command to make a certificate";
+    httplib::SSLServer tls(cert.c_str(), key.c_str());
+    tls.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+    const int port = tls.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { tls.listen_after_bind(); });
+    while (!tls.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    const WebAnswer a = fetch("https://127.0.0.1:" + std::to_string(port) + "/");
+    tls.stop();
+    thread.join();
+    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(a.ok);
+    EXPECT_TRUE(a.body.empty());
+    EXPECT_NE(a.error.find("certificate"), std::string::npos) << a.error;
 }
 
 TEST_F(CurlWebRequestsTest, AClosedPortFailsWithAClearError) {
