@@ -5,6 +5,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/net/CurlWebRequests.h"
 #include "engine/services/FileLock.h"
 #include "engine/services/FileLogSink.h"
 #include "engine/services/SqlitePreferenceStore.h"
@@ -99,6 +100,7 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
                                     : engine::SqlitePreferenceStore::Access::ReadOnly));
     GameScreens::registerAll(context->world());
     if (game) {
+        context->setWebRequests(std::make_unique<engine::CurlWebRequests>(context->dispatcherHandle()));
         DataBaseAccess::removeLeftovers();
         SaveNotice::install(context->world());
     }

@@ -36,6 +36,7 @@
 #include "game/Screens/DailyCoinsLayout.h"
 #include "game/Screens/LanguageDialogLayout.h"
 #include "game/Screens/LayoutKit.h"
+#include "game/Screens/MessagesLayout.h"
 #include "game/Screens/Palette.h"
 #include "game/Screens/SideMenuLayout.h"
 #include "library/Scripts/App.h"
@@ -132,6 +133,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     DailyCoinsLayout::build(dailyCoins, coinMeter);
     LanguageDialogLayout::build(buttonLanguage, dialogs);
     SideMenuLayout::build(sideMenu, dialogs);
+    MessagesLayout::build(dialogs);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));
