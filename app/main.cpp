@@ -42,7 +42,7 @@ std::string usageText() {
     "                 (default: fit the display; 540x960 for screenshots)\n"
     "  --no-ads       show no ads in this run (the preference ads_off = 1 turns\n"
     "                 them off for good)\n"
-    "  --platform P   take the paths of device kind P (") + Launcher::platformNames() + ", default desktop)\n";
+    "  --platform P   take the paths of device kind P (" + Launcher::platformNames() + ", default desktop)\n";
 }
 
 // "540x960" as a width and a height, both positive.

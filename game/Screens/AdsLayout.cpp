@@ -26,7 +26,7 @@ engine::Object& addRewardedButton(engine::Object& canvas, const engine::Object& 
     LayoutKit::panel(button, "ImageCoin", 0, 18, 50, 50, engine::Color::white(), 25)
         .getComponent<engine::Image>()
         ->setSprite("coin");
-    LayoutKit::label(button, "TextReward", 0, -30, buttonSize, 44, 34, Palette::ink,
+    LayoutKit::label(button, "TextReward", 0, -28, buttonSize, 48, 40, Palette::ink,
                      "+" + std::to_string(AppParams::rewardedCoins))
         .getComponent<engine::Text>()
         ->setBold(true);
