@@ -15,12 +15,13 @@
 //   Canvas/PlayServices/PanelSignIn/ButtonLeaderBoard
 //   Canvas/PlayServices/PanelSignIn/ButtonArchievements
 //   Canvas/PlayServices/ButtonSave                  the cloud-save button, hidden (cloud saving is off)
-//   Canvas/Banner                                   room for the banner ad (empty for now)
+//   Canvas/Banner                                   room for the banner ad (BannerSmall)
+//   Canvas/Ads, Canvas/ButtonRewardedVideo          the ads (game/Screens/AdsLayout.h)
 //   Canvas/SideMenu                                 ButtonDropdown; drawn over the menu, under the dialogs
 //   Canvas/SideMenu/TapOutside                      shade behind the open panel; a tap closes the menu
 //   Canvas/SideMenu/VerticalLayout                  the sliding panel, hidden while folded
 //   Canvas/SideMenu/VerticalLayout/ButtonLanguage, ButtonSpeech, ButtonShare, ButtonRate, ButtonMyAPPs,
-//                                  ButtonSendMail, ButtonAbout
+//                                  ButtonMoreGames, ButtonSendMail, ButtonAbout
 //   Canvas/SideMenu/ButtonMenu                      opens and closes the panel
 //   Canvas/Dialogs                                  room for the language, server and ad dialogs, drawn on top
 //   Canvas/Dialogs/DialogChangeLanguage/Body        the language dialog, hidden (DialogChangeLanguage, DialogBody)
@@ -33,6 +34,7 @@
 
 #include "game/Screens/MainSceneLayout.h"
 
+#include "game/Screens/AdsLayout.h"
 #include "game/Screens/DailyCoinsLayout.h"
 #include "game/Screens/LanguageDialogLayout.h"
 #include "game/Screens/LayoutKit.h"
@@ -126,6 +128,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     engine::Object& buttonLanguage = addRoom(*canvas, "ButtonLanguage", 0, -230, 420, 100);
     addPlayServices(*canvas);
     addRoom(*canvas, "Banner", 0, -885, LayoutKit::canvasWidth, 150);
+    AdsLayout::buildMenu(*canvas, coinMeter);
     // Late, so that its panel is drawn over the rest of the menu.
     engine::Object& sideMenu = addRoom(*canvas, "SideMenu", -420, 860, 110, 110);
     engine::Object& dialogs = addRoom(*canvas, "Dialogs", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight);

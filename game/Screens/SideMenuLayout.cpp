@@ -18,11 +18,11 @@ constexpr float buttonWidth = 560.0f;
 constexpr float buttonHeight = 100.0f;
 constexpr float buttonGap = 14.0f;
 constexpr float panelPadding = 30.0f;
-constexpr int buttonCount = 7;
+constexpr int buttonCount = 8;
 constexpr float panelHeight = buttonCount * buttonHeight + (buttonCount - 1) * buttonGap + 2 * panelPadding;
 constexpr float panelX = 210.0f;          // its left edge 20 units from the canvas's
-constexpr int panelDownY = -492;          // its top at canvas y 790
-constexpr int panelUpY = 532;             // its bottom above the canvas's top edge
+constexpr int panelDownY = -549;          // its top at canvas y 790
+constexpr int panelUpY = 589;             // its bottom above the canvas's top edge
 
 engine::Object& addMenuButton(engine::Object& parent, const std::string& name, int row, const std::string& tag) {
     const float top = panelHeight / 2.0f - panelPadding - buttonHeight / 2.0f;
@@ -46,8 +46,9 @@ engine::Object& addPanel(engine::Object& sideMenu) {
     addMenuButton(panel, "ButtonShare", 2, "share");
     addMenuButton(panel, "ButtonRate", 3, "rate_now");
     addMenuButton(panel, "ButtonMyAPPs", 4, "my_apps");
-    addMenuButton(panel, "ButtonSendMail", 5, "send_bug");
-    addMenuButton(panel, "ButtonAbout", 6, "about");
+    addMenuButton(panel, "ButtonMoreGames", 5, "more_games");
+    addMenuButton(panel, "ButtonSendMail", 6, "send_bug");
+    addMenuButton(panel, "ButtonAbout", 7, "about");
     return panel;
 }
 

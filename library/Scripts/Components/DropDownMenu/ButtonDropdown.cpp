@@ -22,6 +22,7 @@ struct MenuButton {
 
 void showAbout();
 void showLanguage();
+void showMoreGames();
 
 const MenuButton menuButtons[] = {
     {"VerticalLayout/ButtonShare", "share", [] { Util::share(); }},
@@ -30,6 +31,7 @@ const MenuButton menuButtons[] = {
     {"VerticalLayout/ButtonMyAPPs", "my_apps", Util::goToMyAPPs},
     {"VerticalLayout/ButtonAbout", "about", showAbout},
     {"VerticalLayout/ButtonLanguage", "choose_language", showLanguage},
+    {"VerticalLayout/ButtonMoreGames", "more_games", showMoreGames},
 };
 
 // The hidden child "Body" of the active object of that name; nothing when
@@ -48,6 +50,7 @@ void showBodyOf(const std::string& dialogName) {
 
 void showAbout() { showBodyOf(ButtonDropdown::aboutDialog); }
 void showLanguage() { showBodyOf(ButtonDropdown::languageDialog); }
+void showMoreGames() { showBodyOf(ButtonDropdown::moreGamesDialog); }
 
 }  // namespace
 

@@ -43,6 +43,8 @@ public:
 
     inline static const std::string aboutDialog = "DialogAbout";
     inline static const std::string languageDialog = "DialogChangeLanguage";
+    // The list of the maker's other games the message server sends.
+    inline static const std::string moreGamesDialog = "DialogMoreGames";
     inline static const std::string dialogBody = "Body";
     static constexpr float maxSpeed = 500.0f;
     // The slide's step time, whatever the real fixed step is.
