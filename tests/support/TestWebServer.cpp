@@ -11,13 +11,16 @@ std::string TestWebServer::Request::param(const std::string& name) const {
 
 TestWebServer::TestWebServer() : server_(std::make_unique<httplib::Server>()) {
     auto& s = *server_;
-    s.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+    // Noted before the answer is written: a client that has its answer
+    // finds its request among the noted ones.
+    s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
         Request r{req.path, "", {}};
         auto q = req.target.find('?');
         if (q != std::string::npos) r.rawQuery = req.target.substr(q + 1);
         for (const auto& [k, v] : req.params) r.params.emplace(k, v);
         std::lock_guard lock(mutex_);
         requests_.push_back(std::move(r));
+        return httplib::Server::HandlerResponse::Unhandled;
     });
     s.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
         res.status = std::stoi(req.matches[1]);

@@ -26,7 +26,7 @@ void showMoreGames();
 
 const MenuButton menuButtons[] = {
     {"VerticalLayout/ButtonShare", "share", [] { Util::share(); }},
-    {"VerticalLayout/ButtonRate", "rate_now", Util::goToRateThisApp},
+    {"VerticalLayout/ButtonRate", "rate_now", [] { Util::goToRateThisApp(); }},
     {"VerticalLayout/ButtonSendMail", "send_bug", [] { Util::SendEmail(); }},
     {"VerticalLayout/ButtonMyAPPs", "my_apps", Util::goToMyAPPs},
     {"VerticalLayout/ButtonAbout", "about", showAbout},
