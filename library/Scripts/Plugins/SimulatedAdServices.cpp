@@ -1,0 +1,17 @@
+#include "library/Scripts/Plugins/SimulatedAdServices.h"
+
+#include <memory>
+
+#include "engine/core/Context.h"
+#include "library/Scripts/Plugins/AdPlatforms.h"
+#include "library/Scripts/Plugins/SimulatedAdvertisingService.h"
+#include "library/Scripts/Plugins/SimulatedConsentService.h"
+#include "library/Scripts/Plugins/SimulatedMediationService.h"
+
+void SimulatedAdServices::install(engine::Context& context) {
+    const SimulatedAdsSettings settings = SimulatedAdsSettings::fromEnvironment();
+    context.log().write(engine::LogLevel::Info, "[ads] simulated ad services: " + settings.describe());
+    AdPlatforms::install(context, std::make_shared<SimulatedConsentService>(settings),
+                         std::make_shared<SimulatedAdvertisingService>(settings),
+                         std::make_shared<SimulatedMediationService>(settings));
+}
