@@ -53,9 +53,9 @@ void SimulatedAdvertisingInterstitial::show() {
         failToShow("the interstitial card could not be drawn");
         return;
     }
-    card->onClosed = [weak = weak_from_this()](bool) {
-        auto self = weak.lock();
-        if (!self) return;
+    // The card keeps the ad while it shows, as a service keeps the ad it
+    // plays even when the app lets go of it.
+    card->onClosed = [self = shared_from_this()](bool) {
         self->note("interstitial closed");
         self->emit([](const Listener& l) { return l.closed; });
     };

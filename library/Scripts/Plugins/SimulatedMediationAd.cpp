@@ -108,19 +108,16 @@ void SimulatedMediationAd<Base, Listener>::show() {
         failToShow("the ad card could not be drawn");
         return;
     }
-    using Weak = std::weak_ptr<SimulatedMediationAd>;
+    // The card keeps the ad while it shows, as a service keeps the ad it
+    // plays even when the app lets go of it.
     if constexpr (rewarded) {
-        card->onRewarded = [weak = Weak(this->shared_from_this())] {
-            auto self = weak.lock();
-            if (!self) return;
+        card->onRewarded = [self = this->shared_from_this()] {
             self->note("reward " + std::to_string(self->rewardAmount_));
             self->emit([](const Listener& l) { return l.rewarded; }, self->info(),
                        MediationPlatform::Reward{"coins", self->rewardAmount_});
         };
     }
-    card->onClosed = [weak = Weak(this->shared_from_this())](bool earned) {
-        if (auto self = weak.lock()) self->closeCard(earned);
-    };
+    card->onClosed = [self = this->shared_from_this()](bool earned) { self->closeCard(earned); };
     note(std::string(rewarded ? "rewarded video" : "mediation interstitial") + " shown " + info());
     emit([](const Listener& l) { return l.displayed; }, info());
     if (impression_ && runtime)
