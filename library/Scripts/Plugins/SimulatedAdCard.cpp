@@ -20,7 +20,16 @@ const char* templateOf(SimulatedAdCard::Kind kind) {
     return kind == SimulatedAdCard::Kind::Interstitial ? "AdInterstitial" : "AdRewarded";
 }
 
-int wholeSecondsLeft(float total, float elapsed) { return static_cast<int>(std::ceil(std::max(0.0f, total - elapsed))); }
+// Sixty frames of 1/60 s add up to a hair under a second: a wait of three
+// seconds must reach the three seconds.
+constexpr float frameSlack = 1e-3f;
+
+bool reached(float elapsed, float seconds) { return elapsed + frameSlack >= seconds; }
+
+// Whole seconds still to run, counted up.
+int wholeSecondsLeft(float total, float elapsed) {
+    return static_cast<int>(std::ceil(std::max(0.0f, total - elapsed - frameSlack)));
+}
 
 }  // namespace
 
@@ -39,7 +48,7 @@ SimulatedAdCard* SimulatedAdCard::open(Kind kind) {
     return &card->addComponent<SimulatedAdCard>(kind);
 }
 
-bool SimulatedAdCard::closable() const { return kind_ == Kind::Rewarded || elapsed_ >= closableAfterSeconds; }
+bool SimulatedAdCard::closable() const { return kind_ == Kind::Rewarded || reached(elapsed_, closableAfterSeconds); }
 
 void SimulatedAdCard::close() {
     if (closed_ || !closable()) return;
@@ -60,7 +69,7 @@ void SimulatedAdCard::onCreate() {
 void SimulatedAdCard::onUpdate() {
     if (closed_) return;
     elapsed_ += engine::time().unscaledDeltaTime();
-    if (kind_ == Kind::Rewarded && !rewarded_ && elapsed_ >= videoSeconds) {
+    if (kind_ == Kind::Rewarded && !rewarded_ && reached(elapsed_, videoSeconds)) {
         rewarded_ = true;
         if (onRewarded) onRewarded();
     }

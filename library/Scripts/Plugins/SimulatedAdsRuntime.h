@@ -31,6 +31,9 @@ public:
     void note(const std::string& text);
 
     void waitIdle() { worker_.waitIdle(); }
+    // Ends the thread while its owner still exists: an answer running may
+    // use it. Each service stops its runtime first as it goes.
+    void stop() { worker_.stop(); }
     bool onServiceThread() const { return worker_.onWorkerThread(); }
 
 private:

@@ -7,7 +7,9 @@
 SimulatedAdsWorker::SimulatedAdsWorker(std::chrono::duration<double> delay, ErrorHandler onError)
     : delay_(delay), onError_(std::move(onError)), thread_([this] { run(); }) {}
 
-SimulatedAdsWorker::~SimulatedAdsWorker() {
+SimulatedAdsWorker::~SimulatedAdsWorker() { stop(); }
+
+void SimulatedAdsWorker::stop() {
     std::map<Slot, Job> dropped;
     {
         std::lock_guard lock(mutex_);
@@ -16,7 +18,7 @@ SimulatedAdsWorker::~SimulatedAdsWorker() {
     }
     wake_.notify_all();
     idle_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
     // The dropped jobs' captures go here, on the owner's thread.
 }
 

@@ -45,6 +45,11 @@ public:
     std::size_t pendingCount() const;
     bool onWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
+    // Drops the answers not yet run and joins the thread, after the one
+    // running has ended; later posts are dropped. Not on the worker's
+    // thread. Destruction stops it too.
+    void stop();
+
     // Makes the dispatcher's settling wait for this worker while it exists.
     static void addSettler(const std::shared_ptr<SimulatedAdsWorker>& worker, engine::MainThreadDispatcher& dispatcher);
 

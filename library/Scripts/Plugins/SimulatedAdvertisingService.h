@@ -17,6 +17,7 @@
 class SimulatedAdvertisingService : public AdvertisingPlatform {
 public:
     explicit SimulatedAdvertisingService(SimulatedAdsSettings settings);
+    ~SimulatedAdvertisingService() override { runtime_->stop(); }
 
     void setPartnerMetaData(Partner partner, const std::string& key, const MetaValue& value) override;
     void initialize(std::function<void()> done) override;

@@ -24,6 +24,7 @@ public:
     inline static const std::string formTemplate = "DialogConsent";
 
     explicit SimulatedConsentService(SimulatedAdsSettings settings);
+    ~SimulatedConsentService() override { runtime_->stop(); }
 
     void requestConsentInfoUpdate(bool underAgeOfConsent, Completion done) override;
     void loadAndShowFormIfRequired(Completion done) override;

@@ -18,6 +18,7 @@
 class SimulatedMediationService : public MediationPlatform {
 public:
     explicit SimulatedMediationService(SimulatedAdsSettings settings);
+    ~SimulatedMediationService() override { runtime_->stop(); }
 
     void setConsent(bool consent) override;
     void validateIntegration() override;

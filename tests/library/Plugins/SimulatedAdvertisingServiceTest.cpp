@@ -89,7 +89,8 @@ TEST_F(SimulatedAdvertisingServiceTest, AShownInterstitialIsATestCardClosableAft
     play(2.9f, *service);
     EXPECT_FALSE(find("AdInterstitial/ButtonClose")->activeInHierarchy());
     EXPECT_TRUE(find("AdInterstitial/TextCountdown")->activeInHierarchy());
-    play(0.2f, *service);
+    // Exactly three seconds of frames.
+    play(0.1f, *service);
     EXPECT_TRUE(find("AdInterstitial/ButtonClose")->activeInHierarchy());
     EXPECT_EQ(trace.events(), (std::vector<std::string>{"started", "loaded", "opened", "impression"}));
 

@@ -73,7 +73,8 @@ TEST_F(SimulatedMediationServiceTest, AVideoPlayedToItsEndPaysOnceAndThenCloses)
     play(4.9f, *service);
     EXPECT_EQ(trace.events(), (std::vector<std::string>{"started", "loaded", "displayed"}));
     EXPECT_EQ(find("AdRewarded/TextCountdown")->getComponent<engine::Text>()->text(), "Reward in 1 s");
-    play(0.2f, *service);
+    // Exactly five seconds of frames.
+    play(0.1f, *service);
     EXPECT_EQ(find("AdRewarded/TextCountdown")->getComponent<engine::Text>()->text(), "Reward earned!");
     play(2.0f, *service);
     tap("AdRewarded/ButtonClose");
