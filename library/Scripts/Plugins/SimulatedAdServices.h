@@ -7,7 +7,8 @@ class Context;
 // The simulated consent, advertising and mediation services, installed
 // as the run's ad services (see AdPlatforms), each on a thread of its own
 // and settled by scripted runs. Their behaviour comes from SEPTET_SIM_ADS
-// (SimulatedAdsSettings); the settings in use are written to the log.
+// (SimulatedAdsSettings); when it is set, the settings in use are written
+// to the log.
 class SimulatedAdServices {
 public:
     // context must be the installed one.
