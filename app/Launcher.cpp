@@ -13,6 +13,7 @@
 #include "game/Screens/GameScreens.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/BuildSettings.h"
+#include "library/Scripts/Plugins/AdPlatforms.h"
 #include "library/Scripts/Plugins/SimulatedAdServices.h"
 #include "library/Scripts/SaveNotice.h"
 
@@ -30,7 +31,28 @@ fs::path executableFolder() {
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::current_path() : self.parent_path();
 }
+struct NamedPlatform {
+    const char* name;
+    engine::PlatformKind kind;
+};
+constexpr NamedPlatform platforms[] = {
+    {"desktop", engine::PlatformKind::Desktop},
+    {"android", engine::PlatformKind::Android},
+    {"ios", engine::PlatformKind::IOS},
+};
 }  // namespace
+
+std::optional<engine::PlatformKind> Launcher::platformNamed(const std::string& name) {
+    for (const NamedPlatform& entry : platforms)
+        if (name == entry.name) return entry.kind;
+    return std::nullopt;
+}
+
+std::string Launcher::platformNames() {
+    std::string names;
+    for (const NamedPlatform& entry : platforms) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    return names;
+}
 
 bool Launcher::isLanguage(const std::string& code) { return Languages::isInterface(code); }
 
@@ -86,7 +108,7 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
     context->setResources(std::make_unique<engine::FolderResources>(assetFolder(options)));
 
     engine::DeviceInfo& device = context->device();
-    device.platform = engine::PlatformKind::Desktop;
+    device.platform = options.platform;
     device.identifier = BuildSettings::appPackage;
     device.productName = BuildSettings::productName;
     device.version = BuildSettings::version;
@@ -98,6 +120,7 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
     context->setPrefs(std::make_unique<engine::SqlitePreferenceStore>(
         data / "prefs.sqlite", game ? engine::SqlitePreferenceStore::Access::ReadWrite
                                     : engine::SqlitePreferenceStore::Access::ReadOnly));
+    if (!options.ads) AdPlatforms::turnOffForRun();
     GameScreens::registerAll(context->world());
     if (game) {
         DataBaseAccess::removeLeftovers();

@@ -39,7 +39,10 @@ std::string usageText() {
     "  --assets DIR   the game's asset folder (default: $SEPTET_ASSETS, or the\n"
     "                 installed one)\n"
     "  --size WxH     the window's size in points, or the screenshot's in pixels\n"
-    "                 (default: fit the display; 540x960 for screenshots)\n";
+    "                 (default: fit the display; 540x960 for screenshots)\n"
+    "  --no-ads       show no ads in this run (the preference ads_off = 1 turns\n"
+    "                 them off for good)\n"
+    "  --platform P   take the paths of device kind P (" + Launcher::platformNames() + ", default desktop)\n";
 }
 
 // "540x960" as a width and a height, both positive.
@@ -117,6 +120,20 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> size;
+    std::optional<std::string> platform;
+    if (!line.takeOption("--platform", platform, error)) {
+        std::cerr << "septet: " << error << '\n';
+        return 2;
+    }
+    if (platform) {
+        const auto kind = Launcher::platformNamed(*platform);
+        if (!kind) {
+            std::cerr << "septet: unknown platform \"" << *platform << "\" (" << Launcher::platformNames() << ")\n";
+            return 2;
+        }
+        options.platform = *kind;
+    }
+    options.ads = !line.takeFlag("--no-ads");
     if (!line.takeOption("--script", script, error) || !line.takeOption("--screenshot", screenshot, error) ||
         !line.takeOption("--size", size, error)) {
         std::cerr << "septet: " << error << '\n';

@@ -13,11 +13,13 @@
 //   Canvas/PlayServices/PanelSignIn/ButtonLeaderBoard
 //   Canvas/PlayServices/PanelSignIn/ButtonArchievements
 //   Canvas/PlayServices/ButtonSave                  the cloud-save button, hidden (cloud saving is off)
-//   Canvas/Banner                                   room for the banner ad (empty for now)
+//   Canvas/Banner                                   room for the banner ad (BannerSmall)
+//   Canvas/Ads, Canvas/ButtonRewardedVideo          the ads (game/Screens/AdsLayout.h)
 //   Canvas/Dialogs                                  room for the language, server and ad dialogs, drawn on top
 
 #include "game/Screens/MainSceneLayout.h"
 
+#include "game/Screens/AdsLayout.h"
 #include "game/Screens/DailyCoinsLayout.h"
 #include "game/Screens/LanguageDialogLayout.h"
 #include "game/Screens/LayoutKit.h"
@@ -116,6 +118,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     DailyCoinsLayout::build(dailyCoins, coinMeter);
     LanguageDialogLayout::build(buttonLanguage, dialogs);
     SideMenuLayout::build(sideMenu, dialogs);
+    AdsLayout::buildMenu(*canvas, coinMeter);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));
