@@ -56,9 +56,7 @@ void SimulatedAdvertisingService::loadInterstitial(const std::string& unit, Inte
     runtime_->later([this, unit, number, done = std::move(done)] {
         const SimulatedAdsSettings& settings = runtime_->settings();
         std::optional<std::string> error;
-        if (!started())
-            error = "the advertising service has not started";
-        else if (settings.fail == SimulatedAdsSettings::Fail::Load)
+        if (settings.fail == SimulatedAdsSettings::Fail::Load)
             error = "the interstitial could not be loaded (simulated failure)";
         else if (!settings.fill)
             error = "no fill: no interstitial is available";

@@ -32,6 +32,13 @@ SimulatedConsentService::SimulatedConsentService(SimulatedAdsSettings settings)
 void SimulatedConsentService::requestConsentInfoUpdate(bool underAgeOfConsent, Completion done) {
     runtime_->note(std::string("consent information update (under the age of consent: ") +
                    (underAgeOfConsent ? "true" : "false") + ")");
+    // The update starts from the answer kept in the preferences, as they
+    // are now (a script may have set them since the start).
+    {
+        const Choice stored = storedChoice();
+        std::lock_guard lock(mutex_);
+        choice_ = stored;
+    }
     runtime_->later([this, done = std::move(done)] {
         const auto mode = runtime_->settings().consent;
         std::optional<std::string> error;

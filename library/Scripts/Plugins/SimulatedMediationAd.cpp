@@ -34,7 +34,9 @@ void SimulatedMediationAd<Base, Listener>::load() {
     const char* kind = rewarded ? "rewarded video" : "interstitial";
     {
         std::lock_guard lock(mutex_);
-        if (state_ == State::Destroyed || state_ == State::Showing) return;
+        // A load while the ad shows fetches the next one (the usual call
+        // when the reward arrives).
+        if (state_ == State::Destroyed) return;
         if (state_ == State::Loading) {
             // The load under way answers for both.
             if (auto runtime = runtime_.lock()) runtime->note(std::string("mediation ") + kind + " already loading " + unit_);

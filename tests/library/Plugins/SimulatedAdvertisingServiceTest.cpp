@@ -70,12 +70,6 @@ TEST_F(SimulatedAdvertisingServiceTest, AnInterstitialLoadsAsFillAndFailSay) {
     }
 }
 
-TEST_F(SimulatedAdvertisingServiceTest, NothingLoadsBeforeTheServiceHasStarted) {
-    auto service = std::make_shared<SimulatedAdvertisingService>(settings(""));
-    EXPECT_EQ(load(*service), nullptr);
-    EXPECT_EQ(trace.events(), std::vector<std::string>{"load failed: the advertising service has not started"});
-}
-
 TEST_F(SimulatedAdvertisingServiceTest, AShownInterstitialIsATestCardClosableAfterThreeSeconds) {
     auto service = start("delay=0.1");
     auto ad = load(*service);

@@ -72,6 +72,15 @@ TEST_F(SimulatedConsentServiceTest, WhenRequiredItAsksWithItsFormAndKeepsTheAnsw
     }
 }
 
+TEST_F(SimulatedConsentServiceTest, AnAnswerStoredAfterTheStartCountsFromTheNextUpdate) {
+    auto service = start("consent=required");
+    engine::prefs().setInt(SimulatedConsentService::choiceKey, 2);
+    askFor(*service);
+    EXPECT_EQ(service->form(), nullptr);
+    EXPECT_EQ(service->choice(), Choice::Refused);
+    EXPECT_TRUE(service->canRequestAds());
+}
+
 TEST_F(SimulatedConsentServiceTest, NotRequiredNeedsNoFormAndAllowsAds) {
     auto service = start("consent=not-required");
     askFor(*service);

@@ -76,18 +76,19 @@ TEST_F(SimulatedMediationServiceTest, AVideoPlayedToItsEndPaysOnceAndThenCloses)
     // Exactly five seconds of frames.
     play(0.1f, *service);
     EXPECT_EQ(find("AdRewarded/TextCountdown")->getComponent<engine::Text>()->text(), "Reward earned!");
+    // The next video loads while the card still shows, as the game asks
+    // when the reward arrives.
+    video->load();
     play(2.0f, *service);
+    EXPECT_TRUE(video->isReady());
     tap("AdRewarded/ButtonClose");
     settle(*service);
     const std::string paid = "rewarded " + std::to_string(AppParams::rewardedCoins);
-    EXPECT_EQ(trace.events(), (std::vector<std::string>{"started", "loaded", "displayed", paid, "closed"}));
+    EXPECT_EQ(trace.events(),
+              (std::vector<std::string>{"started", "loaded", "displayed", paid, "loaded", "closed"}));
     EXPECT_TRUE(trace.allOffThisThread());
     EXPECT_TRUE(logged("[ads] reward 10"));
     EXPECT_TRUE(logged("[ads] rewarded video closed after its end"));
-
-    // The next video loads anew.
-    video->load();
-    settle(*service);
     EXPECT_TRUE(video->isReady());
 }
 
