@@ -15,6 +15,7 @@
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/BuildSettings.h"
 #include "library/Scripts/Plugins/AdPlatforms.h"
+#include "library/Scripts/Plugins/SimulatedAdServices.h"
 #include "library/Scripts/SaveNotice.h"
 
 namespace fs = std::filesystem;
@@ -126,6 +127,9 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
         context->setWebRequests(std::make_unique<engine::CurlWebRequests>(context->dispatcherHandle()));
         DataBaseAccess::removeLeftovers();
         SaveNotice::install(context->world());
+        // The desktop and scripted runs have no ad network: the simulated
+        // services stand in, set by SEPTET_SIM_ADS.
+        SimulatedAdServices::install(*context);
     }
     if (options.language) Idioma::saveIdioma(*options.language);
     return scope;
