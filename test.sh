@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test (unit, content and end-to-end) in a
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer; then the
-# library and game tests under ThreadSanitizer, and each fuzz target for a
+# engine, library and game tests under ThreadSanitizer, and each fuzz target for a
 # fixed number of runs from its seeds.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/net/CurlWebRequests.h"
 #include "engine/services/FileLock.h"
 #include "engine/services/FileLogSink.h"
 #include "engine/services/SqlitePreferenceStore.h"
@@ -13,6 +14,8 @@
 #include "game/Screens/GameScreens.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/BuildSettings.h"
+#include "library/Scripts/Plugins/AdPlatforms.h"
+#include "library/Scripts/Plugins/SimulatedAdServices.h"
 #include "library/Scripts/SaveNotice.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +32,28 @@ fs::path executableFolder() {
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::current_path() : self.parent_path();
 }
+struct NamedPlatform {
+    const char* name;
+    engine::PlatformKind kind;
+};
+constexpr NamedPlatform platforms[] = {
+    {"desktop", engine::PlatformKind::Desktop},
+    {"android", engine::PlatformKind::Android},
+    {"ios", engine::PlatformKind::IOS},
+};
 }  // namespace
+
+std::optional<engine::PlatformKind> Launcher::platformNamed(const std::string& name) {
+    for (const NamedPlatform& entry : platforms)
+        if (name == entry.name) return entry.kind;
+    return std::nullopt;
+}
+
+std::string Launcher::platformNames() {
+    std::string names;
+    for (const NamedPlatform& entry : platforms) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    return names;
+}
 
 bool Launcher::isLanguage(const std::string& code) { return Languages::isInterface(code); }
 
@@ -85,7 +109,7 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
     context->setResources(std::make_unique<engine::FolderResources>(assetFolder(options)));
 
     engine::DeviceInfo& device = context->device();
-    device.platform = engine::PlatformKind::Desktop;
+    device.platform = options.platform;
     device.identifier = BuildSettings::appPackage;
     device.productName = BuildSettings::productName;
     device.version = BuildSettings::version;
@@ -97,10 +121,15 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
     context->setPrefs(std::make_unique<engine::SqlitePreferenceStore>(
         data / "prefs.sqlite", game ? engine::SqlitePreferenceStore::Access::ReadWrite
                                     : engine::SqlitePreferenceStore::Access::ReadOnly));
+    if (!options.ads) AdPlatforms::turnOffForRun();
     GameScreens::registerAll(context->world());
     if (game) {
+        context->setWebRequests(std::make_unique<engine::CurlWebRequests>(context->dispatcherHandle()));
         DataBaseAccess::removeLeftovers();
         SaveNotice::install(context->world());
+        // The desktop and scripted runs have no ad network: the simulated
+        // services stand in, set by SEPTET_SIM_ADS.
+        SimulatedAdServices::install(*context);
     }
     if (options.language) Idioma::saveIdioma(*options.language);
     return scope;

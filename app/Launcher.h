@@ -22,12 +22,20 @@ struct LaunchOptions {
     // The engine's log goes to this file of the data folder instead of
     // standard error (the command-line tools without --verbose).
     std::optional<std::string> logFileName;
+    // --no-ads: no ads for this run.
+    bool ads = true;
+    // --platform: the kind of device the run takes the paths of.
+    engine::PlatformKind platform = engine::PlatformKind::Desktop;
 };
 
 class Launcher {
 public:
     // One of the interface languages the game has texts for.
     static bool isLanguage(const std::string& code);
+    // The kinds --platform names ("android", "ios", "desktop"); nullopt
+    // for another word.
+    static std::optional<engine::PlatformKind> platformNamed(const std::string& name);
+    static std::string platformNames();
     // The data folder: --data-dir, else $SEPTET_DATA_DIR, else the XDG
     // data home's "septet" folder.
     static std::filesystem::path dataFolder(const LaunchOptions& options);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/cli/DailyCommand.h"
 #include "app/cli/LevelsCommand.h"
 #include "app/cli/WordsCommand.h"
 #include "app/FrontEndModule.h"
@@ -28,8 +29,9 @@ std::string usageText() {
     "  septet --script FILE --screenshot OUT.png   play it in the renderer and save the last frame\n"
     "  septet [--data-dir D] [--verbose] words check|judge|normalize|board ...   (septet words --help)\n"
     "  septet [--data-dir D] [--verbose] levels verify|list|show|random ...    (septet levels --help)\n"
+    "  septet [--data-dir D] [--verbose] daily show|stats ...                  (septet daily --help)\n"
     "  septet --help | --version\n"
-    "The words and levels commands print their results only; the game's log goes\n"
+    "The words, levels and daily commands print their results only; the game's log goes\n"
     "to commands.log in the data folder, or with --verbose to standard error.\n"
     "\n"
     "Options:\n"
@@ -39,7 +41,10 @@ std::string usageText() {
     "  --assets DIR   the game's asset folder (default: $SEPTET_ASSETS, or the\n"
     "                 installed one)\n"
     "  --size WxH     the window's size in points, or the screenshot's in pixels\n"
-    "                 (default: fit the display; 540x960 for screenshots)\n";
+    "                 (default: fit the display; 540x960 for screenshots)\n"
+    "  --no-ads       show no ads in this run (the preference ads_off = 1 turns\n"
+    "                 them off for good)\n"
+    "  --platform P   take the paths of device kind P (" + Launcher::platformNames() + ", default desktop)\n";
 }
 
 // "540x960" as a width and a height, both positive.
@@ -117,6 +122,20 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> size;
+    std::optional<std::string> platform;
+    if (!line.takeOption("--platform", platform, error)) {
+        std::cerr << "septet: " << error << '\n';
+        return 2;
+    }
+    if (platform) {
+        const auto kind = Launcher::platformNamed(*platform);
+        if (!kind) {
+            std::cerr << "septet: unknown platform \"" << *platform << "\" (" << Launcher::platformNames() << ")\n";
+            return 2;
+        }
+        options.platform = *kind;
+    }
+    options.ads = !line.takeFlag("--no-ads");
     if (!line.takeOption("--script", script, error) || !line.takeOption("--screenshot", screenshot, error) ||
         !line.takeOption("--size", size, error)) {
         std::cerr << "septet: " << error << '\n';
@@ -126,7 +145,8 @@ int main(int argc, char** argv) {
     // player's language, as choosing it in the game does.
     const bool verbose = line.takeFlag("--verbose");
     const bool subcommand = !line.remaining().empty() &&
-                            (line.remaining()[0] == "words" || line.remaining()[0] == "levels");
+                            (line.remaining()[0] == "words" || line.remaining()[0] == "levels" ||
+                             line.remaining()[0] == "daily");
     if (!subcommand) {
         if (!line.takeOption("--lang", options.language, error)) {
             std::cerr << "septet: " << error << '\n';
@@ -173,7 +193,7 @@ int main(int argc, char** argv) {
         }
         return runScript(options, script->string(), shot);
     }
-    if (!args.empty() && (args[0] == "words" || args[0] == "levels")) {
+    if (!args.empty() && (args[0] == "words" || args[0] == "levels" || args[0] == "daily")) {
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         // The tools read beside a running game; `levels random`, which
         // stores a level, takes the folder's lock itself.
@@ -181,6 +201,7 @@ int main(int argc, char** argv) {
         if (!verbose) options.logFileName = commandLogName;
         auto game = Launcher::start(options);
         if (args[0] == "words") return runWordsCommand(rest, std::cout, std::cerr);
+        if (args[0] == "daily") return runDailyCommand(rest, std::cout, std::cerr);
         return runLevelsCommand(rest, std::cout, std::cerr);
     }
     if (!args.empty()) {

@@ -28,3 +28,11 @@ set(SEPTET_SOCIAL_PAGE            "https://social.septet.invalid/septetgames")
 set(SEPTET_IOS_STORE_WEB_HOST     "apps.apple.com")
 set(SEPTET_ANDROID_STORE_WEB_HOST "play.google.com")
 set(SEPTET_IOS_STORE_HOST         "itunes.apple.com")
+
+# The maker's servers: the message endpoint, the image endpoint's address
+# prefix (the image id is appended) and the web folder of the more-games
+# list. Empty: the features stay quiet. A run overrides each with
+# SEPTET_MESSAGE_SERVER, SEPTET_IMAGE_SERVER and SEPTET_MORE_GAMES_SERVER.
+set(SEPTET_MESSAGE_SERVER         "")
+set(SEPTET_IMAGE_SERVER           "")
+set(SEPTET_MORE_GAMES_SERVER      "")

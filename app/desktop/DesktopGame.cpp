@@ -14,6 +14,7 @@
 #include "engine/core/Context.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlClipboard.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "engine/sdl/SdlSystem.h"
 
 namespace {
@@ -80,6 +81,7 @@ int DesktopGame::run(const LaunchOptions& launch, const Options& options) {
     }
     if (auto icon = engine::ctx().resources().picturePath("ic_launcher")) window->setIcon(*icon);
     engine::ctx().setClipboard(std::make_unique<engine::SdlClipboard>());
+    engine::ctx().setImageCodec(std::make_unique<engine::SdlImageCodec>());
     engine::ctx().setWallClock(std::make_unique<engine::SystemWallClock>());
 
     DesktopGame desktop(*window);

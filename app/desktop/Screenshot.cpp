@@ -9,6 +9,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/core/Context.h"
 #include "engine/sdl/SdlClipboard.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "engine/sdl/SdlOwners.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlView.h"
@@ -76,6 +77,7 @@ int Screenshot::run(const LaunchOptions& launch, std::istream& script, const Opt
     }
     engine::ctx().screen().setSize(options.width, options.height);
     engine::ctx().setClipboard(std::make_unique<engine::SdlClipboard>());
+    engine::ctx().setImageCodec(std::make_unique<engine::SdlImageCodec>());
 
     ScriptRunner runner(std::cout, std::cerr);
     const int status = runner.run(script);

@@ -36,8 +36,12 @@ Context::Context()
       clipboard_(std::make_unique<MemoryClipboard>()),
       wallClock_(std::make_unique<FrameWallClock>(time_, WallClock::systemSeconds())),
       dispatcher_(std::make_shared<MainThreadDispatcher>()),
+      webRequests_(std::make_unique<OfflineWebRequests>()),
+      imageCodec_(std::make_unique<NoImageCodec>()),
       world_(std::make_unique<World>()) {
     dispatcher_->setWaker([this] { requestFrame(); });
+    // Whichever web-request service is installed when the run settles.
+    dispatcher_->addSettler([this] { webRequests_->waitIdle(); });
     dispatcher_->setErrorHandler([this](std::exception_ptr e) {
         log().write(LogLevel::Exception, describeException(e, "work handed to the main thread"));
     });

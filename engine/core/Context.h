@@ -16,12 +16,15 @@
 #include "engine/services/Clipboard.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/DeviceInfo.h"
+#include "engine/services/ImageCodec.h"
 #include "engine/services/Log.h"
 #include "engine/services/MainThreadDispatcher.h"
+#include "engine/services/PictureShelf.h"
 #include "engine/services/PreferenceStore.h"
 #include "engine/services/Random.h"
 #include "engine/services/Resources.h"
 #include "engine/services/WallClock.h"
+#include "engine/services/WebRequests.h"
 
 namespace engine {
 
@@ -33,7 +36,7 @@ namespace engine {
 // A fresh context is headless: memory preferences, no resources, a data
 // folder in the system's temporary folder, silent audio, standard-error log,
 // a clipboard in memory, a wall clock that starts at the system time and
-// runs with the frame clock.
+// runs with the frame clock, no web access and no picture decoder.
 class Context {
 public:
     Context();
@@ -59,6 +62,11 @@ public:
     // For threads that may outlive this context: posting to a dispatcher
     // whose context is gone is harmless, the work never runs.
     std::shared_ptr<MainThreadDispatcher> dispatcherHandle() { return dispatcher_; }
+    // Asynchronous GET requests; scripted runs settle on them.
+    WebRequests& webRequests() { return *webRequests_; }
+    ImageCodec& imageCodec() { return *imageCodec_; }
+    // Pictures made at run time, drawn by name.
+    PictureShelf& pictures() { return pictures_; }
 
     void setPrefs(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
     void setResources(std::unique_ptr<Resources> resources);
@@ -68,6 +76,8 @@ public:
     void setLog(std::unique_ptr<LogSink> log) { log_ = std::move(log); }
     void setClipboard(std::unique_ptr<Clipboard> clipboard) { clipboard_ = std::move(clipboard); }
     void setWallClock(std::unique_ptr<WallClock> clock) { wallClock_ = std::move(clock); }
+    void setWebRequests(std::unique_ptr<WebRequests> requests) { webRequests_ = std::move(requests); }
+    void setImageCodec(std::unique_ptr<ImageCodec> codec) { imageCodec_ = std::move(codec); }
 
     // The switch of the debug messages the layers above write, on in a
     // fresh context. Read from the threads of services that log, hence
@@ -113,6 +123,10 @@ private:
     std::mutex wakerMutex_;
     std::function<void()> waker_;
     std::shared_ptr<MainThreadDispatcher> dispatcher_;
+    // After the dispatcher: its worker posts there until it stops.
+    std::unique_ptr<WebRequests> webRequests_;
+    std::unique_ptr<ImageCodec> imageCodec_;
+    PictureShelf pictures_;
     // After the waker: a service may ask for a frame while it goes.
     std::map<std::type_index, std::shared_ptr<void>> services_;
     bool quitRequested_ = false;

@@ -10,6 +10,12 @@
 namespace engine {
 
 bool TextureCache::load(const std::string& name, PictureScaler::Picture& out) {
+    if (const RgbaPicture* made = ctx().pictures().find(name)) {
+        out.width = made->width;
+        out.height = made->height;
+        out.rgba = made->rgba;
+        return true;
+    }
     auto file = ctx().resources().picturePath(name);
     if (!file) {
         log().write(LogLevel::Warning, "No picture named '" + name + "'");

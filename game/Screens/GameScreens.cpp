@@ -1,9 +1,11 @@
 #include "game/Screens/GameScreens.h"
 
+#include "game/Screens/DailyCoinsLayout.h"
 #include "game/Screens/LetraGameFinishSceneLayout.h"
 #include "game/Screens/LetraGameSceneLayout.h"
 #include "game/Screens/LetraSelectNivellLayout.h"
 #include "game/Screens/MainSceneLayout.h"
+#include "library/Scripts/Templates/CanvasToastDailyCoinsTemplate.h"
 #include "library/Scripts/Templates/CanvasToastTemplate.h"
 
 namespace GameScreens {
@@ -15,6 +17,8 @@ void registerAll(engine::World& world) {
     world.registerScene("LetraGameScene", LetraGameSceneLayout::build);
     world.registerScene("LetraGameFinishScene", LetraGameFinishSceneLayout::build);
     registerCanvasToastTemplate(world);
+    world.registerTemplate(DailyCoinsLayout::coinTemplate, DailyCoinsLayout::buildCoin);
+    registerCanvasToastDailyCoinsTemplate(world, DailyCoinsLayout::coinTemplate);
 }
 
 }  // namespace GameScreens

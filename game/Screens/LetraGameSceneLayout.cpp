@@ -28,6 +28,10 @@
 //   Canvas/ButtonHelp/Price/TextPrice       the price of a hint in coins (textCoinsAjuda)
 //   Canvas/ButtonAnswer                     submit the word
 //   Canvas/ButtonComplet                    to the finish screen, hidden until the level is complete
+//   Canvas/ButtonRewardedVideo              a video for coins (RewardedAdsButton), left of the coin meter
+//
+// Where the banner may show, the screen keeps the bottom strip free for it
+// (AdsLayout::keepBannerRoom).
 //
 // Every button fades while it cannot be pressed (FadeWhenDisabled). On a
 // completed board the answer, hint, shuffle and erase buttons are hidden.
@@ -43,6 +47,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/Screens/AdsLayout.h"
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
 #include "game/Scripts/Dovuv/BoardKeyboard.h"
@@ -77,19 +82,22 @@ constexpr float messageY = 250.0f;
 
 engine::Button& buttonOf(engine::Object& object) { return *object.getComponent<engine::Button>(); }
 
-void addHeader(engine::Object& canvas, CanvasGameLetra& game, BackButton& back) {
+// The coin meter, for the rewarded-video button beside it.
+engine::Object& addHeader(engine::Object& canvas, CanvasGameLetra& game, BackButton& back) {
     engine::Object& backButton = LayoutKit::button(canvas, "ButtonBack", -410, 860, 240, 110, Palette::tile, "back", 44,
                                                    Palette::ink);
     back.ButtonBack = &buttonOf(backButton);
 
-    engine::Object& score = LayoutKit::place(canvas.addChild("Score"), -40, 860, 360, 120);
-    LayoutKit::label(score, "Label", 0, 30, 360, 50, 36, Palette::softInk, "", "score");
-    game.textScore = LayoutKit::label(score, "TextScore", 0, -25, 360, 70, 58, Palette::ink, "0").getComponent<engine::Text>();
+    // Narrow enough to leave the rewarded-video button its place.
+    engine::Object& score = LayoutKit::place(canvas.addChild("Score"), -95, 860, 300, 120);
+    LayoutKit::label(score, "Label", 0, 30, 300, 50, 36, Palette::softInk, "", "score");
+    game.textScore = LayoutKit::label(score, "TextScore", 0, -25, 300, 70, 58, Palette::ink, "0").getComponent<engine::Text>();
 
     engine::Object& meter = LayoutKit::panel(canvas, "Coins", 350, 860, 300, 110, Palette::tile, 55);
     LayoutKit::panel(meter, "ImageCoin", -95, 0, 80, 80, engine::Color::white(), 40).getComponent<engine::Image>()->setSprite("coin");
     engine::Object& coins = LayoutKit::label(meter, "TextCoins", 45, 0, 180, 100, 52, Palette::ink, "0");
     meter.addComponent<CoinsHelper>().TextCoins = coins.getComponent<engine::Text>();
+    return meter;
 }
 
 void addProgress(engine::Object& canvas, CanvasGameLetra& game) {
@@ -269,7 +277,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     addSounds(game);
 
     LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
-    addHeader(*canvas, game, back);
+    engine::Object& coinMeter = addHeader(*canvas, game, back);
     addProgress(*canvas, game);
     addPanelWords(*canvas, game);
     TextUser& textUser = addWordField(*canvas, game);
@@ -279,6 +287,8 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     keyboard.wordField = textUser.textUser;
     engine::Ref<CanvasGameLetra> judge(&game);
     keyboard.holding = [judge] { return judge && judge->isJudging(); };
+    // Last: it may move everything up to keep the banner's room.
+    AdsLayout::buildBoard(*canvas, coinMeter);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));

@@ -21,6 +21,7 @@
 //   Canvas/Levels/Content/LevelN/Letters/Letter0..6
 //   Canvas/Levels/Content/LevelN/TextPercentatge  "found / total"
 //   Canvas/Levels/Content/LevelN/Bar/Fill         its progress bar (fill amount)
+//   Canvas/Levels/TextNoLevels               says the language has no levels of its own (shown only then)
 
 #include "game/Screens/LetraSelectNivellLayout.h"
 
@@ -174,6 +175,10 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     scene.canvasNivells = list.content();
     scene.prefabNivell = entryTemplate;
     scene.alturaNivell = entryHeight + entryGap;
+    engine::Object& noLevels = LayoutKit::label(list.gameObject(), "TextNoLevels", 0, 400, entryWidth, 300, 48,
+                                                Palette::softInk, "", "no_levels_language");
+    noLevels.setActive(false);
+    scene.textNoNivells = &noLevels;
     // Last, so that it lies over everything.
     addConfirmDraw(*canvas, random);
 

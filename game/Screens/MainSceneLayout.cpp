@@ -1,26 +1,44 @@
 // "MainScene", the menu. Paths:
 //   Canvas                                          App, Idioma, SceneManagerTarno, BackButton (back quits)
-//   Canvas/SideMenu                                 room for the side menu button (empty for now)
 //   Canvas/ButtonSound                              the sound switch (ComponentSo)
 //   Canvas/Coins/TextCoins                          the coin balance
-//   Canvas/DailyCoins                               room for the daily coins (empty for now)
+//   Canvas/DailyCoins                               DailyCoinsManager (coins fly to Canvas/Coins/ImageCoin)
+//   CanvasToastDailyCoins/Toast                     the daily grant's toast while it shows: TextToast,
+//                                                   PaquetCoin, TextCoinDown, NewCoins (CoinsEffect)
 //   Canvas/Title, Canvas/Subtitle
 //   Canvas/ButtonPlay                               opens level selection
-//   Canvas/ButtonLanguage                           room for the language button (empty for now)
+//   Canvas/ButtonLanguage                           FlagChoosser: the current language's flag; opens the language dialog
+//   Canvas/ButtonLanguage/Flag, Canvas/ButtonLanguage/Text   the flag and the word "language"
 //   Canvas/PlayServices                             GameServices
 //   Canvas/PlayServices/ButtonSignIn                shown while signed out
 //   Canvas/PlayServices/PanelSignIn                 shown while signed in
 //   Canvas/PlayServices/PanelSignIn/ButtonLeaderBoard
 //   Canvas/PlayServices/PanelSignIn/ButtonArchievements
 //   Canvas/PlayServices/ButtonSave                  the cloud-save button, hidden (cloud saving is off)
-//   Canvas/Banner                                   room for the banner ad (empty for now)
+//   Canvas/Banner                                   room for the banner ad (BannerSmall)
+//   Canvas/Ads, Canvas/ButtonRewardedVideo          the ads (game/Screens/AdsLayout.h)
+//   Canvas/SideMenu                                 ButtonDropdown; drawn over the menu, under the dialogs
+//   Canvas/SideMenu/TapOutside                      shade behind the open panel; a tap closes the menu
+//   Canvas/SideMenu/VerticalLayout                  the sliding panel, hidden while folded
+//   Canvas/SideMenu/VerticalLayout/ButtonLanguage, ButtonSpeech, ButtonShare, ButtonRate, ButtonMyAPPs,
+//                                  ButtonMoreGames, ButtonSendMail, ButtonAbout
+//   Canvas/SideMenu/ButtonMenu                      opens and closes the panel
 //   Canvas/Dialogs                                  room for the language, server and ad dialogs, drawn on top
+//   Canvas/Dialogs/DialogChangeLanguage/Body        the language dialog, hidden (DialogChangeLanguage, DialogBody)
+//   .../Body/ImageBackground/Title                  "choose_language"
+//   .../Body/ImageBackground/GridLayout/ButtonES..ButtonRU   one per language: Flag and Text; a tap chooses it
+//   .../Body/ImageBackground/ButtonClose            hides Body (as the back key does)
+//   Canvas/Dialogs/DialogAbout                      always active; its hidden Body carries DialogAbout
+//   Canvas/Dialogs/DialogAbout/Body/ImageBackground/ImageAppLogo, TextAppName, TextVersion, TextDeveloped,
+//                                                   ButtonOK
 
 #include "game/Screens/MainSceneLayout.h"
 
+#include "game/Screens/AdsLayout.h"
 #include "game/Screens/DailyCoinsLayout.h"
 #include "game/Screens/LanguageDialogLayout.h"
 #include "game/Screens/LayoutKit.h"
+#include "game/Screens/MessagesLayout.h"
 #include "game/Screens/Palette.h"
 #include "game/Screens/SideMenuLayout.h"
 #include "library/Scripts/App.h"
@@ -96,7 +114,6 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     canvas->addComponent<BackButton>().isQuitOnBack = true;
 
     LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
-    engine::Object& sideMenu = addRoom(*canvas, "SideMenu", -420, 860, 110, 110);
     addSoundSwitch(*canvas);
     engine::Object& coinMeter = addCoinMeter(*canvas);
     engine::Object& dailyCoins = addRoom(*canvas, "DailyCoins", 330, 740, 340, 100);
@@ -111,11 +128,15 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     engine::Object& buttonLanguage = addRoom(*canvas, "ButtonLanguage", 0, -230, 420, 100);
     addPlayServices(*canvas);
     addRoom(*canvas, "Banner", 0, -885, LayoutKit::canvasWidth, 150);
+    AdsLayout::buildMenu(*canvas, coinMeter);
+    // Late, so that its panel is drawn over the rest of the menu.
+    engine::Object& sideMenu = addRoom(*canvas, "SideMenu", -420, 860, 110, 110);
     engine::Object& dialogs = addRoom(*canvas, "Dialogs", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight);
 
     DailyCoinsLayout::build(dailyCoins, coinMeter);
     LanguageDialogLayout::build(buttonLanguage, dialogs);
     SideMenuLayout::build(sideMenu, dialogs);
+    MessagesLayout::build(dialogs);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));

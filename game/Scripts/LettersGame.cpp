@@ -4,8 +4,10 @@
 
 #include "engine/core/Context.h"
 #include "game/BDD/WordText.h"
+#include "game/Scripts/DailyPuzzle.h"
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/NivellsPredefinits.h"
+#include "game/Scripts/PlayedLevel.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Logs.h"
 
@@ -111,7 +113,8 @@ LettersGame::LettersGame(GameMode mode) : drawLanguage_(Idioma::getIdioma()) {
         case GameMode::Predefinit:
             letters = NivellsPredefinits::getLletresNivell(GamePref::getNivell());
             break;
-        default:
+        case GameMode::Daily:
+            letters = DailyPuzzle::boardOf(Idioma::getIdioma(), PlayedLevel::stored().date()).letters;
             break;
     }
 }

@@ -48,8 +48,8 @@ public:
     // ---- One board ----
 
     // Builds the board of the mode: the stored predefined level, the current
-    // random level, or seven letters drawn for New. Daily, and a level that
-    // does not exist, leave the board empty.
+    // random level, the daily puzzle of the stored date, or seven letters
+    // drawn for New. A level that does not exist leaves the board empty.
     explicit LettersGame(GameMode mode);
     // A board of the given letters, the required one first.
     explicit LettersGame(std::vector<std::string> lletres);

@@ -7,6 +7,7 @@
 #include "game/BDD/WordText.h"
 #include "game/Scripts/GameMode.h"
 #include "game/Scripts/GamePref.h"
+#include "game/Scripts/PlayedLevel.h"
 #include "library/Scripts/Logs.h"
 #include "library/Scripts/ReadFromResources.h"
 
@@ -81,6 +82,7 @@ std::string NivellsPredefinits::getLLetresOrdre(std::string_view lletres) {
 std::vector<std::string> NivellsPredefinits::getParaulesNoPosades() {
     std::vector<std::string> candidates;
     std::string found;
+    if (GamePref::getGameMode() == GameMode::Daily) return PlayedLevel::stored().wordsLeft();
     if (GamePref::getGameMode() == GameMode::Random) {
         const std::string id = GamePref::getRandomNivell();
         candidates = GamePref::getAllNivellRandomWords(id);

@@ -70,6 +70,7 @@ void NivellsScene::stackEntries() {
     std::vector<engine::Object*> shown;
     for (auto& child : list->children())
         if (child->activeSelf() && !child->isDestroyRequested()) shown.push_back(child.get());
+    if (engine::Object* none = textNoNivells.get()) none->setActive(shown.empty());
     const float height = alturaNivell * static_cast<float>(shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i]->transform().localPosition.y = height / 2.0f - alturaNivell * (static_cast<float>(i) + 0.5f);

@@ -25,6 +25,9 @@ public:
     // as tall as they are.
     engine::Ref<engine::ScrollRect> scrollNivells;
     float alturaNivell = 220.0f;
+    // Shown in place of the list when the current language has no
+    // predefined level (an interface language without levels of its own).
+    engine::Ref<engine::Object> textNoNivells;
 
 protected:
     void onCreate() override;

@@ -2,19 +2,22 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "game/Scripts/GameMode.h"
 
 // The level a board screen plays, read once when the screen opens: a
-// predefined level by its number or the random level by its key, with the
-// words the player found in it. A mode without a word list (Daily, New)
-// has no level: nothing is found or recorded and it never completes.
+// predefined level by its number, the random level by its key or the daily
+// puzzle by its date, with the words the player found in it. A mode
+// without a word list (New) has no level: nothing is found or recorded and
+// it never completes.
 class PlayedLevel {
 public:
     // The level the stored mode names.
     static PlayedLevel stored();
     static PlayedLevel predefined(int nivell);
     static PlayedLevel random(std::string key);
+    static PlayedLevel daily(std::string date);
     static PlayedLevel withoutList(GameMode mode);
 
     GameMode mode() const { return mode_; }
@@ -22,6 +25,19 @@ public:
     bool hasList() const { return !std::holds_alternative<std::monostate>(key_); }
     // The predefined level's number; 0 for other modes.
     int nivell() const;
+
+    // The daily puzzle's date; "" for other modes.
+    std::string date() const;
+    // A daily puzzle of a day before today: its answers may be shown.
+    bool isPast() const;
+
+    // The level's words; none without a list.
+    std::vector<std::string> words() const;
+    // The words not found yet, in level order; each found word removes one
+    // equal entry.
+    std::vector<std::string> wordsLeft() const;
+    // The points of every word of the level on the board.
+    int maxScore(const std::vector<std::string>& lletres) const;
 
     // Words to find, words found, the found words as stored, the score.
     int target() const;
@@ -35,9 +51,12 @@ public:
     void record(const std::string& word, int points) const;
 
 private:
-    PlayedLevel(GameMode mode, std::variant<std::monostate, int, std::string> key)
-        : mode_(mode), key_(std::move(key)) {}
+    struct DailyDate {
+        std::string date;
+    };
+    using Key = std::variant<std::monostate, int, std::string, DailyDate>;
+    PlayedLevel(GameMode mode, Key key) : mode_(mode), key_(std::move(key)) {}
 
     GameMode mode_;
-    std::variant<std::monostate, int, std::string> key_;
+    Key key_;
 };

@@ -1,6 +1,7 @@
 #include "library/Scripts/BackButton.h"
 
 #include "engine/core/Context.h"
+#include "library/Scripts/Components/DialogBody.h"
 #include "library/Scripts/SceneManagerTarno.h"
 
 void BackButton::onStart() {
@@ -18,6 +19,10 @@ void BackButton::onUpdate() {
 }
 
 void BackButton::back() {
+    if (DialogBody* dialog = DialogBody::lastShown()) {
+        dialog->close();
+        return;
+    }
     if (!isQuitOnBack) {
         SceneManagerTarno::openSceneStatic(scene);
         return;

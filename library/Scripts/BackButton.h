@@ -7,7 +7,8 @@
 #include "engine/ui/Button.h"
 
 // The device's back key, and optionally an on-screen back button: both
-// open `scene`, or quit the app when `isQuitOnBack` is set.
+// close the open dialog shown last (its DialogBody), else open `scene`, or
+// quit the app when `isQuitOnBack` is set.
 class BackButton : public engine::Component {
 public:
     bool isQuitOnBack = false;

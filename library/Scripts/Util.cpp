@@ -138,9 +138,9 @@ std::string Util::escapeURL(const std::string& text) {
     return escaped;
 }
 
-void Util::goToRateThisApp() { goToRateApp(device().identifier); }
+bool Util::goToRateThisApp() { return goToRateApp(device().identifier); }
 
-void Util::goToRateApp(const std::string& pakage) {
+bool Util::goToRateApp(const std::string& pakage) {
     if (Platform::isAndroid()) {
         if (device().installerName.find("amazon") != std::string::npos)
             goToURL("amzn://apps/android?p=" + pakage);
@@ -149,8 +149,10 @@ void Util::goToRateApp(const std::string& pakage) {
     } else if (Platform::isIPhone()) {
         goToURL(std::string("itms-apps://") + BuildSettings::iosStoreHost + "/app/id" + IphoneId::getIphoneId(pakage));
     } else {
+        if (std::string(BuildSettings::androidStoreWebHost).empty()) return false;
         goToURL(storeWebPage("/store/apps/details?id=", pakage));
     }
+    return true;
 }
 
 void Util::goToMyAPPs() {

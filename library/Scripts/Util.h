@@ -32,10 +32,11 @@ public:
     // URL query escaping (UTF-8 percent-encoding) with blanks as "%20".
     static std::string escapeURL(const std::string& text);
 
-    static void goToRateThisApp();
+    static bool goToRateThisApp();
     // The store page of any app: the store app's address on a device, the
-    // store's web page elsewhere.
-    static void goToRateApp(const std::string& pakage);
+    // store's https web page elsewhere. False when no page could be named
+    // (no store web host in this build); the address is then not opened.
+    static bool goToRateApp(const std::string& pakage);
     // The maker's other apps in the store.
     static void goToMyAPPs();
     // Opens the address with the app the system has for it; unchecked.

@@ -3,7 +3,8 @@
 # every kill, what a new start finds in the data folder:
 #  - every word the game had accepted is stored, once;
 #  - the level's score is the sum of the stored words' points;
-#  - the start grant is paid exactly when its flag is set (250 coins or 0);
+#  - the start grant is paid exactly when its flag is set (250 coins or 0),
+#    and the day's grant of 10 at most once, paid or stored as owed;
 #  - the folder opens (a killed game leaves no lock behind).
 # The folder starts again fresh once the level is complete, so first starts
 # are killed too.
@@ -67,7 +68,7 @@ for ((kill = 1; kill <= kills; kill++)); do
   seen=$(grep -c $'^Canvas/TextCounter\t' "$work/play.out")
   last=$(grep $'^Canvas/TextCounter\t' "$work/play.out" | tail -1 | cut -f2 | cut -d' ' -f1)
 
-  printf 'pref get wordsPlayer_en_%s string\npref get score_en_0 int\npref get game_coins int\npref get firts_time_coins_1 int\n' \
+  printf 'pref get wordsPlayer_en_%s string\npref get score_en_0 int\npref get game_coins int\npref get firts_time_coins_1 int\npref get dailyCoinsOwed int\n' \
     "$board" | "$septet" --data-dir "$data" --script - >"$work/check.out" 2>"$work/check.err"
   rc=$?
   [ $rc -eq 0 ] || fail "the next start failed with status $rc: $(tail -3 "$work/check.err")"
@@ -75,6 +76,7 @@ for ((kill = 1; kill <= kills; kill++)); do
   score=$(grep $'^score_en_0\t' "$work/check.out" | cut -f2)
   coins=$(grep $'^game_coins\t' "$work/check.out" | cut -f2)
   flag=$(grep $'^firts_time_coins_1\t' "$work/check.out" | cut -f2)
+  owed=$(grep $'^dailyCoinsOwed\t' "$work/check.out" | cut -f2)
 
   IFS=', ' read -r -a found <<<"$stored"
   [ "${#found[@]}" -eq "$(printf '%s\n' "${found[@]}" | sort -u | grep -c .)" ] || fail "a word is stored twice: $stored"
@@ -86,7 +88,9 @@ for ((kill = 1; kill <= kills; kill++)); do
   for word in "${found[@]}"; do expected=$((expected + $(points "$word"))); done
   [ "${score:-0}" -eq "$expected" ] || fail "score $score for the words $stored (worth $expected)"
   if [ "$flag" = 1 ]; then
-    [ "$coins" = 250 ] || fail "the grant is marked paid but the wallet holds $coins coins"
+    # The day's grant is paid, or stored as owed with the coins paid so far.
+    total=$((coins + ${owed:-0}))
+    [ "$total" = 250 ] || [ "$total" = 260 ] || fail "the grant is marked paid but the wallet holds $coins coins and $owed owed"
   else
     [ "${coins:-0}" = 0 ] || fail "the grant is not marked paid but the wallet holds $coins coins"
   fi

@@ -8,6 +8,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
+#include "library/Scripts/Components/DialogBody.h"
 
 namespace {
 
@@ -89,6 +90,46 @@ TEST_F(BackButtonTest, QuitOnBackEndsTheAppOnDevicesButNotInTheEditor) {
             EXPECT_EQ(sceneName(), "") << "quitting opens no screen";
         }
     }
+}
+
+TEST_F(BackButtonTest, BackClosesTheDialogsShownLastFirstThenLeaves) {
+    BackButton& back = build(true);
+    engine::Object& canvas = back.gameObject();
+    auto addDialog = [&canvas](const std::string& name) -> engine::Object& {
+        engine::Object& body = canvas.addChild(name).addChild("Body");
+        body.addComponent<DialogBody>();
+        body.setActive(false);
+        return body;
+    };
+    engine::Object& language = addDialog("DialogChangeLanguage");
+    engine::Object& about = addDialog("DialogAbout");
+    engine::Object& never = addDialog("DialogNeverShown");
+    about.setActive(true);
+    language.setActive(true);
+    frame();
+
+    pressBackKey();
+    EXPECT_FALSE(language.activeSelf()) << "the one shown last closes first";
+    EXPECT_TRUE(about.activeSelf());
+    tapButton(back);
+    EXPECT_FALSE(about.activeSelf()) << "the on-screen button closes it too";
+    EXPECT_EQ(sceneName(), "") << "the screen stays while a dialog was open";
+    EXPECT_FALSE(never.activeSelf());
+    pressBackKey();
+    EXPECT_EQ(sceneName(), "MainScene");
+}
+
+TEST_F(BackButtonTest, BackQuitsOnlyOnceNoDialogIsOpen) {
+    BackButton& back = build(false);
+    back.isQuitOnBack = true;
+    engine::Object& body = back.gameObject().addChild("Dialog").addChild("Body");
+    body.addComponent<DialogBody>();
+    frame();
+    pressBackKey();
+    EXPECT_FALSE(body.activeSelf());
+    EXPECT_FALSE(engine::ctx().quitRequested());
+    pressBackKey();
+    EXPECT_TRUE(engine::ctx().quitRequested());
 }
 
 TEST_F(BackButtonTest, ButtonOutlivingItsBackButtonDoesNothing) {

@@ -66,7 +66,7 @@ void bands(Raster& r, const Shape& cloth, const std::vector<std::pair<float, Rgb
 }  // namespace
 
 std::vector<std::string> PictureBook::names() {
-    return {"ic_launcher", "coin",    "trumpet", "sound_on", "sound_off", "flag_es", "flag_en",
+    return {"ic_launcher", "coin",    "trumpet", "sound_on", "sound_off", "menu",    "flag_es", "flag_en",
             "flag_fr",     "flag_pt", "flag_it", "flag_de",  "flag_ca",   "flag_nl", "flag_ru"};
 }
 
@@ -83,6 +83,7 @@ Raster PictureBook::paint(const std::string& name, bool& known) {
     if (name == "trumpet") return trumpet();
     if (name == "sound_on") return sound(true);
     if (name == "sound_off") return sound(false);
+    if (name == "menu") return menu();
     if (name.rfind("flag_", 0) == 0) {
         const std::string language = name.substr(5);
         for (const std::string& n : names())
@@ -189,6 +190,16 @@ Raster PictureBook::sound(bool on) {
         r.paint(Shape::segment({x(78), y(52)}, {x(102), y(76)}, 4.8f) | Shape::segment({x(78), y(76)}, {x(102), y(52)}, 4.8f),
                 ink);
     }
+    return r;
+}
+
+// The side menu's button, round like the sound switch: three bars.
+Raster PictureBook::menu() {
+    Raster r(128, 128);
+    r.paint(Shape::circle(64, 64, 62), Rgba::hex(0xFFFFFF));
+    const Shape bars = Shape::box(64, 42, 30, 5.5f, 5.5f) | Shape::box(64, 64, 30, 5.5f, 5.5f) |
+                       Shape::box(64, 86, 30, 5.5f, 5.5f);
+    r.paint(bars, Rgba::hex(0x2A2433));
     return r;
 }
 

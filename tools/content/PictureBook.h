@@ -7,8 +7,8 @@
 #include "tools/content/Raster.h"
 
 // The game's own pictures, painted from shapes: the app icon, the coin,
-// the trumpet of the fanfare, the sound switch and the flags of the
-// language buttons.
+// the trumpet of the fanfare, the sound switch, the side menu's button
+// and the flags of the language buttons.
 class PictureBook {
 public:
     static std::vector<std::string> names();
@@ -22,6 +22,7 @@ private:
     static Raster coin();
     static Raster trumpet();
     static Raster sound(bool on);
+    static Raster menu();
     static Raster flag(const std::string& language);
     static void flagStripes(Raster& r, const Shape& cloth, const std::string& language);
     static void unionFlag(Raster& r, const Shape& cloth);

@@ -13,6 +13,7 @@
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/NivellsPredefinits.h"
 #include "game/Scripts/PopAnimation.h"
+#include "game/Scripts/RankLadder.h"
 #include "game/Scripts/WrappedTextEstimate.h"
 #include "library/Scripts/Ads/FullBanner.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
@@ -94,6 +95,9 @@ void CanvasGameLetra::showWhichLevel() {
     if (!label) return;
     if (level_.mode() == GameMode::Random)
         label->setText(Idioma::getText(randomLevelTag));
+    else if (level_.mode() == GameMode::Daily && hasBoard())
+        label->setText(Idioma::getText(dailyPuzzleTag) + "  " + level_.date() + "  " +
+                       RankLadder::nameOf(RankLadder::rankOf(level_.score(), level_.maxScore(lg->letters))));
     else if (level_.mode() == GameMode::Predefinit && NivellsPredefinits::hasNivell(level_.nivell()))
         label->setText(Idioma::getText(levelTag) + " " + std::to_string(level_.nivell() + 1));
     else
@@ -180,6 +184,7 @@ CanvasGameLetra::Progress CanvasGameLetra::progress() const {
 }
 
 void CanvasGameLetra::actualitzarTaulerEncerts() {
+    if (level_.mode() == GameMode::Daily) showWhichLevel();
     const Progress p = progress();
     if (engine::Text* counter = textNEncerts.get())
         counter->setText(std::to_string(p.found) + " / " + std::to_string(p.target));

@@ -48,7 +48,8 @@ public:
     engine::Ref<engine::Text> textNEncerts;
     engine::Ref<engine::Text> textParaules;
     engine::Ref<engine::Text> textMessage;
-    // Which level is played: "Level 5" or "Random level".
+    // Which level is played: "Level 5", "Random level", or the daily
+    // puzzle with its date and rank.
     engine::Ref<engine::Text> textNivell;
     // The points of the accepted word ("+5"), shown during the pause.
     engine::Ref<engine::Text> textPoints;
@@ -125,6 +126,7 @@ public:
     inline static const std::string lletresTag = "lletres";
     inline static const std::string levelTag = "level";
     inline static const std::string randomLevelTag = "random_level";
+    inline static const std::string dailyPuzzleTag = "daily_puzzle";
     inline static const std::string levelCompleteTag = "level_complete";
     inline static const std::string pangramTag = "pangram";
 

@@ -22,10 +22,10 @@ struct PictureCase {
 };
 
 const PictureCase pictures[] = {{"ic_launcher", 512, 512}, {"coin", 128, 128},     {"trumpet", 256, 128},
-                                {"sound_on", 128, 128},    {"sound_off", 128, 128}, {"flag_es", 240, 160},
-                                {"flag_en", 240, 160},     {"flag_fr", 240, 160},   {"flag_pt", 240, 160},
-                                {"flag_it", 240, 160},     {"flag_de", 240, 160},   {"flag_ca", 240, 160},
-                                {"flag_nl", 240, 160},     {"flag_ru", 240, 160}};
+                                {"sound_on", 128, 128},    {"sound_off", 128, 128}, {"menu", 128, 128},
+                                {"flag_es", 240, 160},     {"flag_en", 240, 160},   {"flag_fr", 240, 160},
+                                {"flag_pt", 240, 160},     {"flag_it", 240, 160},   {"flag_de", 240, 160},
+                                {"flag_ca", 240, 160},     {"flag_nl", 240, 160},   {"flag_ru", 240, 160}};
 
 class PictureTest : public ::testing::TestWithParam<PictureCase> {
 protected:

@@ -36,7 +36,9 @@ TEST(WallClockTest, ReadsOnlyRealDatesAndTimes) {
         SCOPED_TRACE(c.text);
         const auto parsed = engine::DateTime::parse(c.text);
         ASSERT_EQ(parsed.has_value(), c.valid);
-        if (c.valid) EXPECT_EQ(*parsed, c.expected);
+        if (c.valid) {
+            EXPECT_EQ(*parsed, c.expected);
+        }
     }
 }
 

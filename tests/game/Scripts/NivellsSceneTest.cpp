@@ -108,6 +108,22 @@ TEST_F(NivellsSceneTest, AfterALanguageChangeTheListShowsTheNewLanguage) {
     EXPECT_EQ(textAt(randomEntry + "/TextPercentatge"), "0 / 113");
 }
 
+TEST_F(NivellsSceneTest, ALanguageWithoutLevelsSaysSoInPlaceOfTheList) {
+    const std::string message = "Canvas/Levels/TextNoLevels";
+    resources->set("dics/fr", "I,E,L,N,O,Q,U;LION,LOIN\n");
+    for (const char* lang : {"ru", "fr", "hu", "en"}) {
+        SCOPED_TRACE(lang);
+        Idioma::saveIdioma(lang);
+        openScene("LetraSelectNivell");
+        const bool none = list().childCount() == 0;
+        EXPECT_EQ(none, std::string(lang) == "ru" || std::string(lang) == "hu");
+        EXPECT_EQ(engine::world().findPath(message)->activeSelf(), none);
+    }
+    Idioma::saveIdioma("ru");
+    openScene("LetraSelectNivell");
+    EXPECT_EQ(textAt(message), "no_levels_language") << "the tag, as the test table has no texts";
+}
+
 TEST_F(NivellsSceneTest, AMalformedLevelGetsNoEntryAndTheOthersCloseUp) {
     resources->set("dics/en", "R,A,E,T,S,L,I;ARTS,STAR\nR,A,E;ARTS\nE,J,A,V,L,P,I;JAVA\n");
     openScene("LetraSelectNivell");

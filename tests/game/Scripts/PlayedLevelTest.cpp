@@ -32,7 +32,6 @@ TEST(PlayedLevelTest, TheStoredModeNamesTheLevelThatRecordsTheWords) {
         {"the second predefined level", GameMode::Predefinit, true, 2},
         {"the random level", GameMode::Random, true, 2},
         {"a new board", GameMode::New, false, 0},
-        {"the daily level", GameMode::Daily, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,6 +53,25 @@ TEST(PlayedLevelTest, TheStoredModeNamesTheLevelThatRecordsTheWords) {
         level.record("DARTS", 5);
         EXPECT_EQ(level.complete(), c.hasList);
     }
+}
+
+// The daily puzzle keeps its words under its date, apart from the levels;
+// without a dictionary it has no words to find.
+TEST(PlayedLevelTest, TheDailyPuzzleKeepsItsWordsUnderItsDate) {
+    engine::ScopedContext scope;
+    installLevels();
+    GamePref::saveGameMode(GameMode::Daily);
+    engine::prefs().setString("dailyDate", "2025-03-14");
+    const PlayedLevel level = PlayedLevel::stored();
+    EXPECT_TRUE(level.hasList());
+    EXPECT_EQ(level.date(), "2025-03-14");
+    EXPECT_EQ(level.target(), 0);
+    level.record("DART", 4);
+    EXPECT_EQ(level.foundWords(), "DART");
+    EXPECT_EQ(level.score(), 4);
+    EXPECT_EQ(engine::prefs().getString("dailyWords_en_2025-03-14", ""), "DART");
+    EXPECT_EQ(PlayedLevel::daily("2025-03-15").found(), 0);
+    EXPECT_EQ(PlayedLevel::predefined(1).found(), 0);
 }
 
 // A predefined level and the random level keep their words apart.

@@ -104,7 +104,7 @@ TEST_F(DesktopBridgeTest, StoreLinksOpenTheStoresWebPages) {
     scope->device().platform = engine::PlatformKind::Desktop;
     scope->device().identifier = "games.septet.words";
     const std::pair<void (*)(), std::string> cases[] = {
-        {Util::goToRateThisApp, "https://play.google.com/store/apps/details?id=games.septet.words"},
+        {[] { Util::goToRateThisApp(); }, "https://play.google.com/store/apps/details?id=games.septet.words"},
         {Util::goToMyAPPs, "https://play.google.com/store/search?q=Septet%20Games"},
         {[] { Util::goToRateApp("games.other app&x=1"); },
          "https://play.google.com/store/apps/details?id=games.other%20app%26x%3D1"},

@@ -474,7 +474,7 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, CanvasGameLetraNoBoardTest,
     ::testing::Values(NoBoardCase{"AbsentLevel", "en", GameMode::Predefinit, 9, "THIS LEVEL DOES NOT EXIST", "0 / 0"},
                       NoBoardCase{"NegativeLevel", "en", GameMode::Predefinit, -1, "THIS LEVEL DOES NOT EXIST", "0 / 0"},
-                      NoBoardCase{"Daily", "en", GameMode::Daily, 0, "THIS LEVEL DOES NOT EXIST", "0 / 1"},
+                      NoBoardCase{"Daily", "en", GameMode::Daily, 0, "THIS LEVEL DOES NOT EXIST", "0 / 0"},
                       // German has no starting random level (and no column here: Spanish texts).
                       NoBoardCase{"NoRandomLevel", "de", GameMode::Random, 0, "ESTE NIVEL NO EXISTE", "0 / 1"}),
     [](const auto& p) { return std::string(p.param.name); });

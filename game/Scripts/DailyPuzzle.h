@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/WallClock.h"
+#include "game/Scripts/DailyBoard.h"
+
+// Today's puzzle: one board per game language and local date, the same for
+// every player of a release. The boards of a language (DailyBoards, from
+// the known words of its dictionary) are taken one a day from firstDate on
+// and start over once all are used, so a board comes back only after as
+// many days as the language has boards (content tests hold every language
+// to at least a year).
+//
+// Dates are "YYYY-MM-DD"; only firstDate to lastDate have a puzzle.
+class DailyPuzzle {
+public:
+    static constexpr std::string_view firstDate = "2024-01-01";
+    static constexpr std::string_view lastDate = "2099-12-31";
+
+    // A real calendar date written "YYYY-MM-DD"; nullopt otherwise.
+    static std::optional<engine::DateTime> parseDate(std::string_view text);
+    static std::string dateText(const engine::DateTime& date);
+    // Whether the date has a puzzle.
+    static bool inRange(const engine::DateTime& date);
+    // The local date of the wall clock.
+    static std::string today();
+    // The date `days` days after (before, for a negative number) date.
+    static std::string addDays(std::string_view date, int days);
+    // Days from firstDate to date.
+    static std::int64_t dayNumber(const engine::DateTime& date);
+
+    // The board of a language and date in range; an empty board out of
+    // range, or when the dictionary cannot be read (logged here).
+    static DailyBoard boardOf(std::string_view lang, std::string_view date);
+    // The boards of a language in the order of the days (read once).
+    static const std::vector<DailyBoard>& boards(std::string_view lang);
+    // Forgets the boards read, for a context with other dictionaries.
+    static void forgetBoards();
+
+private:
+    static std::map<std::string, std::vector<DailyBoard>, std::less<>>& cache();
+};

@@ -1,0 +1,23 @@
+#include "game/Scripts/WordUnits.h"
+
+std::optional<std::vector<std::size_t>> WordUnits::split(std::string_view word, std::span<const std::string_view> units) {
+    std::vector<std::size_t> read;
+    std::size_t at = 0;
+    while (at < word.size()) {
+        std::size_t best = units.size();
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const std::string_view u = units[i];
+            if (!u.empty() && word.substr(at).starts_with(u) && (best == units.size() || u.size() > units[best].size()))
+                best = i;
+        }
+        if (best == units.size()) return std::nullopt;
+        read.push_back(best);
+        at += units[best].size();
+    }
+    return read;
+}
+
+std::optional<std::vector<std::size_t>> WordUnits::split(std::string_view word, const std::vector<std::string>& units) {
+    const std::vector<std::string_view> views(units.begin(), units.end());
+    return split(word, std::span<const std::string_view>(views));
+}

@@ -1,0 +1,68 @@
+#include "library/Scripts/Templates/AdCardViews.h"
+
+#include "engine/core/Canvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "library/Scripts/Plugins/LocalGameServiceViews.h"
+
+namespace AdCardViews {
+
+namespace {
+
+constexpr engine::Color badgeTint{0.98f, 0.78f, 0.18f, 1.0f};
+constexpr engine::Color badgeInk{0.16f, 0.14f, 0.20f, 1.0f};
+constexpr engine::Color closeTint{0.0f, 0.0f, 0.0f, 0.6f};
+
+engine::Object& place(engine::Object& object, engine::Vec2 centre, engine::Vec2 size) {
+    object.transform().localPosition = {centre.x, centre.y, 0.0f};
+    object.transform().size = size;
+    return object;
+}
+
+engine::Image& paint(engine::Object& object, engine::Color color, float cornerRadius) {
+    auto& image = object.addComponent<engine::Image>();
+    image.setColor(color);
+    image.setCornerRadius(cornerRadius);
+    return image;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Object> card(const std::string& name, engine::Color ground) {
+    auto root = std::make_unique<engine::Object>(name);
+    root->transform().size = {engine::canvasWidth, engine::canvasHeight};
+    paint(*root, ground, 0.0f);
+    engine::Object& badge = place(root->addChild("TextTestAd"), {-300, 850}, {400, 90});
+    paint(badge, badgeTint, 45.0f);
+    LocalGameServiceViews::label(badge, "Text", {0, 0}, {380, 80}, 40, "ad_test")
+        .getComponent<engine::Text>()
+        ->setColor(badgeInk);
+    return root;
+}
+
+engine::Object& panel(engine::Object& card, engine::Color tint, const std::string& title, const std::string& textTag) {
+    engine::Object& box = place(card.addChild("Panel"), {0, 80}, {900, 1000});
+    paint(box, tint, 48.0f);
+    auto* heading = LocalGameServiceViews::label(box, "TextTitle", {0, 300}, {820, 200}, 110).getComponent<engine::Text>();
+    heading->setText(title);
+    heading->setBold(true);
+    heading->setColor(engine::Color::white());
+    LocalGameServiceViews::label(box, "TextAd", {0, -60}, {800, 360}, 50, textTag)
+        .getComponent<engine::Text>()
+        ->setColor(engine::Color::white());
+    return box;
+}
+
+engine::Object& closeCorner(engine::Object& card) {
+    engine::Object& button = place(card.addChild(closeButton), {430, 850}, {130, 130});
+    paint(button, closeTint, 65.0f);
+    button.addComponent<engine::Button>();
+    auto* text = LocalGameServiceViews::label(button, "Text", {0, 0}, {120, 120}, 64).getComponent<engine::Text>();
+    text->setText("X");
+    text->setBold(true);
+    text->setColor(engine::Color::white());
+    return button;
+}
+
+}  // namespace AdCardViews

@@ -1,0 +1,28 @@
+#include "library/Scripts/Templates/DialogConsentTemplate.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "library/Scripts/Plugins/LocalGameServiceViews.h"
+
+namespace {
+
+constexpr engine::Color answerTint{0.27f, 0.42f, 0.80f, 1.0f};
+
+std::unique_ptr<engine::Object> buildDialogConsent() {
+    namespace views = LocalGameServiceViews;
+    auto dialog = views::dialogFrame("DialogConsent", 940.0f, 780.0f);
+    engine::Object& panel = *dialog->find("ImageBackground");
+    views::label(panel, "TextTitle", {0, 280}, {860, 120}, 64, "consent_title").getComponent<engine::Text>()->setBold(true);
+    views::label(panel, "TextConsent", {0, 40}, {840, 340}, 46, "consent_text");
+    engine::Object& buttons = panel.addChild("Buttons");
+    buttons.transform().localPosition = {0, -270, 0};
+    buttons.transform().size = {860, 140};
+    // Both answers look the same: neither is pushed on the player.
+    views::button(buttons, "ButtonDecline", {-215, 0}, {390, 130}, answerTint, "decline");
+    views::button(buttons, "ButtonAccept", {215, 0}, {390, 130}, answerTint, "accept");
+    return dialog;
+}
+
+}  // namespace
+
+void registerDialogConsentTemplate(engine::World& world) { world.registerTemplate("DialogConsent", buildDialogConsent); }

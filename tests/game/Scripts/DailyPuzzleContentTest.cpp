@@ -1,0 +1,60 @@
+// The daily puzzles the built dictionaries give: every language has a year
+// of boards without a repeat, each of 20 to 50 known words with a pangram.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/services/Resources.h"
+#include "game/BDD/DictionaryFixture.h"
+#include "game/BDD/QuerysBDD.h"
+#include "game/Languages/Languages.h"
+#include "game/Scripts/DailyPuzzle.h"
+#include "game/Scripts/Dovuv/AnswerJudge.h"
+
+namespace {
+
+class DailyPuzzleContentTest : public DictionaryFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        DictionaryFixture::SetUp();
+        scope_->setResources(std::make_unique<engine::FolderResources>(SEPTET_STAGED_ASSETS));
+        DailyPuzzle::forgetBoards();
+        useLanguage(GetParam());
+    }
+    void TearDown() override { DailyPuzzle::forgetBoards(); }
+};
+
+TEST_P(DailyPuzzleContentTest, AYearOfDatesGivesNoBoardTwice) {
+    const std::string& lang = GetParam();
+    EXPECT_GE(DailyPuzzle::boards(lang).size(), 366U);
+    std::set<std::vector<std::string>> seen;
+    std::string date = "2026-12-20";
+    for (int i = 0; i < 366; ++i, date = DailyPuzzle::addDays(date, 1)) {
+        const DailyBoard board = DailyPuzzle::boardOf(lang, date);
+        ASSERT_EQ(board.letters.size(), 7U) << date;
+        std::vector<std::string> set = board.letters;
+        std::sort(set.begin() + 1, set.end());
+        EXPECT_TRUE(seen.insert(set).second) << date << " repeats a board";
+    }
+    EXPECT_NE(DailyPuzzle::boardOf(lang, "2025-06-01"), DailyPuzzle::boardOf(lang, "2025-06-02"));
+}
+
+TEST_P(DailyPuzzleContentTest, EveryBoardHoldsTwentyToFiftyKnownWordsWithAPangram) {
+    const std::string& lang = GetParam();
+    for (const DailyBoard& board : DailyPuzzle::boards(lang)) {
+        EXPECT_GE(board.words.size(), 20U);
+        EXPECT_LE(board.words.size(), 50U);
+        EXPECT_TRUE(std::any_of(board.words.begin(), board.words.end(),
+                                [&](const std::string& w) { return AnswerJudge::isPangram(w, board.letters); }));
+    }
+    // The words are the dictionary's known words (asked one by one for a few boards).
+    const DailyBoard today = DailyPuzzle::boardOf(lang, "2025-06-01");
+    for (const std::string& word : today.words) EXPECT_TRUE(QuerysBDD::isKnown(word, lang)) << word;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DailyPuzzleContentTest, ::testing::ValuesIn(Languages::gameCodes()),
+                         [](const auto& p) { return p.param; });
+
+}  // namespace

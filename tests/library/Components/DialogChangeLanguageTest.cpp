@@ -1,0 +1,182 @@
+#include "library/Scripts/Components/DialogChangeLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Context.h"
+#include "engine/ui/Text.h"
+#include "library/Idiomes/StringResourcesFixture.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/Idiomes/TextScript.h"
+#include "support/RecordingPreferenceStore.h"
+
+namespace {
+
+constexpr engine::Color gold{0.96f, 0.71f, 0.16f, 1.0f};
+
+class DialogChangeLanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto store = std::make_unique<septet_test::RecordingPreferenceStore>();
+        prefs = store.get();
+        scope->setPrefs(std::move(store));
+        installStrings(
+            "tag\tes\tca\tfr\n"
+            "play\tJugar\tJugar\tJouer\n"
+            "spanish\tEspañol\tCastellà\tEspagnol\n"
+            "french\tFrancés\tFrancès\tFrançais\n"
+            "catalan\tCatalán\tCatalà\tCatalan\n");
+        DialogChangeLanguage::restartSpeech = [this] { ++speechRestarts; };
+    }
+    void TearDown() override { DialogChangeLanguage::restartSpeech = nullptr; }
+
+    // A menu label and the dialog "DialogChangeLanguage"/"Body", hidden, with
+    // a button per row of the table, but the Russian one when asked.
+    void build(bool withRussian = true) {
+        auto canvas = std::make_unique<engine::Object>("Canvas");
+        engine::Object& label = canvas->addChild("Label");
+        label.addComponent<engine::Text>();
+        label.addComponent<TextScript>().tagName = "play";
+        body = &canvas->addChild("DialogChangeLanguage").addChild("Body");
+        dialog = &body->addComponent<DialogChangeLanguage>();
+        dialog->colorActualLanguage = gold;
+        engine::Object& grid = body->addChild("ImageBackground").addChild("GridLayout");
+        for (const auto& row : DialogChangeLanguage::rows) {
+            if (!withRussian && row.code == "ru") continue;
+            engine::Object& button = grid.addChild(std::string(row.path.substr(row.path.rfind('/') + 1)));
+            button.addComponent<engine::Button>();
+            button.addChild("Text").addComponent<engine::Text>();
+            button.addComponent<TextScript>();
+        }
+        body->setActive(false);
+        engine::world().addRoot(std::move(canvas));
+        frame();
+    }
+    void open() { body->setActive(true); }
+    void close() { body->setActive(false); }
+    void click(const std::string& code) {
+        engine::ctx().input().tap(*object(code));
+        frame();
+    }
+    void frame() { engine::world().tick(1.0f / 60); }
+
+    engine::Object* object(const std::string& code) const {
+        for (std::size_t row = 0; row < DialogChangeLanguage::rows.size(); ++row)
+            if (DialogChangeLanguage::rows[row].code == code)
+                return body->find(DialogChangeLanguage::rows[row].path);
+        return nullptr;
+    }
+    engine::Color colorOf(const std::string& code) const {
+        return object(code)->getComponent<engine::Button>()->colors().normalColor;
+    }
+    std::string labelOf(const std::string& code) const {
+        return object(code)->getComponentInChildren<engine::Text>()->text();
+    }
+    std::string menuLabel() const { return engine::world().findPath("Canvas/Label")->getComponent<engine::Text>()->text(); }
+    // The codes whose buttons show the current-language colour.
+    std::string coloured() const {
+        std::string codes;
+        for (const auto& row : DialogChangeLanguage::rows) {
+            engine::Object* button = body->find(row.path);
+            if (button && button->getComponent<engine::Button>()->colors().normalColor == gold)
+                codes += std::string(codes.empty() ? "" : " ") + std::string(row.code);
+        }
+        return codes;
+    }
+    std::size_t languageWrites() const {
+        std::size_t count = 0;
+        for (const auto& write : prefs->writes) count += write.count("IDIOMA");
+        return count;
+    }
+
+    engine::ScopedContext scope;
+    septet_test::RecordingPreferenceStore* prefs = nullptr;
+    engine::Object* body = nullptr;
+    DialogChangeLanguage* dialog = nullptr;
+    int speechRestarts = 0;
+};
+
+TEST_F(DialogChangeLanguageTest, OpeningInCatalanColoursTheCatalanButtonAndLabelsEveryButton) {
+    Idioma::saveIdioma("ca");
+    build();
+    open();
+    EXPECT_EQ(coloured(), "ca");
+    for (const auto& row : DialogChangeLanguage::rows) {
+        SCOPED_TRACE(std::string(row.code));
+        if (row.code != "ca") {
+            EXPECT_EQ(colorOf(std::string(row.code)), engine::Color::white());
+        }
+        ASSERT_NE(object(std::string(row.code))->getComponent<TextScript>(), nullptr);
+        EXPECT_EQ(object(std::string(row.code))->getComponent<TextScript>()->tagName, row.tag);
+    }
+    const engine::ColorBlock colors = object("ca")->getComponent<engine::Button>()->colors();
+    EXPECT_NEAR(colors.pressedColor.r, gold.r - 0.22f, 1e-5f) << "coloured with its pressed shade";
+    EXPECT_EQ(labelOf("es"), "Castellà");
+    EXPECT_EQ(labelOf("ru"), "russian") << "a tag without a translation shows as itself";
+}
+
+TEST_F(DialogChangeLanguageTest, ChoosingFrenchSwitchesRelabelsRecoloursAndStaysOpen) {
+    Idioma::saveIdioma("ca");
+    build();
+    open();
+    ASSERT_EQ(menuLabel(), "Jugar");
+    click("fr");
+    EXPECT_EQ(Idioma::getIdioma(), "fr");
+    EXPECT_EQ(engine::prefs().getString("IDIOMA", ""), "fr");
+    EXPECT_EQ(coloured(), "fr");
+    EXPECT_EQ(colorOf("ca"), engine::Color::white());
+    EXPECT_EQ(menuLabel(), "Jouer") << "the labels behind the dialog switch at once";
+    EXPECT_EQ(labelOf("fr"), "Français");
+    EXPECT_EQ(labelOf("es"), "Espagnol");
+    EXPECT_TRUE(body->activeInHierarchy()) << "the dialog stays open";
+    EXPECT_EQ(speechRestarts, 1);
+}
+
+TEST_F(DialogChangeLanguageTest, SeveralOpeningsThenOneClickMakeOneChange) {
+    Idioma::saveIdioma("es");
+    build();
+    for (int i = 0; i < 4; ++i) {
+        open();
+        frame();
+        close();
+        frame();
+    }
+    open();
+    const std::size_t before = languageWrites();
+    click("ca");
+    EXPECT_EQ(languageWrites() - before, 1u);
+    EXPECT_EQ(speechRestarts, 1);
+    EXPECT_EQ(object("ca")->getComponent<engine::Button>()->onClick().listenerCount(), 1u);
+}
+
+TEST_F(DialogChangeLanguageTest, ALayoutWithoutTheRussianButtonWorks) {
+    Idioma::saveIdioma("es");
+    build(false);
+    open();
+    EXPECT_FALSE(dialog->buttonRU);
+    EXPECT_EQ(coloured(), "es");
+    click("fr");
+    EXPECT_EQ(Idioma::getIdioma(), "fr");
+    EXPECT_EQ(coloured(), "fr");
+    EXPECT_EQ(labelOf("ca"), "Catalan");
+}
+
+TEST_F(DialogChangeLanguageTest, ALanguageWithoutAButtonColoursNone) {
+    Idioma::saveIdioma("hu");
+    build();
+    open();
+    EXPECT_EQ(coloured(), "");
+    EXPECT_EQ(colorOf("en"), engine::Color::white());
+}
+
+TEST_F(DialogChangeLanguageTest, WithoutASpeechHookAChoiceStillSwitches) {
+    DialogChangeLanguage::restartSpeech = nullptr;
+    build();
+    open();
+    click("ca");
+    EXPECT_EQ(Idioma::getIdioma(), "ca");
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "library/Scripts/Plugins/SimulatedAdsWorker.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/services/MainThreadDispatcher.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// What ran, in order, and on which thread; filled from the worker.
+struct Trace {
+    std::mutex mutex;
+    std::vector<std::string> names;
+    std::vector<std::thread::id> threads;
+
+    std::function<void()> job(std::string name) {
+        return [this, name] {
+            std::lock_guard lock(mutex);
+            names.push_back(name);
+            threads.push_back(std::this_thread::get_id());
+        };
+    }
+    std::vector<std::string> ran() {
+        std::lock_guard lock(mutex);
+        return names;
+    }
+};
+
+TEST(SimulatedAdsWorkerTest, AnAnswerRunsOnTheWorkersThreadOnceItsDelayHasPassed) {
+    SimulatedAdsWorker worker(80ms);
+    std::atomic<bool> ran = false;
+    std::atomic<long long> tookMicros = 0;
+    std::atomic<bool> onWorker = false;
+    const auto posted = Clock::now();
+    worker.post([&] {
+        tookMicros = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - posted).count();
+        onWorker = worker.onWorkerThread();
+        ran = true;
+    });
+    EXPECT_FALSE(ran);
+    for (int i = 0; i < 400 && !ran; ++i) std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(ran);
+    EXPECT_GE(tookMicros, 80'000);
+    EXPECT_TRUE(onWorker);
+    EXPECT_FALSE(worker.onWorkerThread());
+}
+
+TEST(SimulatedAdsWorkerTest, AnswersRunByTheirDueTimeAndInPostingOrderAtTheSameTime) {
+    Trace trace;
+    {
+        SimulatedAdsWorker worker(0s);
+        worker.postAfter(60ms, trace.job("late"));
+        worker.postAfter(20ms, trace.job("first"));
+        worker.postAfter(20ms, trace.job("second"));
+        for (int i = 0; i < 400 && trace.ran().size() < 3; ++i) std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(trace.ran(), (std::vector<std::string>{"first", "second", "late"}));
+}
+
+TEST(SimulatedAdsWorkerTest, WaitingForItHurriesEveryAnswerAndThoseTheyPost) {
+    Trace trace;
+    SimulatedAdsWorker worker(30s);
+    worker.post(trace.job("a"));
+    worker.post([&] { worker.post(trace.job("posted by b")); });
+    const auto start = Clock::now();
+    worker.waitIdle();
+    EXPECT_LT(Clock::now() - start, 5s);
+    EXPECT_EQ(trace.ran(), (std::vector<std::string>{"a", "posted by b"}));
+    EXPECT_EQ(worker.pendingCount(), 0u);
+    // Hurrying ends with the wait: a later answer takes its delay again.
+    worker.postAfter(30s, trace.job("later"));
+    std::this_thread::sleep_for(30ms);
+    EXPECT_EQ(worker.pendingCount(), 1u);
+}
+
+TEST(SimulatedAdsWorkerTest, GoingAwayDropsTheAnswersNotYetRunAndJoins) {
+    Trace trace;
+    const auto start = Clock::now();
+    {
+        SimulatedAdsWorker worker(30s);
+        worker.post(trace.job("never"));
+    }
+    EXPECT_LT(Clock::now() - start, 5s);
+    EXPECT_TRUE(trace.ran().empty());
+}
+
+TEST(SimulatedAdsWorkerTest, AnAnswerThatThrowsGoesToTheErrorHandlerAndTheNextOneRuns) {
+    Trace trace;
+    std::mutex mutex;
+    std::string error;
+    SimulatedAdsWorker worker(0s, [&](std::exception_ptr thrown) {
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const std::exception& e) {
+            std::lock_guard lock(mutex);
+            error = e.what();
+        }
+    });
+    worker.post([] { throw std::runtime_error("the network is down"); });
+    worker.post(trace.job("next"));
+    worker.waitIdle();
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(error, "the network is down");
+    EXPECT_EQ(trace.ran(), std::vector<std::string>{"next"});
+}
+
+TEST(SimulatedAdsWorkerTest, TheDispatchersSettlingWaitsForItWhileItExists) {
+    engine::MainThreadDispatcher dispatcher;
+    std::atomic<bool> tookOnMain = false;
+    auto worker = std::make_shared<SimulatedAdsWorker>(30s);
+    SimulatedAdsWorker::addSettler(worker, dispatcher);
+    worker->post([&] { dispatcher.post([&] { tookOnMain = true; }); });
+    dispatcher.settle();
+    EXPECT_TRUE(tookOnMain);
+    worker.reset();
+    dispatcher.settle();
+}
+
+}  // namespace
