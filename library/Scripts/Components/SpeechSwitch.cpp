@@ -32,6 +32,8 @@ void SpeechSwitch::toggle() {
 
 void SpeechSwitch::showState(bool on) {
     engine::Button* button = button_.get();
-    if (engine::Image* image = button ? button->targetGraphic() : nullptr) image->setSprite(on ? pictureOn : pictureOff);
+    const std::string& picture = on ? pictureOn : pictureOff;
+    engine::Image* image = button ? button->targetGraphic() : nullptr;
+    if (image && !picture.empty()) image->setSprite(picture);
     if (engine::Text* text = label.get()) text->setText(Idioma::getText(on ? tagOn : tagOff));
 }

@@ -13,6 +13,7 @@
 // is said when it goes off.
 class SpeechSwitch : public engine::Component {
 public:
+    // Empty: the button keeps its picture (a text button shows the label).
     std::string pictureOn = "sound_on";
     std::string pictureOff = "sound_off";
     // Optional: a label with the translated text of tagOn or tagOff.
