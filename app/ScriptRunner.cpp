@@ -167,7 +167,7 @@ std::string ScriptRunner::usage() {
            "  frames N                   advance N frames (at most 216000)\n"
            "  tree [PATH]                print the objects (all, or under PATH)\n"
            "  text PATH                  print the text shown by an object\n"
-           "  active PATH                print whether an object is shown (true/false)\n"
+           "  active PATH                print whether an object is shown (true/false; false when there is none)\n"
            "  interactable PATH          print whether a button can be pressed\n"
            "  fill PATH                  print an image's fill amount\n"
            "  scene                      print the loaded screen's name\n"
@@ -276,7 +276,10 @@ void ScriptRunner::step(const std::string& line) {
     } else if (name == "active") {
         need(1);
         const std::string path = restAfter(line, 1);
-        out_ << path << '\t' << (objectAt(path).activeInHierarchy() ? "true" : "false") << '\n';
+        // An object that is gone (a closed card, a destroyed toast) is not
+        // shown either.
+        const engine::Object* object = engine::world().findPath(path);
+        out_ << path << '\t' << (object && object->activeInHierarchy() ? "true" : "false") << '\n';
     } else if (name == "interactable") {
         need(1);
         const std::string path = restAfter(line, 1);

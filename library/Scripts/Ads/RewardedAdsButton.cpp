@@ -122,6 +122,12 @@ MediationPlatform::RewardedListener listenerFor(const std::shared_ptr<RewardedAd
 void RewardedAdsButton::onCreate() {
     _showAdButton = gameObject().getComponent<engine::Button>();
     if (engine::Button* button = _showAdButton.get()) button->setInteractable(false);
+    // With the ads off for this run or for good, no video can come: the
+    // button is not shown at all.
+    if (!AdPlatforms::adsOn()) {
+        gameObject().setActive(false);
+        return;
+    }
     EnableAds();
 }
 
