@@ -4,6 +4,7 @@
 #include "game/Screens/Palette.h"
 #include "library/Scripts/Components/DialogAbout.h"
 #include "library/Scripts/Components/DialogBody.h"
+#include "library/Scripts/Components/SpeechSwitch.h"
 #include "library/Scripts/Components/DropDownMenu/ButtonDropdown.h"
 
 namespace SideMenuLayout {
@@ -30,10 +31,15 @@ engine::Object& addMenuButton(engine::Object& parent, const std::string& name, i
     return LayoutKit::button(parent, name, 0, y, buttonWidth, buttonHeight, Palette::tile, tag, 44, Palette::ink);
 }
 
-// The speech switch, a plain button here: the speech component that reads
-// and stores the switch is attached to it where speech is wired in.
+// The speech switch: a text button whose label says whether the board reads
+// the words found aloud. A click turns it over and leaves the menu open.
 engine::Object& addSpeechSwitch(engine::Object& panel, int row) {
-    return addMenuButton(panel, "ButtonSpeech", row, "read_aloud");
+    engine::Object& button = addMenuButton(panel, "ButtonSpeech", row, "read_aloud");
+    auto& speech = button.addComponent<SpeechSwitch>();
+    speech.pictureOn = "";
+    speech.pictureOff = "";
+    if (engine::Object* label = button.find("Text")) speech.label = label->getComponent<engine::Text>();
+    return button;
 }
 
 // "VerticalLayout", the panel that moves, with the menu's buttons; their

@@ -1,5 +1,7 @@
 #include "library/Scripts/Components/DialogChangeLanguage.h"
 
+#include "library/Scripts/TextToSpeechTarno.h"
+
 #include <algorithm>
 
 #include "engine/core/Object.h"
@@ -53,5 +55,6 @@ void DialogChangeLanguage::colorButtons() {
 void DialogChangeLanguage::chooseLanguage(const std::string& code) {
     Idioma::changeLanguageStatic(code);
     colorButtons();
-    if (restartSpeech) restartSpeech();
+    // Speech, when it is on, speaks the new language from now on.
+    TextToSpeechTarno::instance().inicializeSpeaker();
 }

@@ -35,10 +35,6 @@ public:
         {"ImageBackground/GridLayout/ButtonRU", "ru", "russian"},
     }};
 
-    // Restarts speech in the new language after a choice; nothing while
-    // it is empty.
-    inline static std::function<void()> restartSpeech;
-
     engine::Color colorActualLanguage{0.96f, 0.71f, 0.16f, 1.0f};
     // Found by path each time the dialog is shown; a missing one stays
     // empty and is skipped.

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/Idiomes/TextScript.h"
 #include "library/Scripts/Logs.h"
 #include "library/Scripts/TextToSpeechTarno.h"
 
@@ -35,5 +36,15 @@ void SpeechSwitch::showState(bool on) {
     const std::string& picture = on ? pictureOn : pictureOff;
     engine::Image* image = button ? button->targetGraphic() : nullptr;
     if (image && !picture.empty()) image->setSprite(picture);
-    if (engine::Text* text = label.get()) text->setText(Idioma::getText(on ? tagOn : tagOff));
+    engine::Text* text = label.get();
+    if (!text) return;
+    // A label kept in the current language by a TextScript keeps the state's
+    // tag, so a language change relabels it.
+    const std::string& tag = on ? tagOn : tagOff;
+    auto* script = text->gameObject().getComponent<TextScript>();
+    if (!script) script = gameObject().getComponent<TextScript>();  // a button's label
+    if (script)
+        script->setTagName(tag);
+    else
+        text->setText(Idioma::getText(tag));
 }

@@ -4,12 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Context.h"
 #include "engine/ui/Text.h"
 #include "library/Idiomes/StringResourcesFixture.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Idiomes/TextScript.h"
+#include "library/Scripts/Plugins/RecordingSpeech.h"
+#include "library/Scripts/TextToSpeechTarno.h"
 #include "support/RecordingPreferenceStore.h"
 
 namespace {
@@ -28,9 +31,19 @@ protected:
             "spanish\tEspañol\tCastellà\tEspagnol\n"
             "french\tFrancés\tFrancès\tFrançais\n"
             "catalan\tCatalán\tCatalà\tCatalan\n");
-        DialogChangeLanguage::restartSpeech = [this] { ++speechRestarts; };
+        auto recording = std::make_shared<RecordingSpeech>();
+        speech = recording.get();
+        scope->provide<SpeechPlatform>(recording);
+        TextToSpeechTarno::saveSound(true);
     }
-    void TearDown() override { DialogChangeLanguage::restartSpeech = nullptr; }
+
+    // The speech service's initializations so far.
+    std::vector<std::string> initializations() const {
+        std::vector<std::string> out;
+        for (const std::string& call : speech->calls)
+            if (call.rfind("initialize ", 0) == 0) out.push_back(call);
+        return out;
+    }
 
     // A menu label and the dialog "DialogChangeLanguage"/"Body", hidden, with
     // a button per row of the table, but the Russian one when asked.
@@ -95,7 +108,7 @@ protected:
     septet_test::RecordingPreferenceStore* prefs = nullptr;
     engine::Object* body = nullptr;
     DialogChangeLanguage* dialog = nullptr;
-    int speechRestarts = 0;
+    RecordingSpeech* speech = nullptr;
 };
 
 TEST_F(DialogChangeLanguageTest, OpeningInCatalanColoursTheCatalanButtonAndLabelsEveryButton) {
@@ -131,7 +144,8 @@ TEST_F(DialogChangeLanguageTest, ChoosingFrenchSwitchesRelabelsRecoloursAndStays
     EXPECT_EQ(labelOf("fr"), "Français");
     EXPECT_EQ(labelOf("es"), "Espagnol");
     EXPECT_TRUE(body->activeInHierarchy()) << "the dialog stays open";
-    EXPECT_EQ(speechRestarts, 1);
+    EXPECT_EQ(initializations(), (std::vector<std::string>{"initialize fr-FR com.google.android.tts"}))
+        << "speech restarts in French";
 }
 
 TEST_F(DialogChangeLanguageTest, SeveralOpeningsThenOneClickMakeOneChange) {
@@ -147,7 +161,7 @@ TEST_F(DialogChangeLanguageTest, SeveralOpeningsThenOneClickMakeOneChange) {
     const std::size_t before = languageWrites();
     click("ca");
     EXPECT_EQ(languageWrites() - before, 1u);
-    EXPECT_EQ(speechRestarts, 1);
+    EXPECT_EQ(initializations(), (std::vector<std::string>{"initialize es-ES com.google.android.tts"}));
     EXPECT_EQ(object("ca")->getComponent<engine::Button>()->onClick().listenerCount(), 1u);
 }
 
@@ -171,12 +185,13 @@ TEST_F(DialogChangeLanguageTest, ALanguageWithoutAButtonColoursNone) {
     EXPECT_EQ(colorOf("en"), engine::Color::white());
 }
 
-TEST_F(DialogChangeLanguageTest, WithoutASpeechHookAChoiceStillSwitches) {
-    DialogChangeLanguage::restartSpeech = nullptr;
+TEST_F(DialogChangeLanguageTest, WithSpeechOffAChoiceSwitchesAndStartsNoSpeech) {
+    TextToSpeechTarno::saveSound(false);
     build();
     open();
     click("ca");
     EXPECT_EQ(Idioma::getIdioma(), "ca");
+    EXPECT_TRUE(initializations().empty());
 }
 
 }  // namespace
