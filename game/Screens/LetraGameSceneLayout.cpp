@@ -28,6 +28,8 @@
 //   Canvas/ButtonHelp/Price/TextPrice       the price of a hint in coins (textCoinsAjuda)
 //   Canvas/ButtonAnswer                     submit the word
 //   Canvas/ButtonComplet                    to the finish screen, hidden until the level is complete
+//   Canvas/RankBar, Canvas/RankBanner       the rank ladder of the daily and random boards (RankBarLayout.h)
+//   Canvas/ButtonHintGrid, Canvas/HintGrid  the free hint grid and its panel (HintGridLayout.h)
 //
 // Every button fades while it cannot be pressed (FadeWhenDisabled). On a
 // completed board the answer, hint, shuffle and erase buttons are hidden.
@@ -43,8 +45,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/Screens/HintGridLayout.h"
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
+#include "game/Screens/RankBarLayout.h"
 #include "game/Scripts/Dovuv/BoardKeyboard.h"
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
 #include "game/Scripts/Dovuv/ClickButtonKeyBoardLetra.h"
@@ -274,6 +278,8 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     addCelebration(*canvas, game);
     addBoard(*canvas, game, keyboard, textUser);
     addActions(*canvas, game, keyboard, textUser);
+    RankBarLayout::build(*canvas, game);
+    HintGridLayout::build(*canvas, game);
     keyboard.wordField = textUser.textUser;
     engine::Ref<CanvasGameLetra> judge(&game);
     keyboard.holding = [judge] { return judge && judge->isJudging(); };
