@@ -12,6 +12,7 @@
 #include "game/BDD/WordText.h"
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/NivellsPredefinits.h"
+#include "game/Scripts/PastAnswers.h"
 #include "game/Scripts/PopAnimation.h"
 #include "game/Scripts/RankLadder.h"
 #include "game/Scripts/WrappedTextEstimate.h"
@@ -185,7 +186,11 @@ void CanvasGameLetra::actualitzarTaulerEncerts() {
     const Progress p = progress();
     if (engine::Text* counter = textNEncerts.get())
         counter->setText(std::to_string(p.found) + " / " + std::to_string(p.target));
-    const std::string panel = panelText(p.list, Idioma::getText(lletresTag));
+    const std::string panel =
+        level_.isPast() && hasBoard()
+            ? PastAnswers::panelText(p.list, level_.wordsLeft(), lg->letters, Idioma::getText(lletresTag),
+                                     Idioma::getText(PastAnswers::noteTag))
+            : panelText(p.list, Idioma::getText(lletresTag));
     if (engine::Text* words = textParaules.get()) words->setText(panel);
     fitPanel(panel);
     // A level that does not exist has no words to complete.
