@@ -27,6 +27,7 @@
 //   .../Body/ImageBackground/Title                  "choose_language"
 //   .../Body/ImageBackground/GridLayout/ButtonES..ButtonRU   one per language: Flag and Text; a tap chooses it
 //   .../Body/ImageBackground/ButtonClose            hides Body (as the back key does)
+//   Canvas/ButtonStats, Canvas/Dialogs/DialogStats  the daily puzzle's statistics (StatsLayout.h)
 //   Canvas/Dialogs/DialogAbout                      always active; its hidden Body carries DialogAbout
 //   Canvas/Dialogs/DialogAbout/Body/ImageBackground/ImageAppLogo, TextAppName, TextVersion, TextDeveloped,
 //                                                   ButtonOK
@@ -38,6 +39,7 @@
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
 #include "game/Screens/SideMenuLayout.h"
+#include "game/Screens/StatsLayout.h"
 #include "library/Scripts/App.h"
 #include "library/Scripts/BackButton.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
@@ -132,6 +134,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     DailyCoinsLayout::build(dailyCoins, coinMeter);
     LanguageDialogLayout::build(buttonLanguage, dialogs);
     SideMenuLayout::build(sideMenu, dialogs);
+    StatsLayout::build(*canvas, dialogs);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));
