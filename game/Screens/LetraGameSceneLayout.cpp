@@ -30,6 +30,7 @@
 //   Canvas/ButtonComplet                    to the finish screen, hidden until the level is complete
 //   Canvas/RankBar, Canvas/RankBanner       the rank ladder of the daily and random boards (RankBarLayout.h)
 //   Canvas/ButtonHintGrid, Canvas/HintGrid  the free hint grid and its panel (HintGridLayout.h)
+//   Canvas/ButtonShare                      shares the daily result (DailyShareLayout.h)
 //
 // Every button fades while it cannot be pressed (FadeWhenDisabled). On a
 // completed board the answer, hint, shuffle and erase buttons are hidden.
@@ -45,6 +46,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/Screens/DailyShareLayout.h"
 #include "game/Screens/HintGridLayout.h"
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
@@ -280,6 +282,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     addActions(*canvas, game, keyboard, textUser);
     RankBarLayout::build(*canvas, game);
     HintGridLayout::build(*canvas, game);
+    DailyShareLayout::build(*canvas);
     keyboard.wordField = textUser.textUser;
     engine::Ref<CanvasGameLetra> judge(&game);
     keyboard.holding = [judge] { return judge && judge->isJudging(); };
