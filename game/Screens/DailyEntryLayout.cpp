@@ -50,15 +50,15 @@ void addArchive(engine::Object& canvas) {
     engine::Object& row = LayoutKit::place(canvas.addChild("Archive"), 0, (rowTop + bottom) / 2, width, rowTop - bottom);
     auto& archive = row.addComponent<DailyArchive>();
     const float half = (rowTop - bottom) / 2;
-    textOf(LayoutKit::label(row, "Title", 0, half - 22, width, 44, 32, Palette::softInk, "", "daily_archive"));
+    textOf(LayoutKit::label(row, "Title", 0, half - 23, width, 46, 36, Palette::softInk, "", "daily_archive"));
     for (int i = 0; i < DailyArchive::days; ++i) {
         // Yesterday at the right, the oldest at the left.
         const float x = dayStep * static_cast<float>(DailyArchive::days / 2 - i);
         engine::Object& day = LayoutKit::button(row, "Day" + std::to_string(i), x, -half + dayHeight / 2, dayWidth,
                                                 dayHeight, Palette::tile, "", 32, Palette::ink);
         archive.buttons.emplace_back(day.getComponent<engine::Button>());
-        archive.textDates.emplace_back(&textOf(LayoutKit::label(day, "TextDate", 0, 18, dayWidth, 44, 34, Palette::ink)));
-        archive.textCounts.emplace_back(&textOf(LayoutKit::label(day, "TextCount", 0, -22, dayWidth, 36, 28, Palette::softInk)));
+        archive.textDates.emplace_back(&textOf(LayoutKit::label(day, "TextDate", 0, 22, dayWidth, 46, 36, Palette::ink)));
+        archive.textCounts.emplace_back(&textOf(LayoutKit::label(day, "TextCount", 0, -24, dayWidth, 46, 36, Palette::softInk)));
         engine::Ref<DailyArchive> ref(&archive);
         day.getComponent<engine::Button>()->onClick().addListener([ref, i] {
             if (DailyArchive* a = ref.get()) a->openDay(i);

@@ -15,6 +15,7 @@ constexpr float cardHeight = 1380.0f;
 constexpr float cellWidth = 80.0f;
 constexpr float cellHeight = 72.0f;
 constexpr float gridTop = 470.0f;
+constexpr float iconButton = 130.0f;
 
 void addGrid(engine::Object& card, HintGridPanel& panel) {
     const float height = cellHeight * HintGridPanel::rows;
@@ -38,9 +39,24 @@ void addGrid(engine::Object& card, HintGridPanel& panel) {
     }
 }
 
+// A round button beside the board with a small grid for a picture: no
+// label to fit in ten languages where the board leaves little room.
+engine::Object& addOpenButton(engine::Object& canvas) {
+    engine::Object& button = LayoutKit::button(canvas, "ButtonHintGrid", -420, -60, iconButton, iconButton, Palette::tile, "");
+    button.getComponent<engine::Image>()->setCornerRadius(iconButton / 2);
+    engine::Object& icon = LayoutKit::place(button.addChild("Icon"), 0, 0, 80, 80);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            LayoutKit::panel(icon, "Cell" + std::to_string(r * 3 + c), static_cast<float>(c - 1) * 26,
+                             static_cast<float>(1 - r) * 26, 20, 20, r == 0 || c == 0 ? Palette::softInk : Palette::ink, 4);
+    return button;
+}
+
 }  // namespace
 
 void build(engine::Object& canvas, CanvasGameLetra& game) {
+    // The button first, so that the open panel lies over it.
+    engine::Object& open = addOpenButton(canvas);
     engine::Object& root = LayoutKit::place(canvas.addChild("HintGrid"), 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight);
     auto& panel = root.addComponent<HintGridPanel>();
     panel.game = &game;
@@ -67,7 +83,6 @@ void build(engine::Object& canvas, CanvasGameLetra& game) {
     });
     body.setActive(false);
 
-    engine::Object& open = LayoutKit::button(canvas, "ButtonHintGrid", -430, -60, 200, 110, Palette::tile, "hint_grid", 34, Palette::ink);
     open.getComponent<engine::Button>()->onClick().addListener([ref] {
         if (HintGridPanel* p = ref.get()) p->open();
     });

@@ -6,7 +6,7 @@ class CanvasGameLetra;
 
 // The board's hint grid: its button beside the board and its panel over
 // the board. Paths (under Canvas):
-//   ButtonHintGrid                      opens the panel
+//   ButtonHintGrid                      opens the panel: a round button with a small grid (Icon)
 //   HintGrid                            HintGridPanel
 //   HintGrid/Body                       the shade and the card, hidden while closed (DialogBody)
 //   HintGrid/Body/Card/Title            "hint_grid"

@@ -281,8 +281,8 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     addBoard(*canvas, game, keyboard, textUser);
     addActions(*canvas, game, keyboard, textUser);
     RankBarLayout::build(*canvas, game);
-    HintGridLayout::build(*canvas, game);
     DailyShareLayout::build(*canvas);
+    HintGridLayout::build(*canvas, game);
     keyboard.wordField = textUser.textUser;
     engine::Ref<CanvasGameLetra> judge(&game);
     keyboard.holding = [judge] { return judge && judge->isJudging(); };

@@ -126,6 +126,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     play.getComponent<engine::Button>()->onClick().addListener([&navigation] { navigation.openSceneSelectNivell(); });
     engine::Object& buttonLanguage = addRoom(*canvas, "ButtonLanguage", 0, -230, 420, 100);
     addPlayServices(*canvas);
+    engine::Object& stats = StatsLayout::addButton(*canvas);
     addRoom(*canvas, "Banner", 0, -885, LayoutKit::canvasWidth, 150);
     // Late, so that its panel is drawn over the rest of the menu.
     engine::Object& sideMenu = addRoom(*canvas, "SideMenu", -420, 860, 110, 110);
@@ -134,7 +135,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     DailyCoinsLayout::build(dailyCoins, coinMeter);
     LanguageDialogLayout::build(buttonLanguage, dialogs);
     SideMenuLayout::build(sideMenu, dialogs);
-    StatsLayout::build(*canvas, dialogs);
+    StatsLayout::build(stats, dialogs);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));

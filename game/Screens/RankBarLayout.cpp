@@ -4,6 +4,7 @@
 #include "game/Screens/Palette.h"
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
 #include "game/Scripts/PopAnimation.h"
+#include "game/Scripts/PulseAnimation.h"
 #include "game/Scripts/RankBar.h"
 #include "game/Scripts/RankLadder.h"
 
@@ -39,7 +40,7 @@ void build(engine::Object& canvas, CanvasGameLetra& game) {
     engine::Object& name = LayoutKit::label(row, "TextRank", 330, 0, 320, 64, 40, Palette::successDark);
     name.getComponent<engine::Text>()->setBold(true);
     name.getComponent<engine::Text>()->setAlignment(engine::TextAlign::Right);
-    name.addComponent<PopAnimation>();
+    name.addComponent<PulseAnimation>().setEnabled(false);
     bar.textRank = name.getComponent<engine::Text>();
 
     engine::Object& banner = LayoutKit::panel(canvas, "RankBanner", 0, 470, 820, 120, Palette::success, 60);

@@ -44,7 +44,20 @@ void addWeek(engine::Object& card, StatsView& view, float top) {
 
 }  // namespace
 
-void build(engine::Object& canvas, engine::Object& dialogs) {
+engine::Object& addButton(engine::Object& canvas) {
+    // A round button in the top row with a small bar chart, as the sound
+    // switch has its loudspeaker: no label to fit in ten languages.
+    engine::Object& button = LayoutKit::button(canvas, "ButtonStats", -120, 860, 110, 110, Palette::tile, "");
+    button.getComponent<engine::Image>()->setCornerRadius(55);
+    engine::Object& chart = LayoutKit::place(button.addChild("Chart"), 0, 0, 60, 56);
+    const float heights[] = {26, 52, 38};
+    for (int i = 0; i < 3; ++i)
+        LayoutKit::panel(chart, "Bar" + std::to_string(i), static_cast<float>(i - 1) * 22, heights[i] / 2 - 28, 16,
+                         heights[i], Palette::ink, 3);
+    return button;
+}
+
+void build(engine::Object& button, engine::Object& dialogs) {
     engine::Object& root = LayoutKit::place(dialogs.addChild("DialogStats"), 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight);
     engine::Object& body =
         LayoutKit::panel(root, "Body", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::panelShade);
@@ -65,9 +78,7 @@ void build(engine::Object& canvas, engine::Object& dialogs) {
     });
     body.setActive(false);
 
-    engine::Object& open =
-        LayoutKit::button(canvas, "ButtonStats", 0, -650, 520, 110, Palette::tile, "statistics", 44, Palette::ink);
-    open.getComponent<engine::Button>()->onClick().addListener([shown] {
+    button.getComponent<engine::Button>()->onClick().addListener([shown] {
         if (engine::Object* b = shown.get()) b->setActive(true);
     });
 }

@@ -31,6 +31,6 @@ void DailyArchive::onCreate() {
         const DailyEntry::Summary summary = DailyEntry::summaryOf(dates_[i]);
         if (button) button->setInteractable(summary.playable);
         if (i < textDates.size() && textDates[i]) textDates[i]->setText(shortDate(dates_[i]));
-        if (i < textCounts.size() && textCounts[i]) textCounts[i]->setText(DailyEntry::countText(summary));
+        if (i < textCounts.size() && textCounts[i]) textCounts[i]->setText(std::to_string(summary.found) + "/" + std::to_string(summary.total));
     }
 }

@@ -9,7 +9,8 @@
 #include "engine/ui/Text.h"
 
 // The archive of level selection: one entry per day of the last week
-// before today, each with its date and found / total; a tap opens that
+// before today, each with its date and found/total (no blanks: the
+// entries are narrow); a tap opens that
 // date's puzzle, which can be finished any time but counts for the streak
 // only on its own day.
 class DailyArchive : public engine::Component {

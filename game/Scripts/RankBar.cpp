@@ -5,6 +5,7 @@
 #include "engine/core/Context.h"
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
 #include "game/Scripts/PopAnimation.h"
+#include "game/Scripts/PulseAnimation.h"
 #include "game/Scripts/RankLadder.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 
@@ -72,7 +73,7 @@ void RankBar::celebrate(int rank) {
         if (auto* pop = b->getComponent<PopAnimation>()) pop->restart();
     }
     if (engine::Text* text = textRank.get())
-        if (auto* pop = text->gameObject().getComponent<PopAnimation>()) pop->restart();
+        if (auto* pulse = text->gameObject().getComponent<PulseAnimation>()) pulse->setEnabled(true);
     stopAllRoutines();
     startRoutine(endCelebration());
 }
@@ -80,4 +81,10 @@ void RankBar::celebrate(int rank) {
 engine::Routine RankBar::endCelebration() {
     co_await engine::waitSeconds(celebrationSeconds);
     if (engine::Object* b = banner.get()) b->setActive(false);
+    if (engine::Text* text = textRank.get()) {
+        if (auto* pulse = text->gameObject().getComponent<PulseAnimation>()) pulse->setEnabled(false);
+        engine::Vec3& scale = text->gameObject().transform().localScale;
+        scale.x = 1.0f;
+        scale.y = 1.0f;
+    }
 }

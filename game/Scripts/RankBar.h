@@ -16,7 +16,8 @@ class CanvasGameLetra;
 // level: a bar with a mark per rank, evenly spaced, filled up to the
 // score, and the current rank's name. Reaching a rank above every one the
 // screen has shown gets a short celebration: the banner pops with
-// "new_rank" and the name. On other boards it hides itself and leaves the
+// "new_rank" and the name, and the name pulses (a PulseAnimation on
+// textRank, off between celebrations). On other boards it hides itself and leaves the
 // completion bar (completionBar), which it hides where it shows.
 //
 // It follows the stored score once the board is built, so it needs no

@@ -14,7 +14,6 @@
 #include "game/Scripts/NivellsPredefinits.h"
 #include "game/Scripts/PastAnswers.h"
 #include "game/Scripts/PopAnimation.h"
-#include "game/Scripts/RankLadder.h"
 #include "game/Scripts/WrappedTextEstimate.h"
 #include "library/Scripts/Ads/FullBanner.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
@@ -96,8 +95,8 @@ void CanvasGameLetra::showWhichLevel() {
     if (level_.mode() == GameMode::Random)
         label->setText(Idioma::getText(randomLevelTag));
     else if (level_.mode() == GameMode::Daily && hasBoard())
-        label->setText(Idioma::getText(dailyPuzzleTag) + "  " + level_.date() + "  " +
-                       RankLadder::nameOf(RankLadder::rankOf(level_.score(), level_.maxScore(lg->letters))));
+        // The rank bar names the rank.
+        label->setText(Idioma::getText(dailyPuzzleTag) + "  " + level_.date());
     else if (level_.mode() == GameMode::Predefinit && NivellsPredefinits::hasNivell(level_.nivell()))
         label->setText(Idioma::getText(levelTag) + " " + std::to_string(level_.nivell() + 1));
     else

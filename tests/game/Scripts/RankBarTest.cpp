@@ -5,6 +5,7 @@
 #include "game/Scripts/DailyProgress.h"
 #include "game/Scripts/DailyPuzzle.h"
 #include "game/Scripts/Dovuv/BoardScreenFixture.h"
+#include "game/Scripts/PulseAnimation.h"
 #include "game/Scripts/RankLadder.h"
 
 namespace {
@@ -71,8 +72,11 @@ TEST_F(RankBarBoardTest, TheDailyBoardShowsTheRankInPlaceOfTheCompletionBarAndCe
     EXPECT_EQ(rank(), "rank_2");
     EXPECT_TRUE(banner());
     EXPECT_EQ(textAt("Canvas/RankBanner/Text"), "new_rank  rank_2");
+    EXPECT_TRUE(at("Canvas/RankBar/TextRank").getComponent<PulseAnimation>()->enabled());
     runFor(1.7f);
     EXPECT_FALSE(banner());
+    EXPECT_FALSE(at("Canvas/RankBar/TextRank").getComponent<PulseAnimation>()->enabled());
+    EXPECT_FLOAT_EQ(at("Canvas/RankBar/TextRank").transform().localScale.x, 1.0f);
     for (int r = 0; r <= RankLadder::top; ++r) {
         const engine::Color tint = at("Canvas/RankBar/Track/Mark" + std::to_string(r)).getComponent<engine::Image>()->color();
         EXPECT_EQ(tint.r > 0.5f, r > 2) << r;
