@@ -29,6 +29,9 @@
 //   Canvas/ButtonAnswer                     submit the word
 //   Canvas/ButtonComplet                    to the finish screen, hidden until the level is complete
 //   Canvas/ButtonRewardedVideo              a video for coins (RewardedAdsButton), left of the coin meter
+//   Canvas/RankBar, Canvas/RankBanner       the rank ladder of the daily and random boards (RankBarLayout.h)
+//   Canvas/ButtonHintGrid, Canvas/HintGrid  the free hint grid and its panel (HintGridLayout.h)
+//   Canvas/ButtonShare                      shares the daily result (DailyShareLayout.h)
 //
 // Where the banner may show, the screen keeps the bottom strip free for it
 // (AdsLayout::keepBannerRoom).
@@ -48,8 +51,11 @@
 #include "engine/core/Context.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Screens/AdsLayout.h"
+#include "game/Screens/DailyShareLayout.h"
+#include "game/Screens/HintGridLayout.h"
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
+#include "game/Screens/RankBarLayout.h"
 #include "game/Scripts/Dovuv/BoardKeyboard.h"
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
 #include "game/Scripts/Dovuv/ClickButtonKeyBoardLetra.h"
@@ -284,6 +290,9 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     addCelebration(*canvas, game);
     addBoard(*canvas, game, keyboard, textUser);
     addActions(*canvas, game, keyboard, textUser);
+    RankBarLayout::build(*canvas, game);
+    DailyShareLayout::build(*canvas);
+    HintGridLayout::build(*canvas, game);
     keyboard.wordField = textUser.textUser;
     engine::Ref<CanvasGameLetra> judge(&game);
     keyboard.holding = [judge] { return judge && judge->isJudging(); };

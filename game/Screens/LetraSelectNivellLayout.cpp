@@ -2,6 +2,7 @@
 //   Canvas                                   NivellsScene, BackButton (back opens "MainScene")
 //   Canvas/ButtonBack                        back to the menu
 //   Canvas/Title                             "levels"
+//   Canvas/Daily, Canvas/Archive             today's puzzle and the last seven days (DailyEntryLayout.h)
 //   Canvas/RandomLevel                       the random-level entry (NivellPrefab); a tap plays it
 //   Canvas/RandomLevel/Letters/Letter0..6    its letters, Letter0 the required one
 //   Canvas/RandomLevel/TextPercentatge       "found / total"
@@ -26,6 +27,7 @@
 #include "game/Screens/LetraSelectNivellLayout.h"
 
 #include "engine/ui/ScrollRect.h"
+#include "game/Screens/DailyEntryLayout.h"
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
 #include "game/Scripts/NivellPrefab.h"
@@ -92,24 +94,24 @@ void bindButton(engine::Object& object, engine::Ref<NivellPrefab> entry, void (N
 }
 
 NivellPrefab& addRandomLevel(engine::Object& canvas) {
-    engine::Object& card = LayoutKit::place(canvas.addChild("RandomLevel"), 0, 590, entryWidth, 400);
+    engine::Object& card = LayoutKit::place(canvas.addChild("RandomLevel"), 0, 265, entryWidth, 330);
     NivellPrefab& prefab = makeCard(card);
     prefab.gameMode = GameMode::Random;
-    LayoutKit::label(card, "Title", 0, 150, 900, 70, 48, Palette::ink, "", "random_level")
+    LayoutKit::label(card, "Title", 0, 120, 900, 70, 48, Palette::ink, "", "random_level")
         .getComponent<engine::Text>()
         ->setBold(true);
-    prefab.textLletres = addLetters(card, {-90, 50, 96, 108, 56});
+    prefab.textLletres = addLetters(card, {-90, 30, 96, 108, 56});
     prefab.letters = card.find("Letters");
-    prefab.textPercentatge = LayoutKit::label(card, "TextPercentatge", 390, 50, 180, 80, 44, Palette::ink, "0 / 0")
+    prefab.textPercentatge = LayoutKit::label(card, "TextPercentatge", 390, 30, 180, 80, 44, Palette::ink, "0 / 0")
                                  .getComponent<engine::Text>();
-    prefab.imagePercentatge = addBar(card, 0, -40, 900, 28);
-    engine::Object& unavailable = LayoutKit::label(card, "TextUnavailable", 0, 50, 900, 90, 44, Palette::softInk);
+    prefab.imagePercentatge = addBar(card, 0, -45, 900, 24);
+    engine::Object& unavailable = LayoutKit::label(card, "TextUnavailable", 0, 30, 900, 90, 44, Palette::softInk);
     unavailable.setActive(false);
     prefab.textUnavailable = unavailable.getComponent<engine::Text>();
     engine::Object& drawNew =
-        LayoutKit::button(card, "ButtonNew", -245, -130, 470, 100, Palette::primary, "new_game", 42);
+        LayoutKit::button(card, "ButtonNew", -245, -115, 470, 90, Palette::primary, "new_game", 42);
     engine::Object& replace =
-        LayoutKit::button(card, "ButtonReplace", 245, -130, 470, 100, Palette::primary, "change_letters", 42);
+        LayoutKit::button(card, "ButtonReplace", 245, -115, 470, 90, Palette::primary, "change_letters", 42);
     bindButton(drawNew, &prefab, &NivellPrefab::jugarNouNivellRandom);
     bindButton(replace, &prefab, &NivellPrefab::newNivellRandom);
     return prefab;
@@ -131,7 +133,7 @@ void addConfirmDraw(engine::Object& canvas, NivellPrefab& random) {
 }
 
 engine::ScrollRect& addLevelList(engine::Object& canvas) {
-    engine::Object& area = LayoutKit::place(canvas.addChild("Levels"), 0, -300, entryWidth, 1280);
+    engine::Object& area = LayoutKit::place(canvas.addChild("Levels"), 0, -430, entryWidth, 1020);
     engine::Object& content = LayoutKit::place(area.addChild("Content"), 0, 0, entryWidth, 0);
     auto& scroll = area.addComponent<engine::ScrollRect>();
     scroll.setContent(&content);
@@ -168,6 +170,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
         .getComponent<engine::Text>()
         ->setBold(true);
 
+    DailyEntryLayout::build(*canvas);
     NivellPrefab& random = addRandomLevel(*canvas);
     scene.nivellRandom = &random;
     engine::ScrollRect& list = addLevelList(*canvas);

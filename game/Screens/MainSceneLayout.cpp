@@ -28,6 +28,7 @@
 //   .../Body/ImageBackground/Title                  "choose_language"
 //   .../Body/ImageBackground/GridLayout/ButtonES..ButtonRU   one per language: Flag and Text; a tap chooses it
 //   .../Body/ImageBackground/ButtonClose            hides Body (as the back key does)
+//   Canvas/ButtonStats, Canvas/Dialogs/DialogStats  the daily puzzle's statistics (StatsLayout.h)
 //   Canvas/Dialogs/DialogAbout                      always active; its hidden Body carries DialogAbout
 //   Canvas/Dialogs/DialogAbout/Body/ImageBackground/ImageAppLogo, TextAppName, TextVersion, TextDeveloped,
 //                                                   ButtonOK
@@ -41,6 +42,7 @@
 #include "game/Screens/MessagesLayout.h"
 #include "game/Screens/Palette.h"
 #include "game/Screens/SideMenuLayout.h"
+#include "game/Screens/StatsLayout.h"
 #include "library/Scripts/App.h"
 #include "library/Scripts/BackButton.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
@@ -127,6 +129,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     play.getComponent<engine::Button>()->onClick().addListener([&navigation] { navigation.openSceneSelectNivell(); });
     engine::Object& buttonLanguage = addRoom(*canvas, "ButtonLanguage", 0, -230, 420, 100);
     addPlayServices(*canvas);
+    engine::Object& stats = StatsLayout::addButton(*canvas);
     addRoom(*canvas, "Banner", 0, -885, LayoutKit::canvasWidth, 150);
     AdsLayout::buildMenu(*canvas, coinMeter);
     // Late, so that its panel is drawn over the rest of the menu.
@@ -137,6 +140,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     LanguageDialogLayout::build(buttonLanguage, dialogs);
     SideMenuLayout::build(sideMenu, dialogs);
     MessagesLayout::build(dialogs);
+    StatsLayout::build(stats, dialogs);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));

@@ -43,6 +43,10 @@ std::map<std::string, std::vector<DailyBoard>, std::less<>>& DailyPuzzle::cache(
 
 void DailyPuzzle::forgetBoards() { cache().clear(); }
 
+void DailyPuzzle::provideBoards(const std::string& lang, std::vector<DailyBoard> boards) {
+    cache()[lang] = std::move(boards);
+}
+
 const std::vector<DailyBoard>& DailyPuzzle::boards(std::string_view lang) {
     auto& all = cache();
     if (auto found = all.find(lang); found != all.end()) return found->second;

@@ -42,6 +42,9 @@ public:
     static const std::vector<DailyBoard>& boards(std::string_view lang);
     // Forgets the boards read, for a context with other dictionaries.
     static void forgetBoards();
+    // Takes a language's boards as read, for a context with a dictionary
+    // of its own.
+    static void provideBoards(const std::string& lang, std::vector<DailyBoard> boards);
 
 private:
     static std::map<std::string, std::vector<DailyBoard>, std::less<>>& cache();

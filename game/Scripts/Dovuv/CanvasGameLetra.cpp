@@ -12,8 +12,8 @@
 #include "game/BDD/WordText.h"
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/NivellsPredefinits.h"
+#include "game/Scripts/PastAnswers.h"
 #include "game/Scripts/PopAnimation.h"
-#include "game/Scripts/RankLadder.h"
 #include "game/Scripts/WrappedTextEstimate.h"
 #include "library/Scripts/Ads/FullBanner.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
@@ -96,8 +96,8 @@ void CanvasGameLetra::showWhichLevel() {
     if (level_.mode() == GameMode::Random)
         label->setText(Idioma::getText(randomLevelTag));
     else if (level_.mode() == GameMode::Daily && hasBoard())
-        label->setText(Idioma::getText(dailyPuzzleTag) + "  " + level_.date() + "  " +
-                       RankLadder::nameOf(RankLadder::rankOf(level_.score(), level_.maxScore(lg->letters))));
+        // The rank bar names the rank.
+        label->setText(Idioma::getText(dailyPuzzleTag) + "  " + level_.date());
     else if (level_.mode() == GameMode::Predefinit && NivellsPredefinits::hasNivell(level_.nivell()))
         label->setText(Idioma::getText(levelTag) + " " + std::to_string(level_.nivell() + 1));
     else
@@ -188,7 +188,11 @@ void CanvasGameLetra::actualitzarTaulerEncerts() {
     const Progress p = progress();
     if (engine::Text* counter = textNEncerts.get())
         counter->setText(std::to_string(p.found) + " / " + std::to_string(p.target));
-    const std::string panel = panelText(p.list, Idioma::getText(lletresTag));
+    const std::string panel =
+        level_.isPast() && hasBoard()
+            ? PastAnswers::panelText(p.list, level_.wordsLeft(), lg->letters, Idioma::getText(lletresTag),
+                                     Idioma::getText(PastAnswers::noteTag))
+            : panelText(p.list, Idioma::getText(lletresTag));
     if (engine::Text* words = textParaules.get()) words->setText(panel);
     fitPanel(panel);
     // A level that does not exist has no words to complete.

@@ -49,7 +49,7 @@ public:
     engine::Ref<engine::Text> textParaules;
     engine::Ref<engine::Text> textMessage;
     // Which level is played: "Level 5", "Random level", or the daily
-    // puzzle with its date and rank.
+    // puzzle with its date (the rank bar names its rank).
     engine::Ref<engine::Text> textNivell;
     // The points of the accepted word ("+5"), shown during the pause.
     engine::Ref<engine::Text> textPoints;

@@ -10,7 +10,11 @@
 #include "game/BDD/DictionaryFixture.h"
 #include "game/BDD/QuerysBDD.h"
 #include "game/Languages/Languages.h"
+#include "game/BDD/WordText.h"
 #include "game/Scripts/DailyPuzzle.h"
+#include "game/Scripts/DailyShare.h"
+#include "game/Scripts/RankLadder.h"
+#include "library/Scripts/Idiomes/Idioma.h"
 #include "game/Scripts/Dovuv/AnswerJudge.h"
 
 namespace {
@@ -52,6 +56,24 @@ TEST_P(DailyPuzzleContentTest, EveryBoardHoldsTwentyToFiftyKnownWordsWithAPangra
     // The words are the dictionary's known words (asked one by one for a few boards).
     const DailyBoard today = DailyPuzzle::boardOf(lang, "2025-06-01");
     for (const std::string& word : today.words) EXPECT_TRUE(QuerysBDD::isKnown(word, lang)) << word;
+}
+
+// The share text names the rank in the interface language; for a year of
+// boards and every rank, it holds no word of the board but the game's name.
+TEST_P(DailyPuzzleContentTest, NoShareTextOfAYearHoldsAWordOfItsBoard) {
+    const std::string& lang = GetParam();
+    Idioma::saveIdioma(lang);
+    std::string date = "2026-12-20";
+    for (int i = 0; i < 366; ++i, date = DailyPuzzle::addDays(date, 1)) {
+        const std::vector<std::string>& words = DailyPuzzle::boardOf(lang, date).words;
+        DailyShare::Result result = DailyShare::resultOf(date);
+        result.game = "";
+        for (int rank = 0; rank <= RankLadder::top; ++rank) {
+            result.rank = rank;
+            const std::string text = DailyShare::text(result, words);
+            ASSERT_FALSE(DailyShare::holdsAWord(text, words)) << date << "\n" << text;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DailyPuzzleContentTest, ::testing::ValuesIn(Languages::gameCodes()),

@@ -1,0 +1,57 @@
+#include "game/Screens/RankBarLayout.h"
+
+#include "game/Screens/LayoutKit.h"
+#include "game/Screens/Palette.h"
+#include "game/Scripts/Dovuv/CanvasGameLetra.h"
+#include "game/Scripts/PopAnimation.h"
+#include "game/Scripts/PulseAnimation.h"
+#include "game/Scripts/RankBar.h"
+#include "game/Scripts/RankLadder.h"
+
+namespace RankBarLayout {
+
+namespace {
+
+constexpr float rowY = 680.0f;
+constexpr float trackWidth = 620.0f;
+constexpr float trackX = -180.0f;
+constexpr float trackHeight = 22.0f;
+constexpr float markSize = 30.0f;
+
+}  // namespace
+
+void build(engine::Object& canvas, CanvasGameLetra& game) {
+    engine::Object& row = LayoutKit::place(canvas.addChild("RankBar"), 0, rowY, 1000, 70);
+    auto& bar = row.addComponent<RankBar>();
+    bar.game = &game;
+    bar.completionBar = canvas.find("Bar");
+    engine::Object& track = LayoutKit::panel(row, "Track", trackX, 0, trackWidth, trackHeight, Palette::tile, trackHeight / 2);
+    auto* fill = LayoutKit::panel(track, "Fill", 0, 0, trackWidth, trackHeight, Palette::success, trackHeight / 2)
+                     .getComponent<engine::Image>();
+    fill->setKind(engine::Image::Kind::Filled);
+    fill->setFillAmount(0.0f);
+    bar.fill = fill;
+    for (int r = 0; r < RankLadder::count; ++r) {
+        const float x = (RankBar::markAt(r) - 0.5f) * trackWidth;
+        bar.marks.emplace_back(LayoutKit::panel(track, "Mark" + std::to_string(r), x, 0, markSize, markSize,
+                                                Palette::softInk, markSize / 2)
+                                   .getComponent<engine::Image>());
+    }
+    engine::Object& name = LayoutKit::label(row, "TextRank", 330, 0, 320, 64, 40, Palette::successDark);
+    name.getComponent<engine::Text>()->setBold(true);
+    name.getComponent<engine::Text>()->setAlignment(engine::TextAlign::Right);
+    name.addComponent<PulseAnimation>().setEnabled(false);
+    bar.textRank = name.getComponent<engine::Text>();
+
+    engine::Object& banner = LayoutKit::panel(canvas, "RankBanner", 0, 470, 820, 120, Palette::success, 60);
+    engine::Object& text = LayoutKit::label(banner, "Text", 0, 0, 780, 110, 52, engine::Color::white());
+    text.getComponent<engine::Text>()->setBold(true);
+    auto& pop = banner.addComponent<PopAnimation>();
+    pop.duration = 0.6f;
+    pop.peak = 1.2f;
+    banner.setActive(false);
+    bar.banner = &banner;
+    bar.textBanner = text.getComponent<engine::Text>();
+}
+
+}  // namespace RankBarLayout

@@ -1,0 +1,36 @@
+#include "game/Scripts/DailyArchive.h"
+
+#include "engine/core/Object.h"
+#include "game/Scripts/DailyEntry.h"
+#include "game/Scripts/DailyPuzzle.h"
+
+std::vector<std::string> DailyArchive::datesBefore(const std::string& today) {
+    std::vector<std::string> dates;
+    for (int i = 1; i <= days; ++i) {
+        const std::string date = DailyPuzzle::addDays(today, -i);
+        const auto parsed = DailyPuzzle::parseDate(date);
+        if (parsed && DailyPuzzle::inRange(*parsed)) dates.push_back(date);
+    }
+    return dates;
+}
+
+std::string DailyArchive::shortDate(const std::string& date) { return date.size() == 10 ? date.substr(5) : date; }
+
+void DailyArchive::openDay(int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= dates_.size()) return;
+    if (DailyEntry::summaryOf(dates_[static_cast<std::size_t>(i)]).playable) DailyEntry::open(dates_[static_cast<std::size_t>(i)]);
+}
+
+void DailyArchive::onCreate() {
+    dates_ = datesBefore(DailyPuzzle::today());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const bool shown = i < dates_.size();
+        engine::Button* button = buttons[i].get();
+        if (button) button->gameObject().setActive(shown);
+        if (!shown) continue;
+        const DailyEntry::Summary summary = DailyEntry::summaryOf(dates_[i]);
+        if (button) button->setInteractable(summary.playable);
+        if (i < textDates.size() && textDates[i]) textDates[i]->setText(shortDate(dates_[i]));
+        if (i < textCounts.size() && textCounts[i]) textCounts[i]->setText(std::to_string(summary.found) + "/" + std::to_string(summary.total));
+    }
+}

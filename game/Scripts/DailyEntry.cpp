@@ -1,0 +1,45 @@
+#include "game/Scripts/DailyEntry.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "game/Scripts/DailyProgress.h"
+#include "game/Scripts/DailyPuzzle.h"
+#include "game/Scripts/GamePref.h"
+#include "game/Scripts/RankLadder.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/SceneManagerTarno.h"
+
+DailyEntry::Summary DailyEntry::summaryOf(const std::string& date) {
+    const DailyBoard board = DailyPuzzle::boardOf(Idioma::getIdioma(), date);
+    Summary summary;
+    summary.playable = !board.empty();
+    summary.found = DailyProgress::getNWords(date);
+    summary.total = static_cast<int>(board.words.size());
+    summary.rank = RankLadder::rankOf(DailyProgress::getScore(date), board.maxScore());
+    return summary;
+}
+
+std::string DailyEntry::countText(const Summary& summary) {
+    return std::to_string(summary.found) + " / " + std::to_string(summary.total);
+}
+
+void DailyEntry::open(const std::string& date) {
+    GamePref::saveGameMode(GameMode::Daily);
+    DailyProgress::saveDate(date);
+    SceneManagerTarno::openSceneGameNivell();
+}
+
+void DailyEntry::onClickButton() {
+    if (summaryOf(DailyPuzzle::today()).playable) open(DailyPuzzle::today());
+}
+
+void DailyEntry::onCreate() {
+    const std::string today = DailyPuzzle::today();
+    const Summary summary = summaryOf(today);
+    if (engine::Text* text = textDate.get()) text->setText(today);
+    if (engine::Text* text = textCount.get()) text->setText(countText(summary));
+    if (engine::Text* text = textRank.get()) text->setText(summary.playable ? RankLadder::nameOf(summary.rank) : "");
+    if (engine::Image* bar = imageProgress.get())
+        bar->setFillAmount(summary.total > 0 ? static_cast<float>(summary.found) / static_cast<float>(summary.total) : 0.0f);
+    if (auto* button = gameObject().getComponent<engine::Button>()) button->setInteractable(summary.playable);
+}
