@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/FloatText.h"
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -84,12 +85,6 @@ std::string quotedText(std::string_view text) {
     return out;
 }
 
-std::string formatFloat(float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc{} ? std::string(buffer, end) : std::to_string(value);
-}
-
 engine::Object& objectAt(const std::string& path) {
     engine::Object* object = engine::world().findPath(path);
     if (!object) throw StepError{"no object at " + quotedText(path)};
@@ -122,11 +117,9 @@ int parseInt(const std::string& word, const char* what) {
 }
 
 float parseFloat(const std::string& word, const char* what) {
-    float value = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(value))
-        throw StepError{std::string("bad ") + what + " " + quotedText(word)};
-    return value;
+    const std::optional<float> value = readFloat(word);
+    if (!value || !std::isfinite(*value)) throw StepError{std::string("bad ") + what + " " + quotedText(word)};
+    return *value;
 }
 
 // The shown, pressable button whose text is the longest start of `rest`:
@@ -291,7 +284,7 @@ void ScriptRunner::step(const std::string& line) {
         const std::string path = restAfter(line, 1);
         const auto* image = objectAt(path).getComponent<engine::Image>();
         if (!image) throw StepError{"no image at " + quotedText(path)};
-        out_ << path << '\t' << formatFloat(image->fillAmount()) << '\n';
+        out_ << path << '\t' << floatText(image->fillAmount()) << '\n';
     } else if (name == "scene") {
         out_ << "scene\t" << world.sceneName() << '\n';
     } else if (name == "clock") {
@@ -358,7 +351,7 @@ void ScriptRunner::prefStep(const std::string& line, const std::vector<std::stri
         if (type == "int")
             out_ << prefs.getInt(key, 0);
         else if (type == "float")
-            out_ << formatFloat(prefs.getFloat(key, 0.0f));
+            out_ << floatText(prefs.getFloat(key, 0.0f));
         else
             out_ << oneLine(prefs.getString(key, ""));
         out_ << '\n';

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, play and test.
 # As root it installs what is missing; otherwise it prints the exact
-# command to run and stops.
+# command to run and stops. With --web it then sets up the web build too
+# (scripts/setup-web.sh).
 set -euo pipefail
+
+web=false
+case "${1-}" in
+  --web) web=true ;;
+  "") ;;
+  *) echo "setup: unknown option $1 (the only one is --web)" >&2; exit 2 ;;
+esac
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mapfile -t packages < <(grep -v '^\s*#' "$here/debian-packages.txt" | tr -s ' \t' '\n' | grep -v '^$')
@@ -47,3 +55,7 @@ for tool in "$root"/tools/*/package-lock.json; do
     npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
   fi
 done
+
+if $web; then
+  exec "$here/setup-web.sh"
+fi

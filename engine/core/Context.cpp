@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "engine/services/MemoryClipboard.h"
 #include "engine/services/MemoryPreferenceStore.h"
+#include "engine/services/ProcessTag.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ public:
 };
 
 std::filesystem::path scratchFolder() {
-    return std::filesystem::temp_directory_path() / ("septet-scratch-" + std::to_string(::getpid()));
+    return std::filesystem::temp_directory_path() / ("septet-scratch-" + processTag());
 }
 }  // namespace
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 

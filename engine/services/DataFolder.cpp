@@ -11,6 +11,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/services/ProcessTag.h"
 #include "engine/services/Resources.h"
 
 namespace fs = std::filesystem;
@@ -88,7 +89,7 @@ int DataFolder::createTemporary(std::string_view name, fs::path& temp, std::erro
     // A name of its own for each file, so two writers of the same file
     // never share a temporary file.
     static std::atomic<unsigned> counter{0};
-    temp = folder / ("." + file->filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+    temp = folder / ("." + file->filename().string() + ".tmp" + processTag() + "-" +
                      std::to_string(counter.fetch_add(1)));
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) error = lastError();

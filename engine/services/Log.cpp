@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -65,17 +66,25 @@ std::size_t MemoryLogSink::count(std::string_view text) const {
 
 namespace {
 
+bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
 // "std::runtime_error" rather than "St13runtime_error". The library's ABI
-// details ("std::__cxx11::", "[abi:cxx11]") are left out: they say nothing
-// to a reader.
+// details are left out: they say nothing to a reader. Those are its inline
+// and internal namespaces, whose names start with "__" ("std::__cxx11::",
+// libc++'s "std::__1::", "std::__2::" and "std::__fs::"), and "[abi:cxx11]".
 std::string readableTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = (status == 0 && demangled) ? demangled.get() : type.name();
-    for (std::string_view inlineNamespace : {"__cxx11::", "__1::"}) {
-        for (auto at = name.find(inlineNamespace); at != std::string::npos; at = name.find(inlineNamespace)) {
-            name.erase(at, inlineNamespace.size());
+    for (auto at = name.find("__"); at != std::string::npos; at = name.find("__", at)) {
+        auto end = at + 2;
+        while (end < name.size() && isNameCharacter(name[end])) ++end;
+        const bool startsName = at == 0 || !isNameCharacter(name[at - 1]);
+        if (startsName && name.compare(end, 2, "::") == 0) {
+            name.erase(at, end + 2 - at);
+        } else {
+            at = end;
         }
     }
     for (auto at = name.find("[abi:"); at != std::string::npos; at = name.find("[abi:", at)) {

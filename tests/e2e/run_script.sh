@@ -4,8 +4,15 @@
 # line "--- restart ---": each is a new process on the same data folder.
 # A run that ends with a non-zero status adds the line "exit N".
 #
-# Usage: run_script.sh SEPTET SCRIPT EXPECTED WORK
+# Usage: run_script.sh [--runner COMMAND] SEPTET SCRIPT EXPECTED WORK
+# COMMAND runs the binary, split into words: e.g. "node --no-experimental-fetch"
+# for the web build's septet.js.
 set -u
+runner=()
+if [ "${1-}" = --runner ]; then
+  read -r -a runner <<<"$2"
+  shift 2
+fi
 septet=$1 script=$2 expected=$3 work=$4
 rm -rf "$work"
 mkdir -p "$work"
@@ -14,7 +21,7 @@ awk -v dir="$work" 'BEGIN { n = 1; out = dir "/run1.script"; printf "" > out }
      { print > out }' "$script"
 : > "$work/actual.txt"
 for run in $(ls "$work"/run*.script | sort -V); do
-  "$septet" --data-dir "$work/data" --script "$run" >> "$work/actual.txt" 2>> "$work/stderr.txt"
+  "${runner[@]}" "$septet" --data-dir "$work/data" --script "$run" >> "$work/actual.txt" 2>> "$work/stderr.txt"
   rc=$?
   [ "$rc" -eq 0 ] || echo "exit $rc" >> "$work/actual.txt"
 done

@@ -9,12 +9,25 @@
 #   exit N      its exit status, when not 0
 # Every other line (comments, blank lines) is kept as it is.
 #
-# Usage: run_transcript.sh SEPTET TRANSCRIPT WORK
+# Usage: run_transcript.sh [--runner COMMAND] SEPTET TRANSCRIPT WORK
+# COMMAND runs the binary, split into words (see run_script.sh).
 set -u
+runner=()
+if [ "${1-}" = --runner ]; then
+  read -r -a runner <<<"$2"
+  shift 2
+fi
 binary=$1 transcript=$2 work=$3
 case $binary in /*) ;; *) binary=$PWD/$binary ;; esac
 rm -rf "$work"
 mkdir -p "$work"
+# With a runner, $binary becomes a small program that runs the binary with
+# it, for the command lines that name "$binary" themselves.
+if ((${#runner[@]})); then
+  { printf '#!/usr/bin/env bash\nexec'; printf ' %q' "${runner[@]}" "$binary"; printf ' "$@"\n'; } >"$work/.runner"
+  chmod +x "$work/.runner"
+  binary=$work/.runner
+fi
 septet() { "$binary" --data-dir "$work/data" "$@"; }
 actual=$work/actual.txt
 : >"$actual"

@@ -42,6 +42,10 @@ DesktopBridge::~DesktopBridge() { reapFinished(); }
 
 int DesktopBridge::startOpener(const std::string& url) {
     reapFinished();
+#ifdef __EMSCRIPTEN__
+    // The web build starts no program; its own bridge opens links.
+    return ENOSYS;
+#endif
     char* const argv[] = {const_cast<char*>(opener_.c_str()), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     // posix_spawnp reports a program it cannot start as its result.

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the web preset (emscripten) and runs its tests under node: the
+# core's unit tests that need no threads, child processes or standard
+# error, the scripted end-to-end runs and the command-line transcripts.
+# The dictionaries, sounds and pictures come from the release build's
+# staged assets, which this builds first.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+scripts/setup.sh --web
+jobs="$(nproc)"
+cmake --preset release >/dev/null
+cmake --build --preset release --target septet_assets -j "$jobs"
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+ctest --preset web -j "$jobs"
