@@ -23,3 +23,10 @@ septet_layer(app septet_game_headers)
 # reach the layers' headers through the libraries they link.
 septet_layer(tools)
 septet_layer(fuzz)
+
+# The headers nearly every source of the game's libraries reads, compiled
+# once per library: the build spends much of its time parsing them again.
+function(septet_common_headers target)
+  target_precompile_headers(${target} PRIVATE <functional> <map> <memory> <optional> <string> <string_view> <vector>
+                            <engine/core/Context.h> <engine/core/Component.h> <engine/core/Object.h>)
+endfunction()
