@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/cli/CliArguments.h"
-#include "app/cli/SessionLanguage.h"
+#include "app/cli/CommandRun.h"
 #include "game/Languages/Languages.h"
 #include "game/Scripts/DailyProgress.h"
 #include "game/Scripts/DailyPuzzle.h"
@@ -50,21 +50,6 @@ std::string dateOf(const Request& request) {
     }
     return *request.date;
 }
-
-// The command's language for this run, with the game's log kept quiet.
-class CommandRun {
-public:
-    explicit CommandRun(const std::string& lang) : previousDebug_(Logs::isDebug()), language_(lang) {
-        Logs::setDebug(false);
-    }
-    ~CommandRun() { Logs::setDebug(previousDebug_); }
-    CommandRun(const CommandRun&) = delete;
-    CommandRun& operator=(const CommandRun&) = delete;
-
-private:
-    bool previousDebug_;
-    SessionLanguage language_;
-};
 
 int show(const Request& request, std::ostream& out, std::ostream& err) {
     const std::string lang = request.words.language();

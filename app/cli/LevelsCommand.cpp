@@ -7,7 +7,7 @@
 
 #include "app/Launcher.h"
 #include "app/cli/CliArguments.h"
-#include "app/cli/SessionLanguage.h"
+#include "app/cli/CommandRun.h"
 #include "game/Languages/Languages.h"
 #include "engine/core/Context.h"
 #include "engine/services/SqlitePreferenceStore.h"
@@ -84,23 +84,6 @@ int levelNumber(const std::string& text, const std::string& lang) {
     }
     return n;
 }
-
-// Plays the command in a language for this run only (the player's stored
-// language is never touched) and keeps the game's diagnostics out of the
-// command's output; both come back as they were.
-class CommandRun {
-public:
-    explicit CommandRun(const std::string& lang) : previousDebug_(Logs::isDebug()), language_(lang) {
-        Logs::setDebug(false);
-    }
-    ~CommandRun() { Logs::setDebug(previousDebug_); }
-    CommandRun(const CommandRun&) = delete;
-    CommandRun& operator=(const CommandRun&) = delete;
-
-private:
-    bool previousDebug_;
-    SessionLanguage language_;
-};
 
 std::string joinedByCommas(const std::vector<std::string>& items) {
     std::string out;
