@@ -3,9 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "engine/sdl/SdlOwners.h"
+#include "engine/sdl/SurfacePixels.h"
 
 namespace engine {
 
@@ -39,19 +38,9 @@ SDL_RWops* stringWriter(std::string& out) {
 std::optional<RgbaPicture> SdlImageCodec::decode(std::string_view bytes, std::string& error) const {
     SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const SurfaceOwner loaded(in ? IMG_Load_RW(in, 1) : nullptr);
-    const SurfaceOwner rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba) {
-        error = std::string("not a picture: ") + IMG_GetError();
-        return std::nullopt;
-    }
-    RgbaPicture out;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&out.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
-    return out;
+    std::optional<RgbaPicture> picture = rgbaPixels(loaded.get());
+    if (!picture) error = std::string("not a picture: ") + IMG_GetError();
+    return picture;
 }
 
 std::optional<std::string> SdlImageCodec::encodePng(const RgbaPicture& picture, std::string& error) const {

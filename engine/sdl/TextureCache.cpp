@@ -3,9 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
+#include <utility>
 
 #include "engine/core/Context.h"
+#include "engine/sdl/SurfacePixels.h"
 
 namespace engine {
 
@@ -22,17 +23,14 @@ bool TextureCache::load(const std::string& name, PictureScaler::Picture& out) {
         return false;
     }
     const SurfaceOwner loaded(IMG_Load(file->c_str()));
-    const SurfaceOwner rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba) {
+    std::optional<RgbaPicture> picture = rgbaPixels(loaded.get());
+    if (!picture) {
         log().write(LogLevel::Warning, "Cannot read the picture " + file->string() + ": " + IMG_GetError());
         return false;
     }
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&out.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
+    out.width = picture->width;
+    out.height = picture->height;
+    out.rgba = std::move(picture->rgba);
     return true;
 }
 

@@ -20,6 +20,8 @@ constexpr engine::Color closeTint{0.27f, 0.42f, 0.80f, 1.0f};
 constexpr float listWidth = 900.0f;
 constexpr float listHeight = 1100.0f;
 
+}  // namespace
+
 engine::Object& place(engine::Object& object, engine::Vec2 centre, engine::Vec2 size) {
     object.transform().localPosition = {centre.x, centre.y, 0.0f};
     object.transform().size = size;
@@ -32,8 +34,6 @@ engine::Image& paint(engine::Object& object, engine::Color color, float cornerRa
     image.setCornerRadius(cornerRadius);
     return image;
 }
-
-}  // namespace
 
 std::unique_ptr<engine::Object> dialogFrame(const std::string& name, float panelWidth, float panelHeight) {
     auto canvas = std::make_unique<engine::Object>(name);

@@ -7,6 +7,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class Image;
+}
+
 // The look of the local game service's own screens (the sign-in question
 // and the two list views): a dimmed full-screen canvas with a light rounded
 // panel "ImageBackground". Positions are centre offsets on the portrait
@@ -16,6 +20,11 @@ namespace LocalGameServiceViews {
 using engine::canvasHeight;
 using engine::canvasWidth;
 inline constexpr float rowHeight = 120.0f;
+
+// Puts the object at centre with the given size; returns it.
+engine::Object& place(engine::Object& object, engine::Vec2 centre, engine::Vec2 size);
+// Gives the object a picture of one colour with rounded corners.
+engine::Image& paint(engine::Object& object, engine::Color color, float cornerRadius);
 
 // The canvas and its panel of the given size.
 std::unique_ptr<engine::Object> dialogFrame(const std::string& name, float panelWidth, float panelHeight);

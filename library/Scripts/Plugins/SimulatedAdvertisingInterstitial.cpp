@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "library/Scripts/Plugins/SimulatedAdCard.h"
+#include "library/Scripts/Plugins/SimulatedAdEvent.h"
 
 SimulatedAdvertisingInterstitial::SimulatedAdvertisingInterstitial(std::weak_ptr<SimulatedAdsRuntime> runtime,
                                                                    std::string unit, int number)
@@ -20,15 +21,12 @@ bool SimulatedAdvertisingInterstitial::canShow() const {
 
 template <class Pick, class... Args>
 void SimulatedAdvertisingInterstitial::emit(Pick pick, Args... args) {
-    auto runtime = runtime_.lock();
-    if (!runtime) return;
-    runtime->later([self = shared_from_this(), pick, args...] {
-        auto handler = [&] {
-            std::lock_guard lock(self->mutex_);
-            return self->state_ == State::Destroyed ? decltype(pick(self->listener_)){} : pick(self->listener_);
-        }();
-        if (handler) handler(args...);
-    });
+    emitAdEvent(runtime_, [self = shared_from_this()] { return self->liveListener(); }, pick, args...);
+}
+
+SimulatedAdvertisingInterstitial::Listener SimulatedAdvertisingInterstitial::liveListener() const {
+    std::lock_guard lock(mutex_);
+    return state_ == State::Destroyed ? Listener{} : listener_;
 }
 
 void SimulatedAdvertisingInterstitial::show() {

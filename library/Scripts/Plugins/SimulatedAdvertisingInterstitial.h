@@ -29,6 +29,8 @@ private:
     // thread, unless the ad is destroyed by then.
     template <class Pick, class... Args>
     void emit(Pick pick, Args... args);
+    // The listener, or an empty one once the ad is destroyed; any thread.
+    Listener liveListener() const;
     void failToShow(const std::string& error);
     void note(const std::string& text) const;
 

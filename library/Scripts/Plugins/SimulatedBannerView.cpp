@@ -4,6 +4,7 @@
 
 #include "engine/core/Canvas.h"
 #include "engine/core/Context.h"
+#include "library/Scripts/Plugins/SimulatedAdEvent.h"
 #include "library/Scripts/Templates/AdBannerTemplate.h"
 
 namespace {
@@ -25,15 +26,12 @@ void SimulatedBannerView::setListener(Listener listener) {
 
 template <class Pick, class... Args>
 void SimulatedBannerView::emit(Pick pick, Args... args) {
-    auto runtime = runtime_.lock();
-    if (!runtime) return;
-    runtime->later([self = shared_from_this(), pick, args...] {
-        auto handler = [&] {
-            std::lock_guard lock(self->mutex_);
-            return self->state_ == State::Destroyed ? decltype(pick(self->listener_)){} : pick(self->listener_);
-        }();
-        if (handler) handler(args...);
-    });
+    emitAdEvent(runtime_, [self = shared_from_this()] { return self->liveListener(); }, pick, args...);
+}
+
+SimulatedBannerView::Listener SimulatedBannerView::liveListener() const {
+    std::lock_guard lock(mutex_);
+    return state_ == State::Destroyed ? Listener{} : listener_;
 }
 
 void SimulatedBannerView::load() {

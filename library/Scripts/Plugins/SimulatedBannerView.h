@@ -35,6 +35,8 @@ private:
 
     template <class Pick, class... Args>
     void emit(Pick pick, Args... args);
+    // The listener, or an empty one once the ad is destroyed; any thread.
+    Listener liveListener() const;
     void answerLoad();
     void removeStrip();
     void note(const std::string& text) const;

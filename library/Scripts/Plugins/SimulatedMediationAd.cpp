@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "library/Scripts/Plugins/SimulatedAdCard.h"
+#include "library/Scripts/Plugins/SimulatedAdEvent.h"
 
 template <class Base, class Listener>
 SimulatedMediationAd<Base, Listener>::SimulatedMediationAd(std::weak_ptr<SimulatedAdsRuntime> runtime, std::string unit,
@@ -18,15 +19,13 @@ void SimulatedMediationAd<Base, Listener>::setListener(Listener listener) {
 template <class Base, class Listener>
 template <class Pick, class... Args>
 void SimulatedMediationAd<Base, Listener>::emit(Pick pick, Args... args) {
-    auto runtime = runtime_.lock();
-    if (!runtime) return;
-    runtime->later([self = this->shared_from_this(), pick, args...] {
-        auto handler = [&] {
-            std::lock_guard lock(self->mutex_);
-            return self->state_ == State::Destroyed ? decltype(pick(self->listener_)){} : pick(self->listener_);
-        }();
-        if (handler) handler(args...);
-    });
+    emitAdEvent(runtime_, [self = this->shared_from_this()] { return self->liveListener(); }, pick, args...);
+}
+
+template <class Base, class Listener>
+Listener SimulatedMediationAd<Base, Listener>::liveListener() const {
+    std::lock_guard lock(mutex_);
+    return state_ == State::Destroyed ? Listener{} : listener_;
 }
 
 template <class Base, class Listener>

@@ -38,6 +38,8 @@ private:
 
     template <class Pick, class... Args>
     void emit(Pick pick, Args... args);
+    // The listener, or an empty one once the ad is destroyed; any thread.
+    Listener liveListener() const;
     void answerLoad();
     void failToShow(const std::string& error);
     void closeCard(bool earned);

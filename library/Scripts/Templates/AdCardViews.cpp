@@ -8,24 +8,14 @@
 
 namespace AdCardViews {
 
+using LocalGameServiceViews::paint;
+using LocalGameServiceViews::place;
+
 namespace {
 
 constexpr engine::Color badgeTint{0.98f, 0.78f, 0.18f, 1.0f};
 constexpr engine::Color badgeInk{0.16f, 0.14f, 0.20f, 1.0f};
 constexpr engine::Color closeTint{0.0f, 0.0f, 0.0f, 0.6f};
-
-engine::Object& place(engine::Object& object, engine::Vec2 centre, engine::Vec2 size) {
-    object.transform().localPosition = {centre.x, centre.y, 0.0f};
-    object.transform().size = size;
-    return object;
-}
-
-engine::Image& paint(engine::Object& object, engine::Color color, float cornerRadius) {
-    auto& image = object.addComponent<engine::Image>();
-    image.setColor(color);
-    image.setCornerRadius(cornerRadius);
-    return image;
-}
 
 }  // namespace
 
