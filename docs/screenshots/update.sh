@@ -13,3 +13,8 @@ for screen in menu levels board finish daily_coins language side_menu about; do
     --screenshot "$root/docs/screenshots/$screen.png" --size 540x960 >/dev/null
   echo "docs/screenshots/$screen.png"
 done
+# The board on a tall phone, 390 x 844: no bars, the rows at the edges.
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$septet" --data-dir "$work/board_tall" \
+  --script "$root/tests/screenshots/board.script" \
+  --screenshot "$root/docs/screenshots/board_tall.png" --size 390x844 >/dev/null
+echo "docs/screenshots/board_tall.png"

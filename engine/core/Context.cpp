@@ -83,6 +83,8 @@ void Context::setFrameWaker(std::function<void()> waker) {
     waker_ = std::move(waker);
 }
 
+bool hasCtx() { return current != nullptr; }
+
 Context& ctx() {
     if (!current) {
         std::fputs("septet: no engine context is installed\n", stderr);

@@ -137,6 +137,9 @@ private:
 
 // The installed context. Aborts with a message when none is installed.
 Context& ctx();
+// Whether a context is installed (objects built outside any, as in a
+// test of their geometry, are placed as laid out).
+bool hasCtx();
 bool hasContext();
 
 // Installs a context for its lifetime and restores the previous one.

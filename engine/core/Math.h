@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Anchor.h"
+
 namespace engine {
 
 struct Vec2 {
@@ -31,11 +33,13 @@ struct Color {
 };
 
 // Where an object sits: local position (centre offset from the parent's
-// centre, in layout units), scale and the size of its rectangle.
+// centre, in layout units), scale and the size of its rectangle, as laid
+// out for the 1920-unit canvas; the anchor says how it follows a taller one.
 struct Transform {
     Vec3 localPosition;
     Vec3 localScale{1.0f, 1.0f, 1.0f};
     Vec2 size;
+    Anchor anchor = Anchor::Parent;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Canvas.h"
 #include "engine/core/Component.h"
 #include "engine/core/Context.h"
 
@@ -195,25 +196,51 @@ Vec3 Object::worldScale() const {
     return scale;
 }
 
-Vec3 Object::worldPosition() const {
-    if (!parent_) return transform_.localPosition;
-    const Vec3 origin = parent_->worldPosition();
-    const Vec3 scale = parent_->worldScale();
+namespace {
+// How much taller than laid out the screen's canvas is.
+float canvasGrowth() { return hasCtx() ? ctx().screen().layoutHeight() - canvasHeight : 0.0f; }
+}  // namespace
+
+Vec3 Object::placedPosition(float growth, float& shift) const {
     const Vec3& local = transform_.localPosition;
-    return {origin.x + scale.x * local.x, origin.y + scale.y * local.y, origin.z + scale.z * local.z};
+    float parentShift = 0.0f;
+    Vec3 origin;
+    Vec3 scale{1.0f, 1.0f, 1.0f};
+    if (parent_) {
+        origin = parent_->placedPosition(growth, parentShift);
+        scale = parent_->worldScale();
+    }
+    shift = anchorShift(transform_.anchor, parentShift, growth);
+    return {origin.x + scale.x * local.x, origin.y + scale.y * local.y + shift - parentShift,
+            origin.z + scale.z * local.z};
+}
+
+Vec3 Object::worldPosition() const {
+    float shift = 0.0f;
+    return placedPosition(canvasGrowth(), shift);
 }
 
 void Object::setWorldPosition(const Vec3& position) {
-    if (!parent_) {
-        transform_.localPosition = position;
-        return;
+    const float growth = canvasGrowth();
+    float parentShift = 0.0f;
+    Vec3 origin;
+    Vec3 scale{1.0f, 1.0f, 1.0f};
+    if (parent_) {
+        origin = parent_->placedPosition(growth, parentShift);
+        scale = parent_->worldScale();
     }
-    const Vec3 origin = parent_->worldPosition();
-    const Vec3 scale = parent_->worldScale();
+    const float moved = anchorShift(transform_.anchor, parentShift, growth) - parentShift;
     Vec3& local = transform_.localPosition;
     auto solve = [](float target, float from, float k, float keep) { return k == 0.0f ? keep : (target - from) / k; };
-    local = {solve(position.x, origin.x, scale.x, local.x), solve(position.y, origin.y, scale.y, local.y),
+    local = {solve(position.x, origin.x, scale.x, local.x), solve(position.y - moved, origin.y, scale.y, local.y),
              solve(position.z, origin.z, scale.z, local.z)};
+}
+
+Vec2 Object::shownSize() const {
+    const float grown = anchorGrowth(transform_.anchor, canvasGrowth());
+    const float scale = worldScale().y;
+    if (grown == 0.0f || scale == 0.0f) return transform_.size;
+    return {transform_.size.x, transform_.size.y + grown / scale};
 }
 
 }  // namespace engine

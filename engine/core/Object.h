@@ -37,11 +37,16 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     // Where the object's centre sits on the canvas, in layout units: its
-    // local position seen through every parent's position and scale.
+    // local position seen through every parent's position and scale, and
+    // moved by the anchors on a canvas taller than laid out (the screen's
+    // layoutHeight).
     Vec3 worldPosition() const;
     // Moves the object so that its centre sits there; a parent scaled to
     // zero on an axis leaves that axis as it is.
     void setWorldPosition(const Vec3& position);
+    // The rectangle's size in local units as shown: a stretched object is
+    // taller than its transform's size on a taller canvas.
+    Vec2 shownSize() const;
     // The product of the scales of the object and its parents.
     Vec3 worldScale() const;
 
@@ -105,6 +110,9 @@ private:
     friend class Component;
 
     void attachComponent(std::unique_ptr<Component> component);
+    // The world position on a canvas `growth` units taller than laid out,
+    // and how far up the anchors moved it (`shift`).
+    Vec3 placedPosition(float growth, float& shift) const;
     static bool isDoomed(const Component& c);
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const {

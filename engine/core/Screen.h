@@ -22,10 +22,15 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // The size in pixels of the output the game is drawn on; whoever draws
+    // sets it, so that placing objects agrees with drawing them.
     void setSize(int width, int height) {
         width_ = width;
         height_ = height;
     }
+    // The canvas's height in layout units on this screen: 1920, or more
+    // when the screen is taller than 9:16.
+    float layoutHeight() const { return canvasHeightFor(width_, height_); }
     Orientation orientation() const { return orientation_; }
     void setOrientation(Orientation o) { orientation_ = o; }
     // The physical orientation the sensors report.

@@ -28,19 +28,23 @@ DisplayList DisplayListBuilder::build(const World& world) {
     return std::move(list_);
 }
 
-DisplayListBuilder::Placement DisplayListBuilder::childPlacement(const Placement& parent, const Transform& child) {
+DisplayListBuilder::Placement DisplayListBuilder::childPlacement(const Placement& parent,
+                                                                 const Transform& child) const {
+    const float growth = letterbox_.growth();
     Placement p;
+    p.shift = anchorShift(child.anchor, parent.shift, growth);
     p.centre = {parent.centre.x + parent.scale.x * child.localPosition.x,
-                parent.centre.y + parent.scale.y * child.localPosition.y};
+                parent.centre.y + parent.scale.y * child.localPosition.y + p.shift - parent.shift};
     p.scale = {parent.scale.x * child.localScale.x, parent.scale.y * child.localScale.y};
+    p.height = child.size.y * p.scale.y + anchorGrowth(child.anchor, growth);
     return p;
 }
 
-DisplayListBuilder::Placement DisplayListBuilder::contentPlacement(const Placement& area, const Transform& areaTransform,
-                                                                   const Transform& content, float offset) {
+DisplayListBuilder::Placement DisplayListBuilder::contentPlacement(const Placement& area, const Transform& content,
+                                                                   float offset) const {
     Placement p = childPlacement(area, content);
-    const float areaTop = area.centre.y + areaTransform.size.y * area.scale.y / 2.0f;
-    p.centre.y = areaTop - content.size.y * p.scale.y / 2.0f + offset * area.scale.y;
+    const float areaTop = area.centre.y + area.height / 2.0f;
+    p.centre.y = areaTop - p.height / 2.0f + offset * area.scale.y;
     return p;
 }
 
@@ -59,7 +63,7 @@ bool DisplayListBuilder::takesPointer(const Object& object) {
 void DisplayListBuilder::visit(Object& object, const Placement& placement, const PixelRect& clip) {
     if (!object.activeSelf() || object.isDestroyRequested()) return;
     const Transform& t = object.transform();
-    const Vec2 size{t.size.x * placement.scale.x, t.size.y * placement.scale.y};
+    const Vec2 size{t.size.x * placement.scale.x, placement.height};
     const PixelRect rect = letterbox_.toPixels(placement.centre, size);
 
     if (const Image* image = enabledComponent<Image>(object)) addImage(*image, rect, clip, placement);
@@ -71,7 +75,7 @@ void DisplayListBuilder::visit(Object& object, const Placement& placement, const
     if (scroll) list_.addScrollArea(object, rect.intersect(clip));
     for (auto& child : object.children()) {
         if (child.get() == content) {
-            visit(*child, contentPlacement(placement, t, child->transform(), scroll->offset()), clip.intersect(rect));
+            visit(*child, contentPlacement(placement, child->transform(), scroll->offset()), clip.intersect(rect));
         } else {
             visit(*child, childPlacement(placement, child->transform()), clip);
         }

@@ -14,7 +14,9 @@ namespace engine {
 // Every object's localPosition is the offset of its rectangle's centre
 // from its parent's centre in layout units, y up; size is the rectangle;
 // localScale scales the object and everything below it. Roots are
-// centred on the canvas. Only objects active in the hierarchy are drawn,
+// centred on the canvas. On a canvas taller than laid out, each object's
+// anchor (engine/core/Anchor.h) moves or stretches it, and Object's
+// worldPosition and shownSize agree. Only objects active in the hierarchy are drawn,
 // in tree order. An image is tinted by the state colour of the button it
 // is the target graphic of.
 //
@@ -29,15 +31,17 @@ public:
     DisplayList build(const World& world);
 
 private:
-    // Centre and accumulated scale of an object in layout units.
+    // Centre, accumulated scale and height of an object in layout units,
+    // and how far up its anchoring moved it from where it was laid out.
     struct Placement {
         Vec2 centre;
         Vec2 scale{1.0f, 1.0f};
+        float height = 0.0f;
+        float shift = 0.0f;
     };
 
-    static Placement childPlacement(const Placement& parent, const Transform& child);
-    static Placement contentPlacement(const Placement& area, const Transform& areaTransform, const Transform& content,
-                                      float offset);
+    Placement childPlacement(const Placement& parent, const Transform& child) const;
+    Placement contentPlacement(const Placement& area, const Transform& content, float offset) const;
     void visit(Object& object, const Placement& placement, const PixelRect& clip);
     void addImage(const Image& image, const PixelRect& rect, const PixelRect& clip, const Placement& placement);
     void addText(const Object& object, const PixelRect& rect, const PixelRect& clip, const Placement& placement);

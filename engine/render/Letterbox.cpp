@@ -9,8 +9,10 @@ Letterbox::Letterbox(int outputWidth, int outputHeight) {
     const float w = static_cast<float>(std::max(outputWidth, 1));
     const float h = static_cast<float>(std::max(outputHeight, 1));
     scale_ = std::min(w / canvasWidth, h / canvasHeight);
+    layoutHeight_ = canvasHeightFor(outputWidth, outputHeight);
     const float cw = canvasWidth * scale_;
-    const float ch = canvasHeight * scale_;
+    // A tall output is filled to its last pixel.
+    const float ch = layoutHeight_ > canvasHeight ? h : canvasHeight * scale_;
     // Whole-pixel bars keep the edges of full-width panels sharp.
     canvas_ = {std::floor((w - cw) / 2.0f), std::floor((h - ch) / 2.0f), cw, ch};
 }

@@ -8,9 +8,10 @@ namespace engine {
 
 // Fits the portrait layout canvas into an output of any size: uniformly
 // scaled to the largest size that fits, centred, with bars on the sides
-// that are left over. Layout points have their origin at the canvas
-// centre and y pointing up; pixels have theirs at the top-left corner and
-// y pointing down.
+// that are left over. An output taller than 9:16 gets no bars: the canvas
+// is as wide as the output and grows in height to fill it. Layout points
+// have their origin at the canvas centre and y pointing up; pixels have
+// theirs at the top-left corner and y pointing down.
 class Letterbox {
 public:
     static constexpr float canvasWidth = engine::canvasWidth;
@@ -22,6 +23,10 @@ public:
     float scale() const { return scale_; }
     // Where the canvas lies in the output.
     const PixelRect& canvas() const { return canvas_; }
+    // The canvas's height in layout units: canvasHeight, or more on a tall output.
+    float layoutHeight() const { return layoutHeight_; }
+    // How much taller than laid out the canvas is, in layout units.
+    float growth() const { return layoutHeight_ - canvasHeight; }
 
     Vec2 toPixels(Vec2 layout) const;
     Vec2 toLayout(Vec2 pixel) const;
@@ -30,6 +35,7 @@ public:
 
 private:
     float scale_ = 1.0f;
+    float layoutHeight_ = canvasHeight;
     PixelRect canvas_;
 };
 

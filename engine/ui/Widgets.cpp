@@ -121,7 +121,7 @@ void ScrollRect::setContentHeight(float height) {
     }
 }
 float ScrollRect::maxOffset() const {
-    return std::max(0.0f, contentHeight() - gameObject().transform().size.y);
+    return std::max(0.0f, contentHeight() - gameObject().shownSize().y);
 }
 void ScrollRect::setOffset(float offset) {
     offset_ = std::clamp(offset, 0.0f, maxOffset());

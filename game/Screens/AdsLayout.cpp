@@ -31,7 +31,8 @@ engine::Object& addRewardedButton(engine::Object& canvas, const engine::Object& 
         .getComponent<engine::Text>()
         ->setBold(true);
     button.addComponent<RewardedAdsButton>();
-    return button;
+    // It keeps its place beside the meter on a taller screen.
+    return LayoutKit::anchor(button, meter.anchor);
 }
 
 void buildMenu(engine::Object& canvas, const engine::Object& coinMeter) {

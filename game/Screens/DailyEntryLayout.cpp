@@ -19,7 +19,8 @@ constexpr float dayHeight = 96.0f;
 engine::Text& textOf(engine::Object& object) { return *object.getComponent<engine::Text>(); }
 
 void addToday(engine::Object& canvas) {
-    engine::Object& card = LayoutKit::place(canvas.addChild("Daily"), 0, top - entryHeight / 2, width, entryHeight);
+    engine::Object& card =
+        LayoutKit::top(LayoutKit::place(canvas.addChild("Daily"), 0, top - entryHeight / 2, width, entryHeight));
     card.addComponent<engine::Image>().setCornerRadius(36);
     auto& button = card.addComponent<engine::Button>();
     ColorUtil::setColorToButton(engine::Color::white(), button);
@@ -47,7 +48,8 @@ void addToday(engine::Object& canvas) {
 
 void addArchive(engine::Object& canvas) {
     const float rowTop = top - entryHeight - 10;
-    engine::Object& row = LayoutKit::place(canvas.addChild("Archive"), 0, (rowTop + bottom) / 2, width, rowTop - bottom);
+    engine::Object& row =
+        LayoutKit::top(LayoutKit::place(canvas.addChild("Archive"), 0, (rowTop + bottom) / 2, width, rowTop - bottom));
     auto& archive = row.addComponent<DailyArchive>();
     const float half = (rowTop - bottom) / 2;
     textOf(LayoutKit::label(row, "Title", 0, half - 23, width, 46, 36, Palette::softInk, "", "daily_archive"));

@@ -57,11 +57,12 @@ engine::Object& addOpenButton(engine::Object& canvas) {
 void build(engine::Object& canvas, CanvasGameLetra& game) {
     // The button first, so that the open panel lies over it.
     engine::Object& open = addOpenButton(canvas);
-    engine::Object& root = LayoutKit::place(canvas.addChild("HintGrid"), 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight);
+    engine::Object& root = LayoutKit::stretch(
+        LayoutKit::place(canvas.addChild("HintGrid"), 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight));
     auto& panel = root.addComponent<HintGridPanel>();
     panel.game = &game;
-    engine::Object& body =
-        LayoutKit::panel(root, "Body", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::panelShade);
+    engine::Object& body = LayoutKit::stretch(
+        LayoutKit::panel(root, "Body", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::panelShade));
     body.addComponent<DialogBody>();
     panel.body = &body;
     engine::Object& card = LayoutKit::panel(body, "Card", 0, 0, cardWidth, cardHeight, Palette::background, 40);

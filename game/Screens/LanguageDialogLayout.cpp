@@ -59,8 +59,8 @@ void addLanguageButton(engine::Object& grid, const DialogChangeLanguage::Row& ro
 }
 
 void addBody(engine::Object& dialog) {
-    engine::Object& body =
-        LayoutKit::panel(dialog, "Body", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::panelShade);
+    engine::Object& body = LayoutKit::stretch(
+        LayoutKit::panel(dialog, "Body", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::panelShade));
     engine::Object& panel = LayoutKit::panel(body, "ImageBackground", 0, 0, panelWidth, panelHeight, Palette::background, 40);
     LayoutKit::label(panel, "Title", 0, panelHeight / 2.0f - 95.0f, rowWidth, 110, 64, Palette::ink, "", "choose_language")
         .getComponent<engine::Text>()
@@ -88,8 +88,8 @@ void addBody(engine::Object& dialog) {
 
 void build(engine::Object& buttonLanguage, engine::Object& dialogs) {
     buildFlagButton(buttonLanguage);
-    engine::Object& dialog = LayoutKit::place(dialogs.addChild("DialogChangeLanguage"), 0, 0, LayoutKit::canvasWidth,
-                                              LayoutKit::canvasHeight);
+    engine::Object& dialog = LayoutKit::stretch(LayoutKit::place(dialogs.addChild("DialogChangeLanguage"), 0, 0,
+                                                                 LayoutKit::canvasWidth, LayoutKit::canvasHeight));
     addBody(dialog);
 }
 

@@ -10,7 +10,13 @@ namespace LayoutKit {
 std::unique_ptr<engine::Object> canvas(const std::string& name) {
     auto root = std::make_unique<engine::Object>(name);
     root->transform().size = {canvasWidth, canvasHeight};
+    root->transform().anchor = engine::Anchor::Stretch;
     return root;
+}
+
+engine::Object& anchor(engine::Object& object, engine::Anchor anchor) {
+    object.transform().anchor = anchor;
+    return object;
 }
 
 engine::Object& place(engine::Object& object, float x, float y, float width, float height) {

@@ -9,14 +9,25 @@
 #include "engine/ui/Text.h"
 
 // Small helpers that keep the screen layouts short. Positions are centre
-// offsets from the parent's centre on the portrait canvas (engine/core/Canvas.h).
+// offsets from the parent's centre on the portrait canvas (engine/core/Canvas.h),
+// laid out for its 1920 units; anchors (engine/core/Anchor.h) say where an
+// object goes on a taller screen.
 namespace LayoutKit {
 
 using engine::canvasHeight;
 using engine::canvasWidth;
 
-// A root object the size of the canvas.
+// A root object the size of the canvas, stretched to a taller screen.
 std::unique_ptr<engine::Object> canvas(const std::string& name);
+
+// Gives the object its anchor on a taller screen; returns the object.
+engine::Object& anchor(engine::Object& object, engine::Anchor anchor);
+// Moves with the top edge of a taller screen.
+inline engine::Object& top(engine::Object& object) { return anchor(object, engine::Anchor::Top); }
+// Moves with the bottom edge of a taller screen.
+inline engine::Object& bottom(engine::Object& object) { return anchor(object, engine::Anchor::Bottom); }
+// Reaches as far above and below as a taller screen does (backgrounds, shades).
+inline engine::Object& stretch(engine::Object& object) { return anchor(object, engine::Anchor::Stretch); }
 
 engine::Object& place(engine::Object& object, float x, float y, float width, float height);
 

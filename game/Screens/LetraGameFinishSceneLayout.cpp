@@ -74,7 +74,7 @@ void addTrumpets(engine::Object& canvas, CanvasFinishLetra& finish) {
 }
 
 void addCoinMeter(engine::Object& canvas, CanvasFinishLetra& finish) {
-    engine::Object& meter = LayoutKit::panel(canvas, "Coins", 330, 860, 340, 110, Palette::tile, 55);
+    engine::Object& meter = LayoutKit::top(LayoutKit::panel(canvas, "Coins", 330, 860, 340, 110, Palette::tile, 55));
     LayoutKit::panel(meter, "ImageCoin", -110, 0, 80, 80, engine::Color::white(), 40)
         .getComponent<engine::Image>()
         ->setSprite("coin");
@@ -109,7 +109,7 @@ void addButtons(engine::Object& canvas, CanvasFinishLetra& finish, BackButton& b
     bind(LayoutKit::button(canvas, "ButtonAchievements", 240, -610, 460, 120, Palette::primary, "achievements", 44),
          &finish, &CanvasFinishLetra::openAchivements);
     engine::Object& levels =
-        LayoutKit::button(canvas, "ButtonLevels", 0, -790, 640, 130, Palette::tile, "levels", 56, Palette::ink);
+        LayoutKit::bottom(LayoutKit::button(canvas, "ButtonLevels", 0, -790, 640, 130, Palette::tile, "levels", 56, Palette::ink));
     back.ButtonBack = levels.getComponent<engine::Button>();
 }
 
@@ -126,7 +126,8 @@ std::vector<std::unique_ptr<engine::Object>> build() {
         if (CanvasFinishLetra* screen = self.get()) screen->startRoutine(screen->hiHaHagutRecord());
     });
 
-    LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
+    LayoutKit::stretch(LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight,
+                                         Palette::background));
     addCoinMeter(*canvas, finish);
     addTrumpets(*canvas, finish);
     engine::Object& congratulation = LayoutKit::label(*canvas, "TextFelicitats", 0, 300, 1000, 280, 64, Palette::ink);

@@ -90,16 +90,16 @@ engine::Button& buttonOf(engine::Object& object) { return *object.getComponent<e
 
 // The coin meter, for the rewarded-video button beside it.
 engine::Object& addHeader(engine::Object& canvas, CanvasGameLetra& game, BackButton& back) {
-    engine::Object& backButton = LayoutKit::button(canvas, "ButtonBack", -410, 860, 240, 110, Palette::tile, "back", 44,
-                                                   Palette::ink);
+    engine::Object& backButton = LayoutKit::top(
+        LayoutKit::button(canvas, "ButtonBack", -410, 860, 240, 110, Palette::tile, "back", 44, Palette::ink));
     back.ButtonBack = &buttonOf(backButton);
 
     // Narrow enough to leave the rewarded-video button its place.
-    engine::Object& score = LayoutKit::place(canvas.addChild("Score"), -95, 860, 300, 120);
+    engine::Object& score = LayoutKit::top(LayoutKit::place(canvas.addChild("Score"), -95, 860, 300, 120));
     LayoutKit::label(score, "Label", 0, 30, 300, 50, 36, Palette::softInk, "", "score");
     game.textScore = LayoutKit::label(score, "TextScore", 0, -25, 300, 70, 58, Palette::ink, "0").getComponent<engine::Text>();
 
-    engine::Object& meter = LayoutKit::panel(canvas, "Coins", 350, 860, 300, 110, Palette::tile, 55);
+    engine::Object& meter = LayoutKit::top(LayoutKit::panel(canvas, "Coins", 350, 860, 300, 110, Palette::tile, 55));
     LayoutKit::panel(meter, "ImageCoin", -95, 0, 80, 80, engine::Color::white(), 40).getComponent<engine::Image>()->setSprite("coin");
     engine::Object& coins = LayoutKit::label(meter, "TextCoins", 45, 0, 180, 100, 52, Palette::ink, "0");
     meter.addComponent<CoinsHelper>().TextCoins = coins.getComponent<engine::Text>();
@@ -107,15 +107,17 @@ engine::Object& addHeader(engine::Object& canvas, CanvasGameLetra& game, BackBut
 }
 
 void addProgress(engine::Object& canvas, CanvasGameLetra& game) {
-    engine::Text& level = *LayoutKit::label(canvas, "TextNivell", -210, 740, 480, 70, 44, Palette::softInk).getComponent<engine::Text>();
+    engine::Text& level =
+        *LayoutKit::top(LayoutKit::label(canvas, "TextNivell", -210, 740, 480, 70, 44, Palette::softInk)).getComponent<engine::Text>();
     level.setAlignment(engine::TextAlign::Left);
     level.setBold(true);
     game.textNivell = &level;
     engine::Text& counter =
-        *LayoutKit::label(canvas, "TextCounter", 250, 740, 400, 70, 50, Palette::ink, "0 / 0").getComponent<engine::Text>();
+        *LayoutKit::top(LayoutKit::label(canvas, "TextCounter", 250, 740, 400, 70, 50, Palette::ink, "0 / 0"))
+             .getComponent<engine::Text>();
     counter.setAlignment(engine::TextAlign::Right);
     game.textNEncerts = &counter;
-    engine::Object& bar = LayoutKit::panel(canvas, "Bar", 0, 680, 900, 30, Palette::tile, 15);
+    engine::Object& bar = LayoutKit::top(LayoutKit::panel(canvas, "Bar", 0, 680, 900, 30, Palette::tile, 15));
     engine::Image& fill = *LayoutKit::panel(bar, "Fill", 0, 0, 900, 30, Palette::success, 15).getComponent<engine::Image>();
     fill.setKind(engine::Image::Kind::Filled);
     fill.setFillAmount(0.0f);
@@ -123,7 +125,8 @@ void addProgress(engine::Object& canvas, CanvasGameLetra& game) {
 }
 
 void addPanelWords(engine::Object& canvas, CanvasGameLetra& game) {
-    engine::Object& viewport = LayoutKit::panel(canvas, "PanelWords", 0, 470, 1000, panelHeight, Palette::tile, 30);
+    engine::Object& viewport =
+        LayoutKit::top(LayoutKit::panel(canvas, "PanelWords", 0, 470, 1000, panelHeight, Palette::tile, 30));
     auto& scroll = viewport.addComponent<engine::ScrollRect>();
     engine::Object& content = LayoutKit::place(viewport.addChild("Content"), 0, 0, 1000, CanvasGameLetra::minPanelHeight);
     scroll.setContent(&content);
@@ -213,7 +216,7 @@ void addHintPrice(engine::Object& help, CanvasGameLetra& game) {
 
 void addActions(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyboard, TextUser& textUser) {
     auto small = [&](const std::string& name, float x, const std::string& tag) -> engine::Object& {
-        return LayoutKit::button(canvas, name, x, -690, 320, 110, Palette::tile, tag, 44, Palette::ink);
+        return LayoutKit::bottom(LayoutKit::button(canvas, name, x, -690, 320, 110, Palette::tile, tag, 44, Palette::ink));
     };
     game.buttonDeleteOneLetter = &bind(small("ButtonDelete", -340, "delete"), textUser, &TextUser::buttonEreseLetter);
     keyboard.buttonEreseLetter = game.buttonDeleteOneLetter;
@@ -222,16 +225,16 @@ void addActions(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& ke
     game.buttonDeleteAll = &bind(small("ButtonDeleteAll", 340, "delete_all"), textUser, &TextUser::buttonEreseAll);
 
     engine::Object& help =
-        LayoutKit::button(canvas, "ButtonHelp", hintX, -840, hintWidth, 130, Palette::primary, "hint", actionFont);
+        LayoutKit::bottom(LayoutKit::button(canvas, "ButtonHelp", hintX, -840, hintWidth, 130, Palette::primary, "hint", actionFont));
     game.buttonHelp = &bind(help, game, &CanvasGameLetra::buttonClickHelp);
     addHintPrice(help, game);
-    game.buttonAnswer = &bind(LayoutKit::button(canvas, "ButtonAnswer", answerX, -840, answerWidth, 130, Palette::accent,
-                                                "answer", actionFont, Palette::ink),
-                              game, &CanvasGameLetra::buttonClickAnswer);
+    engine::Object& answer = LayoutKit::bottom(LayoutKit::button(canvas, "ButtonAnswer", answerX, -840, answerWidth, 130,
+                                                                 Palette::accent, "answer", actionFont, Palette::ink));
+    game.buttonAnswer = &bind(answer, game, &CanvasGameLetra::buttonClickAnswer);
     keyboard.buttonAnswer = game.buttonAnswer;
     // The only control left on a completed board, so it takes the middle.
     engine::Object& complet =
-        LayoutKit::button(canvas, "ButtonComplet", 0, -840, 640, 130, Palette::success, "continue", actionFont);
+        LayoutKit::bottom(LayoutKit::button(canvas, "ButtonComplet", 0, -840, 640, 130, Palette::success, "continue", actionFont));
     game.buttonComplet = &bind(complet, game, &CanvasGameLetra::goFinishGame);
     complet.setActive(false);
 }
@@ -282,7 +285,8 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     auto& keyboard = canvas->addComponent<BoardKeyboard>();
     addSounds(game);
 
-    LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
+    LayoutKit::stretch(LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight,
+                                         Palette::background));
     engine::Object& coinMeter = addHeader(*canvas, game, back);
     addProgress(*canvas, game);
     addPanelWords(*canvas, game);

@@ -94,7 +94,7 @@ void bindButton(engine::Object& object, engine::Ref<NivellPrefab> entry, void (N
 }
 
 NivellPrefab& addRandomLevel(engine::Object& canvas) {
-    engine::Object& card = LayoutKit::place(canvas.addChild("RandomLevel"), 0, 265, entryWidth, 330);
+    engine::Object& card = LayoutKit::top(LayoutKit::place(canvas.addChild("RandomLevel"), 0, 265, entryWidth, 330));
     NivellPrefab& prefab = makeCard(card);
     prefab.gameMode = GameMode::Random;
     LayoutKit::label(card, "Title", 0, 120, 900, 70, 48, Palette::ink, "", "random_level")
@@ -120,8 +120,8 @@ NivellPrefab& addRandomLevel(engine::Object& canvas) {
 // The question before a draw: a shade over the screen that takes every
 // tap, and a card with the question and its two answers.
 void addConfirmDraw(engine::Object& canvas, NivellPrefab& random) {
-    engine::Object& shade = LayoutKit::panel(canvas, "ConfirmDraw", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight,
-                                             Palette::panelShade);
+    engine::Object& shade = LayoutKit::stretch(LayoutKit::panel(canvas, "ConfirmDraw", 0, 0, LayoutKit::canvasWidth,
+                                                                LayoutKit::canvasHeight, Palette::panelShade));
     engine::Object& dialog = LayoutKit::panel(shade, "Dialog", 0, 100, 920, 560, Palette::background, 40);
     LayoutKit::label(dialog, "Text", 0, 90, 820, 300, 50, Palette::ink, "", "replace_confirm");
     engine::Object& yes = LayoutKit::button(dialog, "ButtonYes", -210, -170, 380, 120, Palette::primary, "change_letters", 42);
@@ -133,7 +133,9 @@ void addConfirmDraw(engine::Object& canvas, NivellPrefab& random) {
 }
 
 engine::ScrollRect& addLevelList(engine::Object& canvas) {
-    engine::Object& area = LayoutKit::place(canvas.addChild("Levels"), 0, -430, entryWidth, 1020);
+    // Its top under the random level's card, its bottom at the screen's: a
+    // taller screen shows more levels.
+    engine::Object& area = LayoutKit::stretch(LayoutKit::place(canvas.addChild("Levels"), 0, -430, entryWidth, 1020));
     engine::Object& content = LayoutKit::place(area.addChild("Content"), 0, 0, entryWidth, 0);
     auto& scroll = area.addComponent<engine::ScrollRect>();
     scroll.setContent(&content);
@@ -162,11 +164,12 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     auto& scene = canvas->addComponent<NivellsScene>();
     auto& back = canvas->addComponent<BackButton>();
 
-    LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
+    LayoutKit::stretch(LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight,
+                                         Palette::background));
     engine::Object& backButton =
-        LayoutKit::button(*canvas, "ButtonBack", -400, 860, 220, 100, Palette::tile, "back", 44, Palette::ink);
+        LayoutKit::top(LayoutKit::button(*canvas, "ButtonBack", -400, 860, 220, 100, Palette::tile, "back", 44, Palette::ink));
     back.ButtonBack = backButton.getComponent<engine::Button>();
-    LayoutKit::label(*canvas, "Title", 90, 860, 560, 110, 72, Palette::ink, "", "levels")
+    LayoutKit::top(LayoutKit::label(*canvas, "Title", 90, 860, 560, 110, 72, Palette::ink, "", "levels"))
         .getComponent<engine::Text>()
         ->setBold(true);
 

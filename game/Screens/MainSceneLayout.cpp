@@ -64,7 +64,7 @@ constexpr bool debugBuild =
 #endif
 
 engine::Object& addCoinMeter(engine::Object& canvas) {
-    engine::Object& meter = LayoutKit::panel(canvas, "Coins", 330, 860, 340, 110, Palette::tile, 55);
+    engine::Object& meter = LayoutKit::top(LayoutKit::panel(canvas, "Coins", 330, 860, 340, 110, Palette::tile, 55));
     LayoutKit::panel(meter, "ImageCoin", -110, 0, 80, 80, engine::Color::white(), 40)
         .getComponent<engine::Image>()
         ->setSprite("coin");
@@ -74,7 +74,7 @@ engine::Object& addCoinMeter(engine::Object& canvas) {
 }
 
 void addSoundSwitch(engine::Object& canvas) {
-    engine::Object& sound = LayoutKit::panel(canvas, "ButtonSound", -270, 860, 110, 110, Palette::tile, 55);
+    engine::Object& sound = LayoutKit::top(LayoutKit::panel(canvas, "ButtonSound", -270, 860, 110, 110, Palette::tile, 55));
     sound.addComponent<engine::Button>();
     auto& so = sound.addComponent<ComponentSo>();
     so.soOn = "sound_on";
@@ -115,10 +115,11 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     auto& navigation = canvas->addComponent<SceneManagerTarno>();
     canvas->addComponent<BackButton>().isQuitOnBack = true;
 
-    LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::background);
+    LayoutKit::stretch(LayoutKit::panel(*canvas, "Background", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight,
+                                         Palette::background));
     addSoundSwitch(*canvas);
     engine::Object& coinMeter = addCoinMeter(*canvas);
-    engine::Object& dailyCoins = addRoom(*canvas, "DailyCoins", 330, 740, 340, 100);
+    engine::Object& dailyCoins = LayoutKit::top(addRoom(*canvas, "DailyCoins", 330, 740, 340, 100));
     LayoutKit::label(*canvas, "Title", 0, 450, 1000, 220, 150, Palette::ink, "SEPTET")
         .getComponent<engine::Text>()
         ->setBold(true);
@@ -130,11 +131,12 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     engine::Object& buttonLanguage = addRoom(*canvas, "ButtonLanguage", 0, -230, 420, 100);
     addPlayServices(*canvas);
     engine::Object& stats = StatsLayout::addButton(*canvas);
-    addRoom(*canvas, "Banner", 0, -885, LayoutKit::canvasWidth, 150);
+    LayoutKit::bottom(addRoom(*canvas, "Banner", 0, -885, LayoutKit::canvasWidth, 150));
     AdsLayout::buildMenu(*canvas, coinMeter);
     // Late, so that its panel is drawn over the rest of the menu.
-    engine::Object& sideMenu = addRoom(*canvas, "SideMenu", -420, 860, 110, 110);
-    engine::Object& dialogs = addRoom(*canvas, "Dialogs", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight);
+    engine::Object& sideMenu = LayoutKit::top(addRoom(*canvas, "SideMenu", -420, 860, 110, 110));
+    engine::Object& dialogs =
+        LayoutKit::stretch(addRoom(*canvas, "Dialogs", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight));
 
     DailyCoinsLayout::build(dailyCoins, coinMeter);
     LanguageDialogLayout::build(buttonLanguage, dialogs);

@@ -21,7 +21,7 @@ constexpr float markSize = 30.0f;
 }  // namespace
 
 void build(engine::Object& canvas, CanvasGameLetra& game) {
-    engine::Object& row = LayoutKit::place(canvas.addChild("RankBar"), 0, rowY, 1000, 70);
+    engine::Object& row = LayoutKit::top(LayoutKit::place(canvas.addChild("RankBar"), 0, rowY, 1000, 70));
     auto& bar = row.addComponent<RankBar>();
     bar.game = &game;
     bar.completionBar = canvas.find("Bar");
@@ -43,7 +43,7 @@ void build(engine::Object& canvas, CanvasGameLetra& game) {
     name.addComponent<PulseAnimation>().setEnabled(false);
     bar.textRank = name.getComponent<engine::Text>();
 
-    engine::Object& banner = LayoutKit::panel(canvas, "RankBanner", 0, 470, 820, 120, Palette::success, 60);
+    engine::Object& banner = LayoutKit::top(LayoutKit::panel(canvas, "RankBanner", 0, 470, 820, 120, Palette::success, 60));
     engine::Object& text = LayoutKit::label(banner, "Text", 0, 0, 780, 110, 52, engine::Color::white());
     text.getComponent<engine::Text>()->setBold(true);
     auto& pop = banner.addComponent<PopAnimation>();

@@ -62,18 +62,18 @@ engine::Object& addPanel(engine::Object& sideMenu) {
 // the menu.
 engine::Object& addTapOutside(engine::Object& sideMenu) {
     const engine::Vec3 at = sideMenu.transform().localPosition;
-    engine::Object& shade = LayoutKit::panel(sideMenu, "TapOutside", -at.x, -at.y, LayoutKit::canvasWidth,
-                                             LayoutKit::canvasHeight, engine::Color{0.0f, 0.0f, 0.0f, 0.3f});
+    // Stretched, it leaves the menu button's anchor for the whole screen.
+    engine::Object& shade = LayoutKit::stretch(LayoutKit::panel(sideMenu, "TapOutside", -at.x, -at.y, LayoutKit::canvasWidth,
+                                                                LayoutKit::canvasHeight, engine::Color{0.0f, 0.0f, 0.0f, 0.3f}));
     shade.addComponent<engine::Button>();
     return shade;
 }
 
 void addAbout(engine::Object& dialogs) {
-    engine::Object& about =
-        LayoutKit::place(dialogs.addChild(ButtonDropdown::aboutDialog), 0, 0, LayoutKit::canvasWidth,
-                         LayoutKit::canvasHeight);
-    engine::Object& body = LayoutKit::panel(about, ButtonDropdown::dialogBody, 0, 0, LayoutKit::canvasWidth,
-                                            LayoutKit::canvasHeight, Palette::panelShade);
+    engine::Object& about = LayoutKit::stretch(LayoutKit::place(dialogs.addChild(ButtonDropdown::aboutDialog), 0, 0,
+                                                                LayoutKit::canvasWidth, LayoutKit::canvasHeight));
+    engine::Object& body = LayoutKit::stretch(LayoutKit::panel(about, ButtonDropdown::dialogBody, 0, 0, LayoutKit::canvasWidth,
+                                                               LayoutKit::canvasHeight, Palette::panelShade));
     engine::Object& frame = LayoutKit::panel(body, "ImageBackground", 0, 0, 860, 1000, Palette::background, 40);
     LayoutKit::panel(frame, "ImageAppLogo", 0, 250, 320, 320, engine::Color::white());
     LayoutKit::label(frame, "TextAppName", 0, 20, 800, 110, 80, Palette::ink).getComponent<engine::Text>()->setBold(true);

@@ -47,7 +47,7 @@ void addWeek(engine::Object& card, StatsView& view, float top) {
 engine::Object& addButton(engine::Object& canvas) {
     // A round button in the top row with a small bar chart, as the sound
     // switch has its loudspeaker: no label to fit in ten languages.
-    engine::Object& button = LayoutKit::button(canvas, "ButtonStats", -120, 860, 110, 110, Palette::tile, "");
+    engine::Object& button = LayoutKit::top(LayoutKit::button(canvas, "ButtonStats", -120, 860, 110, 110, Palette::tile, ""));
     button.getComponent<engine::Image>()->setCornerRadius(55);
     engine::Object& chart = LayoutKit::place(button.addChild("Chart"), 0, 0, 60, 56);
     const float heights[] = {26, 52, 38};
@@ -58,9 +58,10 @@ engine::Object& addButton(engine::Object& canvas) {
 }
 
 void build(engine::Object& button, engine::Object& dialogs) {
-    engine::Object& root = LayoutKit::place(dialogs.addChild("DialogStats"), 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight);
-    engine::Object& body =
-        LayoutKit::panel(root, "Body", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::panelShade);
+    engine::Object& root = LayoutKit::stretch(
+        LayoutKit::place(dialogs.addChild("DialogStats"), 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight));
+    engine::Object& body = LayoutKit::stretch(
+        LayoutKit::panel(root, "Body", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::panelShade));
     body.addComponent<DialogBody>();
     auto& view = body.addComponent<StatsView>();
     engine::Object& card = LayoutKit::panel(body, "Card", 0, 0, cardWidth, cardHeight, Palette::background, 40);

@@ -37,7 +37,7 @@ void NivellsScene::keepPlace() {
         if (!child->activeSelf() || child->isDestroyRequested()) continue;
         if (child->name() == name) {
             // The entry in the middle of the area, or as near as the list allows.
-            const float area = scroll->gameObject().transform().size.y;
+            const float area = scroll->gameObject().shownSize().y;
             scroll->setOffset(alturaNivell * static_cast<float>(index) - (area - alturaNivell) / 2.0f);
             return;
         }

@@ -19,10 +19,12 @@ void SaveNotice::install(engine::World& world) {
     if (world.findPath(objectName)) return;
     auto canvas = std::make_unique<engine::Object>(objectName);
     canvas->transform().size = {canvasWidth, canvasHeight};
+    canvas->transform().anchor = engine::Anchor::Stretch;
 
     engine::Object& box = canvas->addChild("Panel");
     box.transform().localPosition = {0.0f, 880.0f, 0.0f};
     box.transform().size = {1040.0f, 130.0f};
+    box.transform().anchor = engine::Anchor::Top;
     auto& background = box.addComponent<engine::Image>();
     background.setColor({0.62f, 0.09f, 0.09f, 0.95f});
     background.setCornerRadius(24.0f);

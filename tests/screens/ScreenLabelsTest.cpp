@@ -152,8 +152,10 @@ TEST_P(ScreenLabelsTest, EveryLabelFitsItsBoxInEveryLanguage) {
                                     << ":" << listed;
 }
 
+// A tall phone's 390 x 844 points too: its canvas is taller than laid out.
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLabelsTest,
-                         ::testing::Values(OutputSize{360, 640}, OutputSize{540, 960}, OutputSize{1280, 720}),
+                         ::testing::Values(OutputSize{360, 640}, OutputSize{540, 960}, OutputSize{1280, 720},
+                                           OutputSize{390, 844}),
                          [](const ::testing::TestParamInfo<OutputSize>& size) {
                              return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
                          });

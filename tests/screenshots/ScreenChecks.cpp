@@ -25,6 +25,12 @@ bool ScreenChecks::check(const std::string& line, std::ostream& failures) {
     std::istringstream in(line);
     std::string kind;
     in >> kind;
+    // Where the rectangle goes on a canvas taller than laid out.
+    engine::Anchor anchor = engine::Anchor::Parent;
+    if (kind == "top" || kind == "bottom" || kind == "stretch") {
+        anchor = kind == "top" ? engine::Anchor::Top : kind == "bottom" ? engine::Anchor::Bottom : engine::Anchor::Stretch;
+        in >> kind;
+    }
     if (kind == "varied") {
         double share = 0;
         in >> share;
@@ -36,6 +42,8 @@ bool ScreenChecks::check(const std::string& line, std::ostream& failures) {
     }
     float x = 0, y = 0, w = 0, h = 0;
     in >> x >> y >> w >> h;
+    y += engine::anchorShift(anchor, 0.0f, box_.growth());
+    h += engine::anchorGrowth(anchor, box_.growth());
     const Area a = area(x, y, w, h);
     if (!in || a.x1 <= a.x0 || a.y1 <= a.y0) {
         failures << line << ": not a rectangle on the picture\n";

@@ -20,6 +20,9 @@
 //                                 the rectangle's commonest colour (a text,
 //                                 a picture)
 //
+// A rectangle laid out for the 1920-unit canvas may start with "top" or
+// "bottom": on a taller canvas it keeps its distance from that edge; or
+// with "stretch": it reaches as far above and below as the canvas grew.
 // "#" starts a comment.
 class ScreenChecks {
 public:

@@ -38,6 +38,7 @@ engine::Image& paint(engine::Object& object, engine::Color color, float cornerRa
 std::unique_ptr<engine::Object> dialogFrame(const std::string& name, float panelWidth, float panelHeight) {
     auto canvas = std::make_unique<engine::Object>(name);
     canvas->transform().size = {canvasWidth, canvasHeight};
+    canvas->transform().anchor = engine::Anchor::Stretch;
     paint(*canvas, shade, 0.0f);
     engine::Object& panel = place(canvas->addChild("ImageBackground"), {0, 0}, {panelWidth, panelHeight});
     paint(panel, paper, 40.0f);

@@ -91,8 +91,10 @@ void SimulatedBannerView::show() {
         }
         world.keepAlive(*root);
         if (position_ == AdvertisingPlatform::BannerPosition::Top)
-            if (engine::Object* strip = root->find("Strip"))
+            if (engine::Object* strip = root->find("Strip")) {
                 strip->transform().localPosition.y = (engine::canvasHeight - AdBannerTemplate::stripHeight) / 2.0f;
+                strip->transform().anchor = engine::Anchor::Top;
+            }
         root_ = root;
     }
     root_->setActive(true);

@@ -17,10 +17,12 @@ std::unique_ptr<engine::Object> buildAdBanner() {
     using AdBannerTemplate::stripHeight;
     auto root = std::make_unique<engine::Object>("AdBanner");
     root->transform().size = {engine::canvasWidth, engine::canvasHeight};
+    root->transform().anchor = engine::Anchor::Stretch;
 
     engine::Object& strip = root->addChild("Strip");
     strip.transform().localPosition = {0.0f, -(engine::canvasHeight - stripHeight) / 2.0f, 0.0f};
     strip.transform().size = {engine::canvasWidth, stripHeight};
+    strip.transform().anchor = engine::Anchor::Bottom;
     strip.addComponent<engine::Image>().setColor(stripTint);
 
     engine::Object& edge = strip.addChild("ImageEdge");

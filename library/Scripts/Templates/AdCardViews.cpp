@@ -22,9 +22,11 @@ constexpr engine::Color closeTint{0.0f, 0.0f, 0.0f, 0.6f};
 std::unique_ptr<engine::Object> card(const std::string& name, engine::Color ground) {
     auto root = std::make_unique<engine::Object>(name);
     root->transform().size = {engine::canvasWidth, engine::canvasHeight};
+    root->transform().anchor = engine::Anchor::Stretch;
     paint(*root, ground, 0.0f);
     engine::Object& badge = place(root->addChild("TextTestAd"), {-300, 850}, {400, 90});
     paint(badge, badgeTint, 45.0f);
+    badge.transform().anchor = engine::Anchor::Top;
     LocalGameServiceViews::label(badge, "Text", {0, 0}, {380, 80}, 40, "ad_test")
         .getComponent<engine::Text>()
         ->setColor(badgeInk);
@@ -47,6 +49,7 @@ engine::Object& panel(engine::Object& card, engine::Color tint, const std::strin
 engine::Object& closeCorner(engine::Object& card) {
     engine::Object& button = place(card.addChild(closeButton), {430, 850}, {130, 130});
     paint(button, closeTint, 65.0f);
+    button.transform().anchor = engine::Anchor::Top;
     button.addComponent<engine::Button>();
     auto* text = LocalGameServiceViews::label(button, "Text", {0, 0}, {120, 120}, 64).getComponent<engine::Text>();
     text->setText("X");

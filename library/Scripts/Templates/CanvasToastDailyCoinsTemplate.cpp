@@ -38,9 +38,12 @@ std::unique_ptr<engine::Object> buildToast(const std::string& coinTemplate) {
     auto canvas = std::make_unique<engine::Object>("CanvasToastDailyCoins");
     canvas->setTag("Toast");
     canvas->transform().size = {canvasWidth, canvasHeight};
+    canvas->transform().anchor = engine::Anchor::Stretch;
 
     engine::Object& card = place(*canvas, "Toast", {0, 672, 0}, {920, 190});
     card.setTag("Toast");
+    // Under the coin meter, where the coins fly.
+    card.transform().anchor = engine::Anchor::Top;
     auto& background = card.addComponent<engine::Image>();
     background.setColor(cardColor);
     background.setCornerRadius(48.0f);

@@ -16,11 +16,13 @@ std::unique_ptr<engine::Object> buildCanvasToast() {
     auto canvas = std::make_unique<engine::Object>("CanvasToast");
     canvas->setTag("Toast");
     canvas->transform().size = {canvasWidth, canvasHeight};
+    canvas->transform().anchor = engine::Anchor::Stretch;
 
     engine::Object& panel = canvas->addChild("Toast");
     panel.setTag("Toast");
     panel.transform().localPosition = {0.0f, -700.0f, 0.0f};
     panel.transform().size = {900.0f, 160.0f};
+    panel.transform().anchor = engine::Anchor::Bottom;
     auto& background = panel.addComponent<engine::Image>();
     background.setColor({0.12f, 0.12f, 0.14f, 0.9f});
     background.setCornerRadius(40.0f);

@@ -72,4 +72,15 @@ TEST_F(ScrollRectTest, ScrollingOverARowMovesTheListItIsIn) {
     EXPECT_FLOAT_EQ(scroll->offset(), 550) << "clamped at 600, then back 50";
 }
 
+// A stretched list on a taller screen shows more of its content, so there
+// is less to scroll.
+TEST_F(ScrollRectTest, AStretchedListOnATallerScreenScrollsLess) {
+    scroll->gameObject().transform().anchor = engine::Anchor::Stretch;
+    engine::ctx().screen().setSize(1080, 2400);
+    EXPECT_FLOAT_EQ(scroll->gameObject().shownSize().y, 880);
+    EXPECT_FLOAT_EQ(scroll->maxOffset(), 120);
+    engine::ctx().screen().setSize(1080, 1920);
+    EXPECT_FLOAT_EQ(scroll->maxOffset(), 600);
+}
+
 }  // namespace
