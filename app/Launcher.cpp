@@ -120,9 +120,12 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
 
     // Opened once the context is installed, so that a store that cannot
     // be opened is reported in the engine log.
-    context->setPrefs(std::make_unique<engine::SqlitePreferenceStore>(
-        data / "prefs.sqlite", game ? engine::SqlitePreferenceStore::Access::ReadWrite
-                                    : engine::SqlitePreferenceStore::Access::ReadOnly));
+    if (options.preferenceStore)
+        context->setPrefs(options.preferenceStore());
+    else
+        context->setPrefs(std::make_unique<engine::SqlitePreferenceStore>(
+            data / "prefs.sqlite", game ? engine::SqlitePreferenceStore::Access::ReadWrite
+                                        : engine::SqlitePreferenceStore::Access::ReadOnly));
     if (!options.ads) AdPlatforms::turnOffForRun();
     GameScreens::registerAll(context->world());
     if (game) {

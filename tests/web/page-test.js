@@ -1,0 +1,173 @@
+// The game's page in headless Chromium at a phone's size with touch: each
+// case opens the built site (build/web/site) in a fresh browser context,
+// plays through the page with taps as a player would, and checks what the
+// game shows. Screenshots go to build/web/screens/. Usage: run.sh.
+//
+// The page's test hook (window.septetDebug) gives an object's rectangle on
+// the page and its text by path, so that taps land where the game drew.
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const { chromium } = require("playwright-core");
+const { serve } = require("./static-server.js");
+
+const root = path.resolve(__dirname, "../..");
+const site = process.env.SEPTET_SITE || path.join(root, "build/web/site");
+const screens = process.env.SEPTET_SCREENS || path.join(root, "build/web/screens");
+const chromiumPath = process.env.SEPTET_CHROMIUM || "/usr/bin/chromium";
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+// Level 1 of English: its first letter is the one every word holds.
+const levelOne = { word: "HOW", letters: 7 };
+
+class Player {
+  constructor(page) {
+    this.page = page;
+  }
+  async open(url) {
+    await this.page.goto(url);
+    await this.page.waitForFunction(() => window.septetFirstFrame !== undefined, null, { timeout: 20000 });
+  }
+  // Waits until the object at the path is drawn as something to tap.
+  async rect(objectPath, timeout = 10000) {
+    const handle = await this.page.waitForFunction((p) => window.septetDebug && window.septetDebug.rect(p),
+                                                   objectPath, { timeout }).catch(() => null);
+    if (!handle) throw new Error(`nothing to tap at ${objectPath}`);
+    return handle.jsonValue();
+  }
+  async shown(objectPath, timeout) {
+    return this.rect(objectPath, timeout).then(() => true, () => false);
+  }
+  async tap(objectPath) {
+    const r = await this.rect(objectPath);
+    await this.page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+    // The frame after the tap takes it.
+    await this.page.waitForTimeout(120);
+  }
+  async text(objectPath) {
+    return this.page.evaluate((p) => window.septetDebug.text(p), objectPath);
+  }
+  async screenshot(name) {
+    fs.mkdirSync(screens, { recursive: true });
+    const file = path.join(screens, name + ".png");
+    await this.page.screenshot({ path: file });
+    return file;
+  }
+  // The first start's questions: ads consent and sign-in, both declined.
+  async declineFirstQuestions() {
+    if (await this.shown("DialogConsent/ImageBackground/Buttons/ButtonDecline", 3000))
+      await this.tap("DialogConsent/ImageBackground/Buttons/ButtonDecline");
+    if (await this.shown("DialogSignIn/ImageBackground/Buttons/ButtonNo", 3000))
+      await this.tap("DialogSignIn/ImageBackground/Buttons/ButtonNo");
+  }
+  async openLevelOne() {
+    await this.tap("Canvas/ButtonPlay");
+    await this.tap("Canvas/Levels/Content/Level0");
+    await this.rect("Canvas/Board/Letter0");
+  }
+  // Taps the letters of a word on the board, then the answer button.
+  async playWord(word) {
+    const letters = [];
+    for (let i = 0; i < levelOne.letters; i++) letters.push(await this.text(`Canvas/Board/Letter${i}`));
+    for (const letter of word) {
+      const at = letters.indexOf(letter);
+      if (at < 0) throw new Error(`no letter ${letter} on the board (${letters.join(" ")})`);
+      await this.tap(`Canvas/Board/Letter${at}`);
+    }
+    await this.tap("Canvas/ButtonAnswer");
+  }
+}
+
+function expect(what, actual, wanted) {
+  if (actual !== wanted) throw new Error(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(wanted)}`);
+}
+
+// Each case gets a fresh context (its own storage) and the site's address.
+// A case marked pending checks what another part of the page brings; its
+// failure is reported and expected until then.
+const cases = [
+  {
+    name: "a word played on level 1 is listed and counted",
+    async run(player, url, report) {
+      await player.open(url);
+      report.firstFrameMs = await player.page.evaluate(() => window.septetFirstFrame);
+      await player.declineFirstQuestions();
+      await player.page.waitForTimeout(300);
+      report.screens.push(await player.screenshot("menu"));
+      await player.openLevelOne();
+      const before = await player.text("Canvas/TextCounter");
+      await player.playWord(levelOne.word);
+      await player.page.waitForTimeout(300);
+      report.screens.push(await player.screenshot("board"));
+      expect("the word list", (await player.text("Canvas/PanelWords/Content/TextWords")).includes(levelOne.word), true);
+      expect("the counter", await player.text("Canvas/TextCounter"), before.replace(/^0 /, "1 "));
+      report.heapBytes = await player.page.evaluate(() => window.septetDebug.heapBytes());
+    },
+  },
+  {
+    name: "the word is kept across a reload",
+    pending: "the preferences are kept in the browser's storage (until then they live in the page's memory)",
+    async run(player, url) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.openLevelOne();
+      await player.playWord(levelOne.word);
+      await player.page.waitForTimeout(500);
+      await player.page.reload();
+      await player.page.waitForFunction(() => window.septetFirstFrame !== undefined, null, { timeout: 20000 });
+      await player.declineFirstQuestions();
+      await player.openLevelOne();
+      expect("the word list after the reload",
+             (await player.text("Canvas/PanelWords/Content/TextWords")).includes(levelOne.word), true);
+    },
+  },
+];
+
+async function main() {
+  if (!fs.existsSync(path.join(site, "index.html"))) {
+    console.error(`page-test: no site at ${site}; build it with ./web.sh --build`);
+    process.exit(2);
+  }
+  const only = process.argv[2];
+  const server = await serve(site);
+  const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox"] });
+  let failed = 0;
+  try {
+    for (const c of cases.filter((x) => !only || x.name.includes(only))) {
+      const context = await browser.newContext(phone);
+      const page = await context.newPage();
+      const errors = [];
+      page.on("pageerror", (e) => errors.push(e.message));
+      const report = { screens: [] };
+      let outcome;
+      try {
+        await c.run(new Player(page), server.url, report);
+        if (errors.length) throw new Error("the page failed: " + errors.join("; "));
+        outcome = c.pending ? `PASS (marked pending on ${c.pending}: remove the mark)` : "PASS";
+      } catch (error) {
+        await page.screenshot({ path: path.join(screens, "failed.png") }).catch(() => {});
+        if (c.pending) {
+          outcome = `PENDING (${error.message}; expected until ${c.pending})`;
+        } else {
+          outcome = `FAIL: ${error.message}`;
+          failed++;
+        }
+      }
+      console.log(`${outcome.startsWith("FAIL") ? "not ok" : "ok"} - ${c.name}: ${outcome}`);
+      for (const [key, value] of Object.entries(report)) {
+        if (key === "screens") value.forEach((s) => console.log(`  screenshot ${path.relative(root, s)}`));
+        else console.log(`  ${key} ${typeof value === "number" ? Math.round(value) : value}`);
+      }
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.error("page-test: " + (error && error.stack ? error.stack : error));
+  process.exit(2);
+});
