@@ -105,6 +105,34 @@ const cases = [
     },
   },
   {
+    name: "the browser's back gesture is the game's back key",
+    async run(player, url) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.tap("Canvas/ButtonPlay");
+      await player.rect("Canvas/Levels/Content/Level0");
+      await player.page.goBack();
+      await player.rect("Canvas/ButtonPlay");
+      expect("the page's address after going back", player.page.url(), url);
+    },
+  },
+  {
+    name: "the canvas follows a turned phone in device pixels",
+    async run(player, url) {
+      await player.open(url);
+      await player.page.setViewportSize({ width: 844, height: 390 });
+      await player.page.waitForTimeout(300);
+      const size = await player.page.evaluate(() => {
+        const c = document.getElementById("canvas");
+        return `${c.width}x${c.height}`;
+      });
+      expect("the canvas's pixels", size, `${844 * phone.deviceScaleFactor}x${390 * phone.deviceScaleFactor}`);
+      await player.declineFirstQuestions();
+      const play = await player.rect("Canvas/ButtonPlay");
+      expect("the Play button inside the turned screen", play.y >= 0 && play.y + play.height <= 390, true);
+    },
+  },
+  {
     name: "the word is kept across a reload",
     pending: "the preferences are kept in the browser's storage (until then they live in the page's memory)",
     async run(player, url) {
