@@ -13,7 +13,7 @@ while (($#)); do
   esac
   shift
 done
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"  # JOBS=N builds with N jobs
 scripts/setup.sh --web
 # The dictionaries, sounds and pictures come from the native release build.
 cmake --preset release >/dev/null
