@@ -49,7 +49,7 @@ if(changed OR NOT EXISTS ${STAMP})
 endif()
 
 # The site around the page.
-file(GLOB page RELATIVE ${PAGE} ${PAGE}/*)
+file(GLOB_RECURSE page RELATIVE ${PAGE} ${PAGE}/*)
 foreach(file IN LISTS page)
   stage(${PAGE}/${file} ${SITE}/${file})
 endforeach()

@@ -42,7 +42,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int septet_hook_text() {
 }
 
 // window.septetDebug, for the page's tests: an object's rectangle on the
-// page in CSS pixels and its text by its path, and the heap's size.
+// page in CSS pixels and its text by its path, the heap's size and the
+// number of frames run.
 EM_JS(void, septet_install_hooks, (), {
     window["septetDebug"] = {
         "rect": function(path) {
@@ -61,7 +62,8 @@ EM_JS(void, septet_install_hooks, (), {
             stringToUTF8(path, buffer, 1024);
             return Module["_septet_hook_text"]() ? UTF8ToString(buffer) : null;
         },
-        "heapBytes": function() { return HEAPU8.length; }
+        "heapBytes": function() { return HEAPU8.length; },
+        "framesRun": function() { return Module.septetFramesRun || 0; }
     };
 });
 

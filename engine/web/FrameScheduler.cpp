@@ -27,8 +27,10 @@ EM_JS(void, septet_scheduler_start, (), {
     let frame = 0;
     let timer = 0;
     let stopped = false;
+    Module.septetFramesRun = 0;
     const run = function(now) {
         frame = 0;
+        Module.septetFramesRun++;
         if (timer) clearTimeout(timer);
         timer = 0;
         const next = Module["_septet_web_frame"](now);

@@ -105,6 +105,21 @@ const cases = [
     },
   },
   {
+    name: "a still menu runs no frames",
+    async run(player, url, report) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      // The daily bonus's banner comes and goes first.
+      await player.page.waitForTimeout(4000);
+      const before = await player.page.evaluate(() => window.septetDebug.framesRun());
+      await player.page.waitForTimeout(1000);
+      const during = (await player.page.evaluate(() => window.septetDebug.framesRun())) - before;
+      report.framesInAStillSecond = during;
+      // A routine may still be due now and then; an animation loop runs 60.
+      expect("at most a few frames in a still second", during <= 5, true);
+    },
+  },
+  {
     name: "the browser's back gesture is the game's back key",
     async run(player, url) {
       await player.open(url);
