@@ -8,6 +8,8 @@
 "use strict";
 const fs = require("fs");
 const path = require("path");
+const { execFileSync } = require("child_process");
+const os = require("os");
 const { chromium } = require("playwright-core");
 const { serve } = require("./static-server.js");
 
@@ -76,6 +78,55 @@ class Player {
     }
     await this.tap("Canvas/ButtonAnswer");
   }
+}
+
+// The native game, for pictures of the same screens drawn by the window's
+// renderer: $SEPTET_NATIVE, else the first build that has one.
+function nativeGame() {
+  const candidates = [process.env.SEPTET_NATIVE, "build/release/app/septet", "build/dev/app/septet", "build/ci/app/septet"];
+  return candidates.filter(Boolean).map((p) => path.resolve(root, p)).find((p) => fs.existsSync(p));
+}
+
+// A scripted session of the native game saved as a PNG of the page's size.
+function nativeScreenshot(game, script, size, file) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "septet-native-"));
+  try {
+    fs.writeFileSync(path.join(folder, "session.script"), script);
+    execFileSync(game, ["--data-dir", path.join(folder, "data"), "--no-ads", "--size", size,
+                        "--script", path.join(folder, "session.script"), "--screenshot", file],
+                 { env: { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy",
+                          ASAN_OPTIONS: "detect_leaks=0" }, stdio: ["ignore", "ignore", "pipe"] });
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The share of pixels of two PNGs that differ by more than 32 in a channel,
+// compared in the page.
+async function differingShare(page, first, second) {
+  const read = (file) => "data:image/png;base64," + fs.readFileSync(file).toString("base64");
+  return page.evaluate(async ([a, b]) => {
+    const pixels = async (source) => {
+      const image = new Image();
+      image.src = source;
+      await image.decode();
+      const canvas = document.createElement("canvas");
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.width !== y.width || x.height !== y.height) return 1;
+    let differing = 0;
+    for (let i = 0; i < x.data.length; i += 4) {
+      const d = Math.max(Math.abs(x.data[i] - y.data[i]), Math.abs(x.data[i + 1] - y.data[i + 1]),
+                         Math.abs(x.data[i + 2] - y.data[i + 2]));
+      if (d > 32) differing++;
+    }
+    return differing / (x.width * x.height);
+  }, [read(first), read(second)]);
 }
 
 function expect(what, actual, wanted) {
@@ -148,6 +199,33 @@ const cases = [
     },
   },
   {
+    name: "the board looks as the window draws it, but for anti-aliasing",
+    async run(player, url, report) {
+      const game = nativeGame();
+      if (!game) {
+        report.skipped = "no native build to compare with (SEPTET_NATIVE)";
+        return;
+      }
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.openLevelOne();
+      await player.playWord(levelOne.word);
+      // The word's message and colours fade first.
+      await player.page.waitForTimeout(2500);
+      const web = await player.screenshot("board-parity");
+      const native = path.join(screens, "board-native.png");
+      const size = `${phone.viewport.width * phone.deviceScaleFactor}x${phone.viewport.height * phone.deviceScaleFactor}`;
+      nativeScreenshot(game, ["pref set IDIOMA string en", "open MainScene",
+                              "click DialogSignIn/ImageBackground/Buttons/ButtonNo", "click Canvas/ButtonPlay",
+                              "click Canvas/Levels/Content/Level0", `word ${levelOne.word}`, "wait 2.5", ""].join("\n"),
+                       size, native);
+      report.screens.push(native);
+      const share = await differingShare(player.page, web, native);
+      report.differingPercent = (100 * share).toFixed(2);
+      expect(`at most 2 % of the pixels differ by more than 32 (${(100 * share).toFixed(2)} %)`, share <= 0.02, true);
+    },
+  },
+  {
     name: "the word is kept across a reload",
     pending: "the preferences are kept in the browser's storage (until then they live in the page's memory)",
     async run(player, url) {
@@ -172,6 +250,7 @@ async function main() {
     process.exit(2);
   }
   const only = process.argv[2];
+  fs.mkdirSync(screens, { recursive: true });
   const server = await serve(site);
   const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox"] });
   let failed = 0;
@@ -188,7 +267,8 @@ async function main() {
         if (errors.length) throw new Error("the page failed: " + errors.join("; "));
         outcome = c.pending ? `PASS (marked pending on ${c.pending}: remove the mark)` : "PASS";
       } catch (error) {
-        await page.screenshot({ path: path.join(screens, "failed.png") }).catch(() => {});
+        const slug = c.name.replace(/[^a-z0-9]+/gi, "-").replace(/^-|-$/g, "");
+        await page.screenshot({ path: path.join(screens, `failed-${slug}.png`) }).catch(() => {});
         if (c.pending) {
           outcome = `PENDING (${error.message}; expected until ${c.pending})`;
         } else {
