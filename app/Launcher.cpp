@@ -5,7 +5,9 @@
 #include <system_error>
 #include <unistd.h>
 
+#ifndef __EMSCRIPTEN__
 #include "engine/net/CurlWebRequests.h"
+#endif
 #include "engine/services/FileLock.h"
 #include "engine/services/FileLogSink.h"
 #include "engine/services/SqlitePreferenceStore.h"
@@ -118,13 +120,18 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
 
     // Opened once the context is installed, so that a store that cannot
     // be opened is reported in the engine log.
-    context->setPrefs(std::make_unique<engine::SqlitePreferenceStore>(
-        data / "prefs.sqlite", game ? engine::SqlitePreferenceStore::Access::ReadWrite
-                                    : engine::SqlitePreferenceStore::Access::ReadOnly));
+    if (options.preferenceStore)
+        context->setPrefs(options.preferenceStore());
+    else
+        context->setPrefs(std::make_unique<engine::SqlitePreferenceStore>(
+            data / "prefs.sqlite", game ? engine::SqlitePreferenceStore::Access::ReadWrite
+                                        : engine::SqlitePreferenceStore::Access::ReadOnly));
     if (!options.ads) AdPlatforms::turnOffForRun();
     GameScreens::registerAll(context->world());
     if (game) {
+#ifndef __EMSCRIPTEN__
         context->setWebRequests(std::make_unique<engine::CurlWebRequests>(context->dispatcherHandle()));
+#endif
         DataBaseAccess::removeLeftovers();
         SaveNotice::install(context->world());
         // The desktop and scripted runs have no ad network: the simulated

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ struct LaunchOptions {
     bool ads = true;
     // --platform: the kind of device the run takes the paths of.
     engine::PlatformKind platform = engine::PlatformKind::Desktop;
+    // Where the preferences are kept (the browser's storage in a page).
+    std::function<std::unique_ptr<engine::PreferenceStore>()> preferenceStore;  // empty: the data folder's SQLite store
 };
 
 class Launcher {

@@ -3,7 +3,7 @@
 # come from scripts/setup.sh --web, built into SEPTET_WEB_DEPS; the content
 # tools do not run here, so the generated assets are copied from a native
 # build's staged folder. The programs run under node with the real file
-# system (NODERAWFS).
+# system (NODERAWFS). The game's page (app/web) is built here too.
 set(SEPTET_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/current/prefix" CACHE PATH
     "The libraries built for the web by scripts/setup.sh --web")
 set(SEPTET_NATIVE_ASSETS "${PROJECT_SOURCE_DIR}/build/release/assets" CACHE PATH
@@ -14,10 +14,22 @@ endif()
 list(APPEND CMAKE_FIND_ROOT_PATH ${SEPTET_WEB_DEPS})
 list(APPEND CMAKE_PREFIX_PATH ${SEPTET_WEB_DEPS})
 
+# Header-only libraries of the machine (nlohmann-json), through a folder
+# that holds only them: the rest of /usr/include is not for the browser.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include/system)
+file(CREATE_LINK /usr/include/nlohmann ${PROJECT_BINARY_DIR}/include/system/nlohmann SYMBOLIC)
+include_directories(SYSTEM ${PROJECT_BINARY_DIR}/include/system)
+
 # Emscripten's libc++ has only <experimental/coroutine>; engine/core/
 # CoroutineShim.h brings it into std.
 add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+# The programs run under node with the machine's files and end when main
+# returns; the browser page (a target with SEPTET_IN_BROWSER set) does
+# neither.
+foreach(option -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
+  add_link_options("$<$<NOT:$<BOOL:$<TARGET_PROPERTY:SEPTET_IN_BROWSER>>>:${option}>")
+endforeach()
 # The optimising link runs emscripten's JavaScript tools, which look for
 # their modules (acorn) where Debian's node packages install them.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

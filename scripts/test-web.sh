@@ -3,7 +3,8 @@
 # core's unit tests that need no threads, child processes or standard
 # error, the scripted end-to-end runs and the command-line transcripts.
 # The dictionaries, sounds and pictures come from the release build's
-# staged assets, which this builds first.
+# staged assets, which this builds first. Then the game's page
+# (build/web/site) is played in headless Chromium (tests/web/run.sh).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/setup.sh --web
@@ -13,3 +14,7 @@ cmake --build --preset release --target septet_assets -j "$jobs"
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 ctest --preset web -j "$jobs"
+# The page in headless Chromium, where it is installed.
+if [ -x /usr/bin/chromium ]; then
+  tests/web/run.sh
+fi

@@ -32,6 +32,9 @@ public:
     // The innermost scrolling area at a pixel, or nullptr.
     Object* scrollAreaAt(float x, float y) const;
 
+    // The objects taking pointer events, in drawing order.
+    const std::vector<Area>& targets() const { return targets_; }
+
     bool looksLike(const DisplayList& other) const { return items_ == other.items_; }
 
 private:

@@ -4,6 +4,45 @@
 
 #include "engine/services/MainThreadDispatcher.h"
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A web build without threads answers on the caller's thread, at once and
+// in order: a job posted by a job runs after it. The answers still reach
+// the game through the dispatcher, at the next frame.
+SimulatedAdsWorker::SimulatedAdsWorker(std::chrono::duration<double> delay, ErrorHandler onError)
+    : delay_(delay), onError_(std::move(onError)) {}
+
+SimulatedAdsWorker::~SimulatedAdsWorker() { stop(); }
+
+void SimulatedAdsWorker::stop() {
+    stopping_ = true;
+    jobs_.clear();
+}
+
+void SimulatedAdsWorker::post(Job job) { postAfter(delay_, std::move(job)); }
+
+void SimulatedAdsWorker::postAfter(std::chrono::duration<double>, Job job) {
+    if (stopping_) return;
+    jobs_.emplace(Slot{Clock::time_point{}, posted_++}, std::move(job));
+    if (busy_) return;
+    busy_ = true;
+    while (!jobs_.empty() && !stopping_) {
+        Job next = std::move(jobs_.begin()->second);
+        jobs_.erase(jobs_.begin());
+        try {
+            next();
+        } catch (...) {
+            if (onError_) onError_(std::current_exception());
+        }
+    }
+    busy_ = false;
+}
+
+void SimulatedAdsWorker::waitIdle() {}
+
+std::size_t SimulatedAdsWorker::pendingCount() const { return jobs_.size(); }
+
+void SimulatedAdsWorker::run() {}
+#else
 SimulatedAdsWorker::SimulatedAdsWorker(std::chrono::duration<double> delay, ErrorHandler onError)
     : delay_(delay), onError_(std::move(onError)), thread_([this] { run(); }) {}
 
@@ -77,6 +116,8 @@ void SimulatedAdsWorker::run() {
         if (jobs_.empty()) idle_.notify_all();
     }
 }
+
+#endif
 
 void SimulatedAdsWorker::addSettler(const std::shared_ptr<SimulatedAdsWorker>& worker,
                                     engine::MainThreadDispatcher& dispatcher) {

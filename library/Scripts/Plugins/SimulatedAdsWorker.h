@@ -25,6 +25,9 @@ class MainThreadDispatcher;
 // Destruction drops the answers not yet run (a service that goes away does
 // not answer) and joins the thread. A job that throws ends in onError (on
 // this thread) and the next one runs.
+//
+// A web build without threads runs each answer at once on the caller's
+// thread, in the order posted, without its delay.
 class SimulatedAdsWorker {
 public:
     using Job = std::function<void()>;

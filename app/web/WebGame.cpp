@@ -1,0 +1,124 @@
+#include "app/web/WebGame.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "engine/core/Context.h"
+#include "engine/render/DisplayListBuilder.h"
+#include "engine/services/WallClock.h"
+#include "engine/ui/Text.h"
+#include "engine/web/BrowserServices.h"
+#include "engine/web/WebFonts.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+
+// The language the browser asks pages for ("en" of "en-US").
+EM_JS(void, septet_browser_language, (char* out, int size), {
+    const language = (navigator.language || "").split("-")[0].toLowerCase();
+    stringToUTF8(language, out, size);
+});
+
+namespace {
+// The one game of the page.
+WebGame* running = nullptr;
+
+// A first start plays in the browser's language where the game has it.
+void takeBrowserLanguage() {
+    if (Idioma::isSavedIdioma()) return;
+    char language[16] = {};
+    septet_browser_language(language, sizeof language);
+    if (Launcher::isLanguage(language)) Idioma::saveIdioma(language);
+}
+}  // namespace
+
+bool WebGame::start(const LaunchOptions& launch) {
+    auto game = Launcher::start(launch);
+    if (!game) return false;
+    engine::installBrowserServices();
+    takeBrowserLanguage();
+    engine::ctx().setWallClock(std::make_unique<engine::SystemWallClock>());
+    engine::ctx().setFrameWaker([] { engine::FrameScheduler::wake(); });
+
+    static WebGame page(std::move(game));
+    running = &page;
+    engine::WebFonts::load();
+    page.painter_.pictures().preload(Launcher::assetFolder(launch));
+    engine::CanvasInput::install();
+    engine::World& world = engine::world();
+    world.loadScene("MainScene");
+    world.applyPendingChanges();
+    engine::FrameScheduler::start([](double now) { return running->frame(now); });
+    return true;
+}
+
+engine::FrameScheduler::Next WebGame::frame(double now) {
+    using Next = engine::FrameScheduler::Next;
+    if (!ready_) {
+        // Woken again as each font and picture comes in.
+        if (!engine::WebFonts::settled() || !painter_.pictures().settled()) return Next::wait();
+        ready_ = true;
+        last_ = now;
+    }
+    const bool input = input_.pump(shown_);
+    if (painter_.fit(width_, height_) || firstFrame_) {
+        engine::Screen& screen = engine::ctx().screen();
+        screen.setSize(width_, height_);
+        screen.setOrientation(height_ >= width_ ? engine::Orientation::Portrait : engine::Orientation::LandscapeLeft);
+        redraw_ = true;
+    }
+    if (engine::ctx().quitRequested()) {
+        engine::CanvasInput::leave();
+        return Next::stop();
+    }
+    const float seconds = static_cast<float>(std::max(0.0, now - last_) / 1000.0);
+    last_ = now;
+    engine::World& world = engine::world();
+    world.tick(seconds);
+    engine::DisplayList list = engine::DisplayListBuilder(engine::Letterbox(width_, height_)).build(world);
+    // Moving objects change the list without telling the world.
+    const bool changed = world.takeChanged() || redraw_ || !list.looksLike(shown_);
+    shown_ = std::move(list);
+    if (changed) {
+        redraw_ = false;
+        painter_.draw(shown_);
+        if (firstFrame_) {
+            firstFrame_ = false;
+            reportFirstFrame();
+        }
+    }
+    return changed || input ? Next::frame() : idle();
+}
+
+engine::FrameScheduler::Next WebGame::idle() const {
+    using Next = engine::FrameScheduler::Next;
+    const auto due = engine::world().secondsToNextRoutine();
+    if (!due) return Next::wait();
+    return Next::sleep(std::clamp(std::ceil(*due * 1000.0), shortestIdleMilliseconds, longestIdleMilliseconds));
+}
+
+// The page hides its loading line; the time since navigation is kept for
+// measurements.
+void WebGame::reportFirstFrame() {
+    EM_ASM({
+        window["septetFirstFrame"] = performance.now();
+        window.dispatchEvent(new Event("septet-first-frame"));
+    });
+}
+
+std::optional<engine::PixelRect> WebGame::shownRect(std::string_view path) {
+    if (!running) return std::nullopt;
+    const engine::Object* object = engine::world().findPath(path);
+    if (!object) return std::nullopt;
+    for (const engine::DisplayList::Area& area : running->shown_.targets())
+        if (area.object.get() == object) return area.rect;
+    return std::nullopt;
+}
+
+std::optional<std::string> WebGame::shownText(std::string_view path) {
+    const engine::Object* object = engine::world().findPath(path);
+    const engine::Text* text = object ? object->getComponentInChildren<engine::Text>(true) : nullptr;
+    if (!text) return std::nullopt;
+    return text->text();
+}

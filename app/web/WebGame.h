@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/Launcher.h"
+#include "engine/render/DisplayList.h"
+#include "engine/render/PixelRect.h"
+#include "engine/web/CanvasInput.h"
+#include "engine/web/CanvasPainter.h"
+#include "engine/web/FrameScheduler.h"
+
+// The game in a browser page: opens "MainScene" on the page's canvas and
+// runs a frame at each animation frame while something moves.
+//
+// A frame is drawn only when it would look different from the last one,
+// at the canvas's size in device pixels (its size on the page follows the
+// window, a resize or a turned phone). While nothing changes and no input
+// comes, the page sleeps until the next event or the due time of the next
+// timed routine. The first frame waits for the fonts and pictures. A
+// first start plays in the browser's language where the game has it.
+class WebGame {
+public:
+    // Longest sleep while a routine waits, as on the desktop.
+    static constexpr double longestIdleMilliseconds = 250.0;
+    static constexpr double shortestIdleMilliseconds = 16.0;
+
+    // Sets up the game and starts its frames; false (with a line on
+    // standard error) when it cannot start. The game lives with the page.
+    static bool start(const LaunchOptions& launch);
+
+    // Where an object that takes pointer events was last drawn, in canvas
+    // pixels; nothing when it was not (tests of the page).
+    static std::optional<engine::PixelRect> shownRect(std::string_view path);
+    // The text of the object at a path, if it has one.
+    static std::optional<std::string> shownText(std::string_view path);
+
+private:
+    explicit WebGame(std::unique_ptr<engine::ScopedContext> game) : game_(std::move(game)) {}
+    engine::FrameScheduler::Next frame(double now);
+    engine::FrameScheduler::Next idle() const;
+    static void reportFirstFrame();
+
+    std::unique_ptr<engine::ScopedContext> game_;
+    engine::CanvasPainter painter_;
+    engine::CanvasInput input_;
+    engine::DisplayList shown_;
+    int width_ = 0;
+    int height_ = 0;
+    bool ready_ = false;
+    bool redraw_ = true;
+    bool firstFrame_ = true;
+    double last_ = 0.0;
+};

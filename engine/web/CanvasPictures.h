@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The pictures the page draws, decoded by the browser: every PNG of the
+// asset folder once before the first frame, and the pictures made while
+// the game runs (the context's picture shelf) when first drawn. The page
+// keeps them under a key that draw calls name.
+class CanvasPictures {
+public:
+    // Starts decoding every .png in the folder; the frame loop is woken
+    // when they are in.
+    void preload(const std::filesystem::path& folder);
+    // True once every preloaded picture is decoded or failed.
+    bool settled() const;
+    // The page's key of a named picture, or "" when there is none (a
+    // missing picture is drawn as its plain rectangle).
+    const std::string& key(std::string_view name);
+
+private:
+    std::map<std::string, std::string, std::less<>> keys_;
+    std::set<std::string, std::less<>> shelved_;
+};
+
+}  // namespace engine

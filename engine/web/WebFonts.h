@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+
+// The game's typeface in the page: DejaVu Sans regular and bold, the files
+// the desktop uses, fetched from the site's fonts/ folder and registered
+// once with the page's font set. Text is measured and drawn only once
+// they are in (or failed, when the browser's own sans-serif stands in).
+class WebFonts {
+public:
+    static constexpr const char* regularUrl = "fonts/DejaVuSans.ttf";
+    static constexpr const char* boldUrl = "fonts/DejaVuSans-Bold.ttf";
+
+    // Starts fetching both; the frame loop is woken when they are in.
+    static void load();
+    // True once both have loaded or failed (failures are in the log).
+    static bool settled();
+};
+
+}  // namespace engine

@@ -1,0 +1,296 @@
+// The game's page in headless Chromium at a phone's size with touch: each
+// case opens the built site (build/web/site) in a fresh browser context,
+// plays through the page with taps as a player would, and checks what the
+// game shows. Screenshots go to build/web/screens/. Usage: run.sh.
+//
+// The page's test hook (window.septetDebug) gives an object's rectangle on
+// the page and its text by path, so that taps land where the game drew.
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const { execFileSync } = require("child_process");
+const os = require("os");
+const { chromium } = require("playwright-core");
+const { serve } = require("./static-server.js");
+
+const root = path.resolve(__dirname, "../..");
+const site = process.env.SEPTET_SITE || path.join(root, "build/web/site");
+const screens = process.env.SEPTET_SCREENS || path.join(root, "build/web/screens");
+const chromiumPath = process.env.SEPTET_CHROMIUM || "/usr/bin/chromium";
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+// Level 1 of English: its first letter is the one every word holds.
+const levelOne = { word: "HOW", letters: 7 };
+
+class Player {
+  constructor(page) {
+    this.page = page;
+  }
+  async open(url) {
+    await this.page.goto(url);
+    await this.page.waitForFunction(() => window.septetFirstFrame !== undefined, null, { timeout: 20000 });
+  }
+  // Waits until the object at the path is drawn as something to tap.
+  async rect(objectPath, timeout = 10000) {
+    const handle = await this.page.waitForFunction((p) => window.septetDebug && window.septetDebug.rect(p),
+                                                   objectPath, { timeout }).catch(() => null);
+    if (!handle) throw new Error(`nothing to tap at ${objectPath}`);
+    return handle.jsonValue();
+  }
+  async shown(objectPath, timeout) {
+    return this.rect(objectPath, timeout).then(() => true, () => false);
+  }
+  async tap(objectPath) {
+    const r = await this.rect(objectPath);
+    await this.page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+    // The frame after the tap takes it.
+    await this.page.waitForTimeout(120);
+  }
+  async text(objectPath) {
+    return this.page.evaluate((p) => window.septetDebug.text(p), objectPath);
+  }
+  async screenshot(name) {
+    fs.mkdirSync(screens, { recursive: true });
+    const file = path.join(screens, name + ".png");
+    await this.page.screenshot({ path: file });
+    return file;
+  }
+  // The first start's questions: ads consent and sign-in, both declined.
+  async declineFirstQuestions() {
+    if (await this.shown("DialogConsent/ImageBackground/Buttons/ButtonDecline", 3000))
+      await this.tap("DialogConsent/ImageBackground/Buttons/ButtonDecline");
+    if (await this.shown("DialogSignIn/ImageBackground/Buttons/ButtonNo", 3000))
+      await this.tap("DialogSignIn/ImageBackground/Buttons/ButtonNo");
+  }
+  async openLevelOne() {
+    await this.tap("Canvas/ButtonPlay");
+    await this.tap("Canvas/Levels/Content/Level0");
+    await this.rect("Canvas/Board/Letter0");
+  }
+  // Taps the letters of a word on the board, then the answer button.
+  async playWord(word) {
+    const letters = [];
+    for (let i = 0; i < levelOne.letters; i++) letters.push(await this.text(`Canvas/Board/Letter${i}`));
+    for (const letter of word) {
+      const at = letters.indexOf(letter);
+      if (at < 0) throw new Error(`no letter ${letter} on the board (${letters.join(" ")})`);
+      await this.tap(`Canvas/Board/Letter${at}`);
+    }
+    await this.tap("Canvas/ButtonAnswer");
+  }
+}
+
+// The native game, for pictures of the same screens drawn by the window's
+// renderer: $SEPTET_NATIVE, else the first build that has one.
+function nativeGame() {
+  const candidates = [process.env.SEPTET_NATIVE, "build/release/app/septet", "build/dev/app/septet", "build/ci/app/septet"];
+  return candidates.filter(Boolean).map((p) => path.resolve(root, p)).find((p) => fs.existsSync(p));
+}
+
+// A scripted session of the native game saved as a PNG of the page's size.
+function nativeScreenshot(game, script, size, file) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "septet-native-"));
+  try {
+    fs.writeFileSync(path.join(folder, "session.script"), script);
+    execFileSync(game, ["--data-dir", path.join(folder, "data"), "--no-ads", "--size", size,
+                        "--script", path.join(folder, "session.script"), "--screenshot", file],
+                 { env: { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy",
+                          ASAN_OPTIONS: "detect_leaks=0" }, stdio: ["ignore", "ignore", "pipe"] });
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The share of pixels of two PNGs that differ by more than 32 in a channel,
+// compared in the page.
+async function differingShare(page, first, second) {
+  const read = (file) => "data:image/png;base64," + fs.readFileSync(file).toString("base64");
+  return page.evaluate(async ([a, b]) => {
+    const pixels = async (source) => {
+      const image = new Image();
+      image.src = source;
+      await image.decode();
+      const canvas = document.createElement("canvas");
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.width !== y.width || x.height !== y.height) return 1;
+    let differing = 0;
+    for (let i = 0; i < x.data.length; i += 4) {
+      const d = Math.max(Math.abs(x.data[i] - y.data[i]), Math.abs(x.data[i + 1] - y.data[i + 1]),
+                         Math.abs(x.data[i + 2] - y.data[i + 2]));
+      if (d > 32) differing++;
+    }
+    return differing / (x.width * x.height);
+  }, [read(first), read(second)]);
+}
+
+function expect(what, actual, wanted) {
+  if (actual !== wanted) throw new Error(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(wanted)}`);
+}
+
+// Each case gets a fresh context (its own storage) and the site's address.
+// A case marked pending checks what another part of the page brings; its
+// failure is reported and expected until then.
+const cases = [
+  {
+    name: "a word played on level 1 is listed and counted",
+    async run(player, url, report) {
+      await player.open(url);
+      report.firstFrameMs = await player.page.evaluate(() => window.septetFirstFrame);
+      await player.declineFirstQuestions();
+      await player.page.waitForTimeout(300);
+      report.screens.push(await player.screenshot("menu"));
+      await player.openLevelOne();
+      const before = await player.text("Canvas/TextCounter");
+      await player.playWord(levelOne.word);
+      await player.page.waitForTimeout(300);
+      report.screens.push(await player.screenshot("board"));
+      expect("the word list", (await player.text("Canvas/PanelWords/Content/TextWords")).includes(levelOne.word), true);
+      expect("the counter", await player.text("Canvas/TextCounter"), before.replace(/^0 /, "1 "));
+      report.heapBytes = await player.page.evaluate(() => window.septetDebug.heapBytes());
+    },
+  },
+  {
+    name: "a still menu runs no frames",
+    async run(player, url, report) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      // The daily bonus's banner comes and goes first.
+      await player.page.waitForTimeout(4000);
+      const before = await player.page.evaluate(() => window.septetDebug.framesRun());
+      await player.page.waitForTimeout(1000);
+      const during = (await player.page.evaluate(() => window.septetDebug.framesRun())) - before;
+      report.framesInAStillSecond = during;
+      // A routine may still be due now and then; an animation loop runs 60.
+      expect("at most a few frames in a still second", during <= 5, true);
+    },
+  },
+  {
+    name: "the browser's back gesture is the game's back key",
+    async run(player, url) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.tap("Canvas/ButtonPlay");
+      await player.rect("Canvas/Levels/Content/Level0");
+      await player.page.goBack();
+      await player.rect("Canvas/ButtonPlay");
+      expect("the page's address after going back", player.page.url(), url);
+    },
+  },
+  {
+    name: "the canvas follows a turned phone in device pixels",
+    async run(player, url) {
+      await player.open(url);
+      await player.page.setViewportSize({ width: 844, height: 390 });
+      await player.page.waitForTimeout(300);
+      const size = await player.page.evaluate(() => {
+        const c = document.getElementById("canvas");
+        return `${c.width}x${c.height}`;
+      });
+      expect("the canvas's pixels", size, `${844 * phone.deviceScaleFactor}x${390 * phone.deviceScaleFactor}`);
+      await player.declineFirstQuestions();
+      const play = await player.rect("Canvas/ButtonPlay");
+      expect("the Play button inside the turned screen", play.y >= 0 && play.y + play.height <= 390, true);
+    },
+  },
+  {
+    name: "the board looks as the window draws it, but for anti-aliasing",
+    async run(player, url, report) {
+      const game = nativeGame();
+      if (!game) {
+        report.skipped = "no native build to compare with (SEPTET_NATIVE)";
+        return;
+      }
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.openLevelOne();
+      await player.playWord(levelOne.word);
+      // The word's message and colours fade first.
+      await player.page.waitForTimeout(2500);
+      const web = await player.screenshot("board-parity");
+      const native = path.join(screens, "board-native.png");
+      const size = `${phone.viewport.width * phone.deviceScaleFactor}x${phone.viewport.height * phone.deviceScaleFactor}`;
+      nativeScreenshot(game, ["pref set IDIOMA string en", "open MainScene",
+                              "click DialogSignIn/ImageBackground/Buttons/ButtonNo", "click Canvas/ButtonPlay",
+                              "click Canvas/Levels/Content/Level0", `word ${levelOne.word}`, "wait 2.5", ""].join("\n"),
+                       size, native);
+      report.screens.push(native);
+      const share = await differingShare(player.page, web, native);
+      report.differingPercent = (100 * share).toFixed(2);
+      expect(`at most 2 % of the pixels differ by more than 32 (${(100 * share).toFixed(2)} %)`, share <= 0.02, true);
+    },
+  },
+  {
+    name: "the word is kept across a reload",
+    pending: "the preferences are kept in the browser's storage (until then they live in the page's memory)",
+    async run(player, url) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.openLevelOne();
+      await player.playWord(levelOne.word);
+      await player.page.waitForTimeout(500);
+      await player.page.reload();
+      await player.page.waitForFunction(() => window.septetFirstFrame !== undefined, null, { timeout: 20000 });
+      await player.declineFirstQuestions();
+      await player.openLevelOne();
+      expect("the word list after the reload",
+             (await player.text("Canvas/PanelWords/Content/TextWords")).includes(levelOne.word), true);
+    },
+  },
+];
+
+async function main() {
+  if (!fs.existsSync(path.join(site, "index.html"))) {
+    console.error(`page-test: no site at ${site}; build it with ./web.sh --build`);
+    process.exit(2);
+  }
+  const only = process.argv[2];
+  fs.mkdirSync(screens, { recursive: true });
+  const server = await serve(site);
+  const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox"] });
+  let failed = 0;
+  try {
+    for (const c of cases.filter((x) => !only || x.name.includes(only))) {
+      const context = await browser.newContext(phone);
+      const page = await context.newPage();
+      const errors = [];
+      page.on("pageerror", (e) => errors.push(e.message));
+      const report = { screens: [] };
+      let outcome;
+      try {
+        await c.run(new Player(page), server.url, report);
+        if (errors.length) throw new Error("the page failed: " + errors.join("; "));
+        outcome = c.pending ? `PASS (marked pending on ${c.pending}: remove the mark)` : "PASS";
+      } catch (error) {
+        const slug = c.name.replace(/[^a-z0-9]+/gi, "-").replace(/^-|-$/g, "");
+        await page.screenshot({ path: path.join(screens, `failed-${slug}.png`) }).catch(() => {});
+        if (c.pending) {
+          outcome = `PENDING (${error.message}; expected until ${c.pending})`;
+        } else {
+          outcome = `FAIL: ${error.message}`;
+          failed++;
+        }
+      }
+      console.log(`${outcome.startsWith("FAIL") ? "not ok" : "ok"} - ${c.name}: ${outcome}`);
+      for (const [key, value] of Object.entries(report)) {
+        if (key === "screens") value.forEach((s) => console.log(`  screenshot ${path.relative(root, s)}`));
+        else console.log(`  ${key} ${typeof value === "number" ? Math.round(value) : value}`);
+      }
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.error("page-test: " + (error && error.stack ? error.stack : error));
+  process.exit(2);
+});

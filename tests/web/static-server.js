@@ -1,0 +1,41 @@
+// Serves a folder over HTTP on a free loopback port, with the types the
+// page needs (application/wasm for the module).
+"use strict";
+const http = require("http");
+const fs = require("fs");
+const path = require("path");
+
+const types = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
+  ".data": "application/octet-stream", ".zip": "application/zip", ".ttf": "font/ttf", ".png": "image/png",
+  ".webmanifest": "application/manifest+json", ".json": "application/json",
+};
+
+// Resolves to {url, close}.
+function serve(folder) {
+  const root = path.resolve(folder);
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    let file = path.join(root, name.endsWith("/") ? name + "index.html" : name);
+    if (!file.startsWith(root)) {
+      response.writeHead(403).end();
+      return;
+    }
+    fs.readFile(file, (error, body) => {
+      if (error) {
+        response.writeHead(404, { "Content-Type": "text/plain" }).end("not found");
+        return;
+      }
+      response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
+                                "Cache-Control": "no-cache" });
+      response.end(request.method === "HEAD" ? undefined : body);
+    });
+  });
+  return new Promise((resolve) => {
+    server.listen(0, "127.0.0.1", () => {
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) });
+    });
+  });
+}
+
+module.exports = { serve };
