@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct LaunchOptions {
     bool ads = true;
     // --platform: the kind of device the run takes the paths of.
     engine::PlatformKind platform = engine::PlatformKind::Desktop;
+    // Makes the run's preference store (the browser's, a test's); made once
+    // the context is installed, so that its messages reach the engine log.
+    std::function<std::unique_ptr<engine::PreferenceStore>()> preferenceStore;  // empty: the data folder's SQLite store
 };
 
 class Launcher {
