@@ -5,7 +5,9 @@
 #include <system_error>
 #include <unistd.h>
 
+#ifndef __EMSCRIPTEN__
 #include "engine/net/CurlWebRequests.h"
+#endif
 #include "engine/services/FileLock.h"
 #include "engine/services/FileLogSink.h"
 #include "engine/services/MemoryPreferenceStore.h"
@@ -134,7 +136,9 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
     if (!options.ads) AdPlatforms::turnOffForRun();
     GameScreens::registerAll(context->world());
     if (game) {
+#ifndef __EMSCRIPTEN__
         context->setWebRequests(std::make_unique<engine::CurlWebRequests>(context->dispatcherHandle()));
+#endif
         DataBaseAccess::removeLeftovers();
         SaveNotice::install(context->world());
         // The desktop and scripted runs have no ad network: the simulated

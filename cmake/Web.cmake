@@ -14,6 +14,12 @@ endif()
 list(APPEND CMAKE_FIND_ROOT_PATH ${SEPTET_WEB_DEPS})
 list(APPEND CMAKE_PREFIX_PATH ${SEPTET_WEB_DEPS})
 
+# Header-only libraries of the machine (nlohmann-json), through a folder
+# that holds only them: the rest of /usr/include is not for the browser.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include/system)
+file(CREATE_LINK /usr/include/nlohmann ${PROJECT_BINARY_DIR}/include/system/nlohmann SYMBOLIC)
+include_directories(SYSTEM ${PROJECT_BINARY_DIR}/include/system)
+
 # Emscripten's libc++ has only <experimental/coroutine>; engine/core/
 # CoroutineShim.h brings it into std.
 add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)

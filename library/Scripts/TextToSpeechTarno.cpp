@@ -5,7 +5,11 @@
 
 #include "engine/core/Context.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#ifdef __EMSCRIPTEN__
+#include "library/Scripts/Plugins/SilentSpeech.h"
+#else
 #include "library/Scripts/Plugins/EspeakSpeech.h"
+#endif
 #include "library/Scripts/Plugins/SpeechPlatform.h"
 
 namespace {
@@ -32,9 +36,13 @@ std::string TextToSpeechTarno::speechLocale(const std::string& idioma) {
 SpeechPlatform& TextToSpeechTarno::platform() {
     engine::Context& c = engine::ctx();
     if (auto* installed = c.service<SpeechPlatform>()) return *installed;
-    auto espeak = std::make_shared<EspeakSpeech>();
-    c.provide<SpeechPlatform>(espeak);
-    return *espeak;
+#ifdef __EMSCRIPTEN__
+    auto speech = std::make_shared<SilentSpeech>();
+#else
+    auto speech = std::make_shared<EspeakSpeech>();
+#endif
+    c.provide<SpeechPlatform>(speech);
+    return *speech;
 }
 
 bool TextToSpeechTarno::isSound() { return engine::prefs().getInt(SO, kOff) == kOn; }
