@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/services/PreferenceStore.h"
+
+namespace engine {
+
+// The page's preference store: localStorage, written through.
+std::unique_ptr<PreferenceStore> browserPreferenceStore();
+
+// Puts the browser's services in the current context: the clipboard, the
+// sound device and the browser that the platform bridge's web kind opens
+// links and shares through.
+void installBrowserServices();
+
+}  // namespace engine
