@@ -11,7 +11,9 @@ std::unique_ptr<PreferenceStore> browserPreferenceStore();
 
 // Puts the browser's services in the current context: the clipboard, the
 // sound device and the browser that the platform bridge's web kind opens
-// links and shares through.
+// links and shares through. Called once the launcher has made the
+// context, before the game first reaches the platform bridge (which picks
+// its kind then).
 void installBrowserServices();
 
 }  // namespace engine

@@ -21,12 +21,15 @@ EM_JS(int, septet_can_share, (), {
     return typeof navigator !== "undefined" && typeof navigator.share === "function" ? 1 : 0;
 });
 
-// The share sheet answers later; its refusals reach the log through the
-// page's console, as there is no game state waiting on them.
+// The share sheet answers later, with no game state waiting on it. A
+// sheet the browser refuses to open (no recent tap, say) leaves the text
+// on the clipboard instead; the page's console says which.
 EM_JS(void, septet_share, (const char* text), {
-    navigator.share({text: UTF8ToString(text)}).catch(function(e) {
+    var value = UTF8ToString(text);
+    navigator.share({text: value}).catch(function(e) {
         if (e && e.name === "AbortError") return;
-        console.warn("Share refused: " + (e && e.name ? e.name + ": " + e.message : e));
+        console.warn("Share refused, copying the text instead: " + (e && e.name ? e.name + ": " + e.message : e));
+        if (navigator.clipboard) navigator.clipboard.writeText(value).catch(function() {});
     });
 });
 

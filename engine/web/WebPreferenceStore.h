@@ -15,9 +15,11 @@ namespace engine {
 // storage whole or not at all, and there is nothing to repair at open: no
 // journal to replay, no item of one change without its partner. The cost
 // is the whole text on every write; the game's store is a few kilobytes,
-// and writes come with the player's moves, not with frames. The browser
-// keeps a set item when the tab closes right after, and the page holds a
-// lock so that a second tab never writes beside it (tab-guard.js).
+// and writes come with the player's moves, not with frames. setItem hands
+// the item to the browser before it returns, so a tab closed right after
+// a change keeps it (the browser writes it to disk moments later, which
+// only a crash of the whole browser can cut short). The page holds a lock
+// so that a second tab never writes beside it (tab-guard.js).
 //
 // A write the browser refuses (a full quota, storage turned off) keeps
 // the change in memory, is reported to the engine log and tried again with
