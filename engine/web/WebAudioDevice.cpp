@@ -65,6 +65,8 @@ EM_JS(void, septet_audio_play, (int voice, int id), {
         if (!clip.buffer) {
             clip.buffer = context.createBuffer(clip.planes.length, clip.planes[0].length, clip.rate);
             clip.planes.forEach(function(plane, c) { clip.buffer.copyToChannel(plane, c); });
+            // The page has one context: the buffer serves every later play.
+            clip.planes = null;
         }
         var source = context.createBufferSource();
         source.buffer = clip.buffer;
