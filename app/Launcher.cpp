@@ -10,6 +10,7 @@
 #endif
 #include "engine/services/FileLock.h"
 #include "engine/services/FileLogSink.h"
+#include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "game/BDD/DataBaseAccess.h"
 #include "game/Languages/Languages.h"
@@ -120,9 +121,15 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
 
     // Opened once the context is installed, so that a store that cannot
     // be opened is reported in the engine log.
-    if (options.preferenceStore)
-        context->setPrefs(options.preferenceStore());
-    else
+    if (options.preferenceStore) {
+        auto store = options.preferenceStore();
+        if (!store) {
+            context->log().write(engine::LogLevel::Error,
+                                 "No preference store was made; keeping preferences in memory this session");
+            store = std::make_unique<engine::MemoryPreferenceStore>();
+        }
+        context->setPrefs(std::move(store));
+    } else
         context->setPrefs(std::make_unique<engine::SqlitePreferenceStore>(
             data / "prefs.sqlite", game ? engine::SqlitePreferenceStore::Access::ReadWrite
                                         : engine::SqlitePreferenceStore::Access::ReadOnly));

@@ -27,7 +27,8 @@ struct LaunchOptions {
     bool ads = true;
     // --platform: the kind of device the run takes the paths of.
     engine::PlatformKind platform = engine::PlatformKind::Desktop;
-    // Where the preferences are kept (the browser's storage in a page).
+    // Makes the run's preference store (the browser's, a test's); made once
+    // the context is installed, so that its messages reach the engine log.
     std::function<std::unique_ptr<engine::PreferenceStore>()> preferenceStore;  // empty: the data folder's SQLite store
 };
 

@@ -42,9 +42,11 @@ bool readFormat(ByteFile& in, std::uint64_t body, std::uint64_t size, WavHeader&
     if (!in.readAt(body, fmt.data(), readSize)) return false;
     std::uint16_t format = le16(fmt.data());
     const std::uint16_t channels = le16(fmt.data() + 2);
+    header.channels = channels;
     header.sampleRate = le32(fmt.data() + 4);
     header.blockAlign = le16(fmt.data() + 12);
     const std::uint16_t bitsPerSample = le16(fmt.data() + 14);
+    header.bitsPerSample = bitsPerSample;
     if (format == kFormatExtensible) {
         // The real format is the first two bytes of the sub-format.
         if (size < 40) return false;
@@ -83,6 +85,7 @@ std::optional<WavHeader> WavHeader::read(const std::filesystem::path& file) {
             haveFormat = true;
         } else if (std::memcmp(chunk.data(), "data", 4) == 0 && !dataSize) {
             dataSize = size < available ? size : available;
+            header.dataOffset = body;
         }
         // Chunks are padded to an even size.
         pos = body + size + (size & 1);

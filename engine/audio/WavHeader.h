@@ -16,6 +16,10 @@ struct WavHeader {
     std::uint32_t sampleRate = 0;
     std::uint16_t blockAlign = 0;
     std::uint64_t dataBytes = 0;
+    std::uint16_t channels = 0;
+    std::uint16_t bitsPerSample = 0;
+    // Where the sample data starts in the file.
+    std::uint64_t dataOffset = 0;
 
     // The header of a PCM WAV file (plain or extensible), or nothing for
     // any other file. Sizes in the file are never trusted past its real

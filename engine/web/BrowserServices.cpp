@@ -1,14 +1,20 @@
 #include "engine/web/BrowserServices.h"
 
-#include "engine/services/MemoryPreferenceStore.h"
+#include "engine/core/Context.h"
+#include "engine/web/WebAudioDevice.h"
+#include "engine/web/WebBrowser.h"
+#include "engine/web/WebClipboard.h"
+#include "engine/web/WebPreferenceStore.h"
 
 namespace engine {
 
-// For now the page keeps its preferences in memory only: a reload starts
-// afresh. The durable store on the browser's storage comes in its place.
-std::unique_ptr<PreferenceStore> browserPreferenceStore() { return std::make_unique<MemoryPreferenceStore>(); }
+std::unique_ptr<PreferenceStore> browserPreferenceStore() { return std::make_unique<WebPreferenceStore>(); }
 
-// Nothing yet: the page plays with the engine's defaults.
-void installBrowserServices() {}
+void installBrowserServices() {
+    Context& context = ctx();
+    context.setClipboard(std::make_unique<WebClipboard>());
+    context.setAudioDevice(std::make_unique<WebAudioDevice>());
+    context.provide<Browser>(std::make_shared<WebBrowser>());
+}
 
 }  // namespace engine

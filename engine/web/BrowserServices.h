@@ -6,12 +6,14 @@
 
 namespace engine {
 
-// The browser's own services for the game in a page.
-//
-// The preference store the page keeps the player's progress in.
+// The page's preference store: localStorage, written through.
 std::unique_ptr<PreferenceStore> browserPreferenceStore();
-// Installs the page's services into the current context (after the
-// launcher has set it up).
+
+// Puts the browser's services in the current context: the clipboard, the
+// sound device and the browser that the platform bridge's web kind opens
+// links and shares through. Called once the launcher has made the
+// context, before the game first reaches the platform bridge (which picks
+// its kind then).
 void installBrowserServices();
 
 }  // namespace engine

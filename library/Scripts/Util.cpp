@@ -98,6 +98,7 @@ void Util::shareOnAndroid(const std::string& text) {
 }
 
 void Util::shareOnDesktop(const std::string& text) {
+    if (PlatformBridge::current().shareText(text)) return;
     PlatformBridge::current().copyToClipboard(text);
     showToast(toastTimer(), Idioma::getText(copiedTag), toastSeconds);
 }

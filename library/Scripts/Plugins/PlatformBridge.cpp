@@ -6,12 +6,15 @@
 #include "library/Scripts/Platform.h"
 #include "library/Scripts/Plugins/DesktopBridge.h"
 #include "library/Scripts/Plugins/PlatformBridgeStandIn.h"
+#include "library/Scripts/Plugins/WebBridge.h"
 
 PlatformBridge& PlatformBridge::current() {
     engine::Context& c = engine::ctx();
     if (auto* installed = c.service<PlatformBridge>()) return *installed;
     std::shared_ptr<PlatformBridge> bridge;
-    if (Platform::isDesktop())
+    if (auto* browser = c.service<engine::Browser>())
+        bridge = std::make_shared<WebBridge>(*browser);
+    else if (Platform::isDesktop())
         bridge = std::make_shared<DesktopBridge>();
     else
         bridge = std::make_shared<PlatformBridgeStandIn>();

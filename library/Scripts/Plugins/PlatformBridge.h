@@ -34,9 +34,14 @@ public:
     virtual void iosShareSimpleText(const std::string& message) = 0;
     virtual void iosShareTextWithImage(const std::string& imagePath, const std::string& message) = 0;
     virtual void copyToClipboard(const std::string& text) = 0;
+    // The host's own share sheet where it has one outside the Android and
+    // iOS calls (a browser's): true when the text went there. False, the
+    // default, leaves the caller to copy it.
+    virtual bool shareText(const std::string& text) { return false; }
 
     // The bridge installed in the engine context; when none is, installs
-    // the one for the device kind: the desktop's, or a stand-in that only
-    // logs on Android and iOS (this build has no native side).
+    // the one for the host: the web kind in a page (an engine::Browser is
+    // installed), else by the device kind the desktop's, or a stand-in that
+    // only logs on Android and iOS (this build has no native side).
     static PlatformBridge& current();
 };

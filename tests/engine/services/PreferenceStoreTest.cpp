@@ -8,6 +8,10 @@
 #include "TempFolder.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/SqlitePreferenceStore.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/PageStandIns.h"
+#include "engine/web/WebPreferenceStore.h"
+#endif
 
 namespace engine {
 namespace {
@@ -32,7 +36,17 @@ protected:
     std::unique_ptr<PreferenceStore> subject = maker.make();
 };
 
+#ifdef __EMSCRIPTEN__
+// The browser's store, on the page that page-stand-ins.js puts around the
+// web build's tests.
+struct WebStoreMaker {
+    WebStoreMaker() { septet_test::page::reset(); }
+    std::unique_ptr<PreferenceStore> make() { return std::make_unique<WebPreferenceStore>(); }
+};
+using Stores = testing::Types<MemoryStoreMaker, SqliteStoreMaker, WebStoreMaker>;
+#else
 using Stores = testing::Types<MemoryStoreMaker, SqliteStoreMaker>;
+#endif
 TYPED_TEST_SUITE(PreferenceStoreTest, Stores);
 
 TYPED_TEST(PreferenceStoreTest, MissingKeyGivesTheCallersDefault) {

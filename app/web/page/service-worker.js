@@ -1,0 +1,134 @@
+// Keeps the game playable offline after the first visit.
+//
+// The game's files are cached at install and served network-first: a new
+// build reaches players as soon as they are online, and the copy of the
+// last good answer serves them offline (or when the network does not
+// answer within a few seconds). Dictionaries (dictionaries/XX.zip) are
+// large and never change under one name, so they are served cache-first,
+// each cached the first time the game fetches it. A request that neither
+// the network nor the cache can answer gets a clear error response.
+"use strict";
+
+const gameCache = "septet-game";
+const dictionaryCache = "septet-dictionaries";
+const gameFiles = [
+  "index.html",
+  "page.js",
+  "tab-guard.js",
+  "septet.js",
+  "septet.wasm",
+  "septet.data",
+  "manifest.webmanifest",
+  "icon.png",
+  "fonts/DejaVuSans.ttf",
+  "fonts/DejaVuSans-Bold.ttf",
+];
+// How long a cached file waits for the network before the copy answers.
+const networkWaitMs = 4000;
+
+function inScope(path) {
+  return new URL(path, self.registration.scope).href;
+}
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(
+    (async () => {
+      const cache = await caches.open(gameCache);
+      // Past any HTTP cache: the copy is of what the site serves now.
+      await cache.addAll(gameFiles.map((file) => new Request(inScope(file), { cache: "reload" })));
+      await self.skipWaiting();
+    })(),
+  );
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(
+    (async () => {
+      for (const name of await caches.keys())
+        if (name !== gameCache && name !== dictionaryCache) await caches.delete(name);
+      await self.clients.claim();
+    })(),
+  );
+});
+
+function failure(request, why) {
+  const text = `Septet could not load ${new URL(request.url).pathname}: ${why}`;
+  if (request.mode === "navigate") {
+    return new Response(
+      `<!doctype html><meta charset="utf-8"><meta name="viewport" content="width=device-width">` +
+        `<title>Septet</title><p style="font:18px sans-serif;padding:1em">${text}. Connect to the internet once ` +
+        `to play offline afterwards.</p>`,
+      { status: 503, statusText: "Offline", headers: { "content-type": "text/html; charset=utf-8" } },
+    );
+  }
+  return new Response(text, { status: 503, statusText: "Offline", headers: { "content-type": "text/plain; charset=utf-8" } });
+}
+
+// Stores a copy of the answer; a full storage leaves the answer served
+// but not kept.
+async function keep(cacheName, request, answer) {
+  try {
+    const cache = await caches.open(cacheName);
+    await cache.put(request, answer.clone());
+  } catch (error) {
+    console.warn(`septet: cannot keep a copy of ${request.url}: ${error}`);
+  }
+}
+
+// The cached copy of a game file; a visit to the folder is one of index.html.
+async function cachedGameFile(request) {
+  const cache = await caches.open(gameCache);
+  const copy = await cache.match(request, { ignoreSearch: true });
+  if (copy || request.mode !== "navigate") return copy;
+  return cache.match(inScope("index.html"));
+}
+
+async function networkFirst(event) {
+  const request = event.request;
+  const network = fetch(request).then(async (answer) => {
+    if (answer.status === 200 && answer.type === "basic") await keep(gameCache, request, answer);
+    return answer;
+  });
+  // The cache is written even when the copy answered first.
+  event.waitUntil(network.catch(() => {}));
+  let timer;
+  const slow = new Promise((resolve) => {
+    timer = setTimeout(resolve, networkWaitMs, "slow");
+  });
+  try {
+    const first = await Promise.race([network, slow]);
+    if (first !== "slow") {
+      if (first.status < 500) return first;
+      return (await cachedGameFile(request)) || first;
+    }
+    const copy = await cachedGameFile(request);
+    return copy || (await network);
+  } catch (error) {
+    return (await cachedGameFile(request)) || failure(request, "the network is not reachable and there is no copy");
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+async function cacheFirst(request) {
+  const cache = await caches.open(dictionaryCache);
+  const copy = await cache.match(request, { ignoreSearch: true });
+  if (copy) return copy;
+  try {
+    const answer = await fetch(request);
+    if (answer.status === 200) await keep(dictionaryCache, request, answer);
+    return answer;
+  } catch (error) {
+    return failure(request, "the dictionary was never downloaded and the network is not reachable");
+  }
+}
+
+self.addEventListener("fetch", (event) => {
+  const request = event.request;
+  if (request.method !== "GET") return;
+  const url = new URL(request.url);
+  if (!url.href.startsWith(self.registration.scope)) return;
+  const path = url.href.slice(self.registration.scope.length).split(/[?#]/)[0];
+  if (/^dictionaries\/[^/]+\.zip$/.test(path)) event.respondWith(cacheFirst(request));
+  else event.respondWith(networkFirst(event));
+});

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The browser that hosts the web build, for the calls that leave the game:
+// installed in the context (ctx().provide<Browser>) only there, which is
+// how the layers above know that they run in a page.
+class Browser {
+public:
+    virtual ~Browser() = default;
+    // Opens the address in a new tab that cannot reach back to the game's.
+    virtual void openTab(const std::string& url) = 0;
+    // Hands the text to the system's share sheet; false when the browser
+    // has none (the caller then copies it).
+    virtual bool share(const std::string& text) = 0;
+};
+
+}  // namespace engine

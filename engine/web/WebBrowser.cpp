@@ -1,0 +1,49 @@
+#include "engine/web/WebBrowser.h"
+
+#include <emscripten.h>
+
+#include "engine/core/Context.h"
+
+namespace engine {
+
+namespace {
+
+// 0 once asked; 1 when the page has no window to open from. With noopener
+// window.open answers null whether or not the tab opened, so a pop-up
+// blocker goes unseen here.
+EM_JS(int, septet_open_tab, (const char* url), {
+    if (typeof globalThis.open !== "function") return 1;
+    globalThis.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+    return 0;
+});
+
+EM_JS(int, septet_can_share, (), {
+    return typeof navigator !== "undefined" && typeof navigator.share === "function" ? 1 : 0;
+});
+
+// The share sheet answers later, with no game state waiting on it. A
+// sheet the browser refuses to open (no recent tap, say) leaves the text
+// on the clipboard instead; the page's console says which.
+EM_JS(void, septet_share, (const char* text), {
+    var value = UTF8ToString(text);
+    navigator.share({text: value}).catch(function(e) {
+        if (e && e.name === "AbortError") return;
+        console.warn("Share refused, copying the text instead: " + (e && e.name ? e.name + ": " + e.message : e));
+        if (navigator.clipboard) navigator.clipboard.writeText(value).catch(function() {});
+    });
+});
+
+}  // namespace
+
+void WebBrowser::openTab(const std::string& url) {
+    if (septet_open_tab(url.c_str()) != 0)
+        log().write(LogLevel::Warning, "No window to open \"" + url + "\" from");
+}
+
+bool WebBrowser::share(const std::string& text) {
+    if (!septet_can_share()) return false;
+    septet_share(text.c_str());
+    return true;
+}
+
+}  // namespace engine

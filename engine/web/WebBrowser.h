@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/services/Browser.h"
+
+namespace engine {
+
+// The page's window: window.open with noopener, and the Web Share API.
+// A share the player cancels or the browser refuses is written to the
+// engine log.
+class WebBrowser : public Browser {
+public:
+    void openTab(const std::string& url) override;
+    bool share(const std::string& text) override;
+};
+
+}  // namespace engine

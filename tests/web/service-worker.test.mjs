@@ -1,0 +1,114 @@
+// The service worker in headless Chromium over a small site of stand-in
+// game files: the first visit caches the game, the network answers first
+// while it is there, dictionaries are cached as fetched, and with the
+// server gone the page still opens from the cache. Run:
+//   node tests/web/service-worker.test.mjs
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import { fileURLToPath } from "node:url";
+import { makeSite, writeFile, serve, launchBrowser, runChecks } from "./static-site.mjs";
+
+const worker = fs.readFileSync(fileURLToPath(new URL("../../app/web/page/service-worker.js", import.meta.url)));
+const gameFiles = [
+  "page.js", "tab-guard.js", "septet.js", "septet.wasm", "septet.data", "manifest.webmanifest", "icon.png",
+  "fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf",
+];
+const index = `<!doctype html><html><body><p id="page">the game's page</p><script>
+window.workerReady = (async () => {
+  await navigator.serviceWorker.register("service-worker.js");
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller)
+    await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+  return true;
+})();
+window.get = async (path) => {
+  const answer = await fetch(path);
+  return { status: answer.status, text: await answer.text() };
+};
+</script></body></html>`;
+
+const files = { "index.html": index, "service-worker.js": worker, "dictionaries/EN.zip": "EN words v1" };
+for (const file of gameFiles) files[file] = `${file} v1`;
+const site = makeSite(files);
+let server = await serve(site);
+const browser = await launchBrowser();
+const context = await browser.newContext();
+const page = await context.newPage();
+const served = (name) => server.requests.filter((r) => r === name).length;
+
+try {
+  await runChecks("service worker", [
+    [
+      "the first visit caches every game file",
+      async () => {
+        await page.goto(server.url);
+        assert.equal(await page.evaluate(() => window.workerReady), true);
+        const cached = await page.evaluate(async () => {
+          const cache = await caches.open("septet-game");
+          return (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1)).sort();
+        });
+        assert.deepEqual(cached, ["index.html", ...gameFiles].sort());
+      },
+    ],
+    [
+      "a new build reaches the page while the network is there",
+      async () => {
+        writeFile(site, "septet.js", "septet.js v2");
+        assert.deepEqual(await page.evaluate(() => window.get("septet.js")), { status: 200, text: "septet.js v2" });
+      },
+    ],
+    [
+      "a dictionary is fetched once, then served from the cache",
+      async () => {
+        assert.equal(served("dictionaries/EN.zip"), 0);
+        assert.deepEqual(await page.evaluate(() => window.get("dictionaries/EN.zip")), { status: 200, text: "EN words v1" });
+        assert.deepEqual(await page.evaluate(() => window.get("dictionaries/EN.zip")), { status: 200, text: "EN words v1" });
+        assert.equal(served("dictionaries/EN.zip"), 1);
+      },
+    ],
+    [
+      "a network that does not answer gives way to the cached copy",
+      async () => {
+        server.hang.add("page.js");
+        const started = Date.now();
+        assert.deepEqual(await page.evaluate(() => window.get("page.js")), { status: 200, text: "page.js v1" });
+        assert.ok(Date.now() - started < 8000, `took ${Date.now() - started} ms`);
+        server.hang.delete("page.js");
+      },
+    ],
+    [
+      "with the server gone the page opens and plays from the cache",
+      async () => {
+        const port = server.port;
+        await server.stop();
+        await page.reload();
+        assert.equal(await page.locator("#page").innerText(), "the game's page");
+        assert.deepEqual(await page.evaluate(() => window.get("septet.wasm")), { status: 200, text: "septet.wasm v1" });
+        assert.deepEqual(await page.evaluate(() => window.get("septet.js")), { status: 200, text: "septet.js v2" });
+        assert.deepEqual(await page.evaluate(() => window.get("dictionaries/EN.zip")), { status: 200, text: "EN words v1" });
+        // Revisiting the folder itself finds the cached index.html.
+        await page.goto(server.url + "?from=home-screen");
+        assert.equal(await page.locator("#page").innerText(), "the game's page");
+        server = await serve(site, { port });
+      },
+    ],
+    [
+      "what is neither reachable nor cached answers a clear error",
+      async () => {
+        const port = server.port;
+        await server.stop();
+        const dictionary = await page.evaluate(() => window.get("dictionaries/DE.zip"));
+        assert.equal(dictionary.status, 503);
+        assert.match(dictionary.text, /could not load \/dictionaries\/DE\.zip: the dictionary was never downloaded/);
+        const other = await page.evaluate(() => window.get("levels/unknown.txt"));
+        assert.equal(other.status, 503);
+        assert.match(other.text, /could not load \/levels\/unknown\.txt: the network is not reachable/);
+        server = await serve(site, { port });
+      },
+    ],
+  ]);
+} finally {
+  await browser.close();
+  await server.stop();
+  fs.rmSync(site, { recursive: true, force: true });
+}
