@@ -7,12 +7,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/services/ProcessTag.h"
 #include "engine/services/Resources.h"
+#include "engine/services/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -152,11 +151,7 @@ std::optional<std::string> DataFolder::read(std::string_view name) const {
     auto file = pathOf(name);
     std::error_code ec;
     if (!file || !fs::is_regular_file(*file, ec)) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    return WholeFile::read(*file);
 }
 
 // True when a file was there and is now gone.

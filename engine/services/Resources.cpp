@@ -1,8 +1,8 @@
 #include "engine/services/Resources.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "engine/services/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -23,18 +23,6 @@ bool isSafeRelativeName(std::string_view name) {
     }
 }
 
-namespace {
-
-std::optional<std::string> readWholeFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
-}  // namespace
-
 FolderResources::FolderResources(fs::path root) : root_(std::move(root)) {}
 
 std::optional<fs::path> FolderResources::locate(std::string_view fileName) const {
@@ -51,12 +39,12 @@ std::optional<fs::path> FolderResources::locate(std::string_view fileName) const
 std::optional<std::string> FolderResources::loadText(std::string_view name) const {
     if (!isSafeRelativeName(name)) return std::nullopt;
     auto file = locate(std::string(name) + ".txt");
-    return file ? readWholeFile(*file) : std::nullopt;
+    return file ? WholeFile::read(*file) : std::nullopt;
 }
 
 std::optional<std::string> FolderResources::loadBytes(std::string_view fileName) const {
     auto file = locate(fileName);
-    return file ? readWholeFile(*file) : std::nullopt;
+    return file ? WholeFile::read(*file) : std::nullopt;
 }
 
 std::optional<fs::path> FolderResources::picturePath(std::string_view name) const {
