@@ -50,6 +50,9 @@ root="$(cd "$here/.." && pwd)"
 for tool in "$root"/tools/*/package-lock.json; do
   [ -e "$tool" ] || continue
   dir="$(dirname "$tool")"
+  # A linked module folder (a second checkout sharing the first one's) is
+  # left alone: npm would empty the folder it points to.
+  [ -L "$dir/node_modules" ] && continue
   if [ ! -d "$dir/node_modules" ] || [ "$tool" -nt "$dir/node_modules" ]; then
     echo "setup: npm ci in ${dir#$root/}"
     npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
