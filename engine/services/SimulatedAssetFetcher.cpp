@@ -15,7 +15,7 @@ struct SimulatedAssetFetcher::State {
 
 namespace {
 
-struct Transfer {
+struct SimulatedTransfer {
     std::string name;
     AssetFetcher::Handlers handlers;
     std::uint64_t total = 0;
@@ -25,13 +25,13 @@ struct Transfer {
     int frames = 0;
 };
 
-std::string_view trimmed(std::string_view text) {
+std::string_view trimmedSetting(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
 
-std::optional<int> intIn(std::string_view text, int low, int high) {
+std::optional<int> settingIn(std::string_view text, int low, int high) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
@@ -40,7 +40,7 @@ std::optional<int> intIn(std::string_view text, int low, int high) {
 
 // One step a frame: called at the start of each frame (and by settling
 // runs in between, which take no step) until the transfer ends.
-void step(const std::weak_ptr<SimulatedAssetFetcher::State>& weak, const std::shared_ptr<Transfer>& transfer) {
+void stepTransfer(const std::weak_ptr<SimulatedAssetFetcher::State>& weak, const std::shared_ptr<SimulatedTransfer>& transfer) {
     const std::shared_ptr<SimulatedAssetFetcher::State> state = weak.lock();
     if (!state) return;
     const long long frame = ctx().time().frameCount();
@@ -66,7 +66,7 @@ void step(const std::weak_ptr<SimulatedAssetFetcher::State>& weak, const std::sh
             return;
         }
     }
-    ctx().dispatcher().post([weak, transfer] { step(weak, transfer); });
+    ctx().dispatcher().post([weak, transfer] { stepTransfer(weak, transfer); });
 }
 
 }  // namespace
@@ -76,16 +76,16 @@ SimulatedAssetFetcher::Settings SimulatedAssetFetcher::Settings::parse(std::stri
     Settings settings;
     while (!text.empty()) {
         const std::size_t comma = text.find(',');
-        const std::string_view item = trimmed(text.substr(0, comma));
+        const std::string_view item = trimmedSetting(text.substr(0, comma));
         text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
         if (item.empty()) continue;
         const std::size_t equals = item.find('=');
-        const std::string_view key = trimmed(item.substr(0, equals));
-        const std::string_view value = equals == std::string_view::npos ? std::string_view() : trimmed(item.substr(equals + 1));
+        const std::string_view key = trimmedSetting(item.substr(0, equals));
+        const std::string_view value = equals == std::string_view::npos ? std::string_view() : trimmedSetting(item.substr(equals + 1));
         std::optional<int> number;
-        if (key == "frames" && (number = intIn(value, 1, 600))) {
+        if (key == "frames" && (number = settingIn(value, 1, 600))) {
             settings.frames = *number;
-        } else if (key == "fail" && (number = intIn(value, 0, 1000))) {
+        } else if (key == "fail" && (number = settingIn(value, 0, 1000))) {
             settings.failures = *number;
         } else {
             warnings.push_back("bad fetch setting \"" + std::string(item) +
@@ -107,7 +107,7 @@ SimulatedAssetFetcher::~SimulatedAssetFetcher() = default;
 bool SimulatedAssetFetcher::isHere(std::string_view fileName) const { return state_->here.contains(fileName); }
 
 void SimulatedAssetFetcher::fetch(std::string_view fileName, Handlers handlers) {
-    auto transfer = std::make_shared<Transfer>();
+    auto transfer = std::make_shared<SimulatedTransfer>();
     transfer->name = std::string(fileName);
     transfer->handlers = std::move(handlers);
     const std::optional<std::string> bytes = ctx().resources().loadBytes(fileName);
@@ -118,7 +118,7 @@ void SimulatedAssetFetcher::fetch(std::string_view fileName, Handlers handlers) 
     transfer->lastFrame = ctx().time().frameCount();
     state_->started.push_back(transfer->name);
     std::weak_ptr<State> weak = state_;
-    ctx().dispatcher().post([weak, transfer] { step(weak, transfer); });
+    ctx().dispatcher().post([weak, transfer] { stepTransfer(weak, transfer); });
 }
 
 const std::vector<std::string>& SimulatedAssetFetcher::started() const { return state_->started; }

@@ -16,7 +16,7 @@ namespace {
 
 using engine::AssetFetcher;
 
-struct Transfer {
+struct WebTransfer {
     const engine::WebAssetFetcher* owner = nullptr;
     std::string name;
     std::filesystem::path path;
@@ -25,19 +25,19 @@ struct Transfer {
 
 // The transfers in flight by id. The wasm page has one thread: the main
 // thread both starts transfers and receives the script's answers.
-std::map<int, Transfer>& transfers() {
-    static std::map<int, Transfer> all;
+std::map<int, WebTransfer>& transfers() {
+    static std::map<int, WebTransfer> all;
     return all;
 }
-int nextId = 1;
+int nextTransferId = 1;
 
-void post(std::function<void()> work) {
+void postToMainThread(std::function<void()> work) {
     if (engine::hasContext()) engine::ctx().dispatcher().post(std::move(work));
 }
 
 // Writes the file beside its place and renames it there, so that a
 // Resources lookup never reads half of it.
-std::optional<std::string> writeAsset(const std::filesystem::path& path, const char* bytes, std::size_t size) {
+std::optional<std::string> writeFetchedAsset(const std::filesystem::path& path, const char* bytes, std::size_t size) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) return "cannot make the folder " + path.parent_path().string() + ": " + error.message();
@@ -52,12 +52,12 @@ std::optional<std::string> writeAsset(const std::filesystem::path& path, const c
     return std::nullopt;
 }
 
-void finish(int id, const std::optional<std::string>& error) {
+void finishTransfer(int id, const std::optional<std::string>& error) {
     auto found = transfers().find(id);
     if (found == transfers().end()) return;
     std::vector<AssetFetcher::Handlers> handlers = std::move(found->second.handlers);
     transfers().erase(found);
-    post([handlers = std::move(handlers), error] {
+    postToMainThread([handlers = std::move(handlers), error] {
         for (const AssetFetcher::Handlers& h : handlers)
             if (h.onDone) h.onDone(error);
     });
@@ -146,7 +146,7 @@ bool WebAssetFetcher::isHere(std::string_view fileName) const {
 
 void WebAssetFetcher::fetch(std::string_view fileName, Handlers handlers) {
     if (!isSafeRelativeName(fileName)) {
-        post([done = std::move(handlers.onDone), name = std::string(fileName)] {
+        postToMainThread([done = std::move(handlers.onDone), name = std::string(fileName)] {
             if (done) done("refused to fetch the asset name \"" + name + "\"");
         });
         return;
@@ -157,8 +157,8 @@ void WebAssetFetcher::fetch(std::string_view fileName, Handlers handlers) {
             return;
         }
     }
-    const int id = nextId++;
-    Transfer& transfer = transfers()[id];
+    const int id = nextTransferId++;
+    WebTransfer& transfer = transfers()[id];
     transfer.owner = this;
     transfer.name = std::string(fileName);
     transfer.path = assetFolder_ / fileName;
@@ -179,7 +179,7 @@ EMSCRIPTEN_KEEPALIVE void septetAssetProgress(int id, double received, double to
     if (found == transfers().end()) return;
     const AssetFetcher::Progress progress{static_cast<std::uint64_t>(received), static_cast<std::uint64_t>(total)};
     for (const AssetFetcher::Handlers& h : found->second.handlers) {
-        if (h.onProgress) post([report = h.onProgress, progress] { report(progress); });
+        if (h.onProgress) postToMainThread([report = h.onProgress, progress] { report(progress); });
     }
 }
 
@@ -187,12 +187,12 @@ EMSCRIPTEN_KEEPALIVE void septetAssetArrived(int id, void* bytes, double size) {
     std::unique_ptr<void, decltype(&std::free)> owned(bytes, &std::free);
     auto found = transfers().find(id);
     if (found == transfers().end()) return;
-    finish(id, writeAsset(found->second.path, static_cast<const char*>(bytes), static_cast<std::size_t>(size)));
+    finishTransfer(id, writeFetchedAsset(found->second.path, static_cast<const char*>(bytes), static_cast<std::size_t>(size)));
 }
 
 EMSCRIPTEN_KEEPALIVE void septetAssetFailed(int id, void* message, double size) {
     std::unique_ptr<void, decltype(&std::free)> owned(message, &std::free);
     std::string text(static_cast<const char*>(message), static_cast<std::size_t>(size));
-    finish(id, text.empty() ? "the transfer failed" : text);
+    finishTransfer(id, text.empty() ? "the transfer failed" : text);
 }
 }

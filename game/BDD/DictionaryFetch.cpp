@@ -14,7 +14,7 @@ namespace {
 
 // Held by the context as a service, so that each context (each test)
 // starts with no fetch; the transfers' answers reach it weakly.
-std::shared_ptr<DictionaryFetch::Book> book() {
+std::shared_ptr<DictionaryFetch::Book> fetchBook() {
     using Holder = std::shared_ptr<DictionaryFetch::Book>;
     engine::Context& context = engine::ctx();
     if (Holder* held = context.service<Holder>()) return *held;
@@ -23,20 +23,18 @@ std::shared_ptr<DictionaryFetch::Book> book() {
     return *created;
 }
 
-void logLine(engine::LogLevel level, const std::string& text) { engine::log().write(level, text); }
-
-bool installed(std::string_view lang) {
+bool installedInDataFolder(std::string_view lang) {
     return !DataBaseAccess::isDeleteBDD() && engine::ctx().dataFolder().exists(DataBaseAccess::getDBName(lang));
 }
 
 }  // namespace
 
 bool DictionaryFetch::isReady(std::string_view lang) {
-    return engine::ctx().assetFetcher().isHere(DataBaseAccess::getDBNameZip(lang)) || installed(lang);
+    return engine::ctx().assetFetcher().isHere(DataBaseAccess::getDBNameZip(lang)) || installedInDataFolder(lang);
 }
 
 DictionaryFetch::Status DictionaryFetch::status(std::string_view lang) {
-    const std::shared_ptr<Book> all = book();
+    const std::shared_ptr<Book> all = fetchBook();
     const auto found = all->byArchive.find(DataBaseAccess::getDBNameZip(lang));
     if (found != all->byArchive.end() && found->second.phase != Phase::Ready) return found->second;
     if (isReady(lang)) return {};
@@ -46,11 +44,11 @@ DictionaryFetch::Status DictionaryFetch::status(std::string_view lang) {
 void DictionaryFetch::request(std::string_view lang) {
     if (isReady(lang)) return;
     const std::string archive = DataBaseAccess::getDBNameZip(lang);
-    const std::shared_ptr<Book> all = book();
+    const std::shared_ptr<Book> all = fetchBook();
     Status& entry = all->byArchive[archive];
     if (entry.phase == Phase::Loading) return;
     entry = Status{Phase::Loading, {}, ""};
-    logLine(engine::LogLevel::Info, "Fetching the dictionary " + archive);
+    engine::log().write(engine::LogLevel::Info, "Fetching the dictionary " + archive);
     std::weak_ptr<Book> weak = all;
     engine::AssetFetcher::Handlers handlers;
     handlers.onProgress = [weak, archive](engine::AssetFetcher::Progress progress) {
@@ -62,11 +60,11 @@ void DictionaryFetch::request(std::string_view lang) {
         if (!held) return;
         Status& done = held->byArchive[archive];
         if (error) {
-            logLine(engine::LogLevel::Error, "Could not fetch the dictionary " + archive + ": " + *error);
+            engine::log().write(engine::LogLevel::Error, "Could not fetch the dictionary " + archive + ": " + *error);
             done.phase = Phase::Failed;
             done.error = *error;
         } else {
-            logLine(engine::LogLevel::Info, "Fetched the dictionary " + archive);
+            engine::log().write(engine::LogLevel::Info, "Fetched the dictionary " + archive);
             done.phase = Phase::Ready;
         }
     };

@@ -11,13 +11,13 @@
 
 namespace {
 
-bool needsDictionary(std::string_view scene) {
+bool screenNeedsDictionary(std::string_view scene) {
     return std::find(DictionaryGate::screens.begin(), DictionaryGate::screens.end(), scene) !=
            DictionaryGate::screens.end();
 }
 
 // "42%", or the bytes so far when the whole size is unknown.
-std::string amountText(const engine::AssetFetcher::Progress& progress) {
+std::string receivedText(const engine::AssetFetcher::Progress& progress) {
     if (progress.received == 0) return "0%";
     if (progress.total > 0) {
         const std::uint64_t percent = std::min<std::uint64_t>(100, (progress.received * 100 + progress.total / 2) / progress.total);
@@ -28,11 +28,11 @@ std::string amountText(const engine::AssetFetcher::Progress& progress) {
     return text;
 }
 
-void setText(engine::Text* text, const std::string& value) {
+void showNoticeText(engine::Text* text, const std::string& value) {
     if (text && text->text() != value) text->setText(value);
 }
 
-void setActive(engine::Object* object, bool active) {
+void showNoticePart(engine::Object* object, bool active) {
     if (object && object->activeSelf() != active) object->setActive(active);
 }
 
@@ -50,7 +50,7 @@ DictionaryGate* DictionaryGate::notice(bool make) {
 
 bool DictionaryGate::allows(std::string_view scene) {
     const std::string lang = Idioma::getIdioma();
-    if (!needsDictionary(scene) || DictionaryFetch::isReady(lang)) {
+    if (!screenNeedsDictionary(scene) || DictionaryFetch::isReady(lang)) {
         if (DictionaryGate* gate = notice(false)) gate->close();
         return true;
     }
@@ -85,7 +85,7 @@ void DictionaryGate::close() {
 
 void DictionaryGate::refresh() {
     if (scene_.empty()) {
-        setActive(panel.get(), false);
+        showNoticePart(panel.get(), false);
         return;
     }
     const DictionaryFetch::Status status = DictionaryFetch::status(lang_);
@@ -96,13 +96,13 @@ void DictionaryGate::refresh() {
         return;
     }
     const bool failed = status.phase == DictionaryFetch::Phase::Failed;
-    setActive(panel.get(), true);
-    setText(label.get(), Idioma::getText(failed ? failedTag : loadingTag));
-    setActive(barRow.get(), !failed);
-    setText(amount.get(), failed ? "" : amountText(status.progress));
+    showNoticePart(panel.get(), true);
+    showNoticeText(label.get(), Idioma::getText(failed ? failedTag : loadingTag));
+    showNoticePart(barRow.get(), !failed);
+    showNoticeText(amount.get(), failed ? "" : receivedText(status.progress));
     if (engine::Image* fill = bar.get()) {
         const auto& p = status.progress;
         fill->setFillAmount(p.total > 0 ? static_cast<float>(p.received) / static_cast<float>(p.total) : 0.0f);
     }
-    setActive(buttonRetry.get(), failed);
+    showNoticePart(buttonRetry.get(), failed);
 }

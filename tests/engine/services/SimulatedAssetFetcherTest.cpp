@@ -13,18 +13,18 @@
 namespace {
 
 using ::testing::ElementsAre;
-using Progress = engine::AssetFetcher::Progress;
+using FetchProgress = engine::AssetFetcher::Progress;
 
 // What one transfer reported: its progress and, once ended, its outcome.
-struct Outcome {
+struct FetchOutcome {
     std::vector<std::uint64_t> received;
     std::vector<std::uint64_t> totals;
     bool ended = false;
     std::optional<std::string> error;
 };
 
-engine::AssetFetcher::Handlers recordInto(Outcome& outcome) {
-    return {[&outcome](Progress p) {
+engine::AssetFetcher::Handlers recordFetchInto(FetchOutcome& outcome) {
+    return {[&outcome](FetchProgress p) {
                 outcome.received.push_back(p.received);
                 outcome.totals.push_back(p.total);
             },
@@ -50,9 +50,9 @@ protected:
 
 TEST_F(SimulatedAssetFetcherTest, ATransferReportsOnceAFrameAndEndsWithTheAssetHere) {
     engine::SimulatedAssetFetcher fetcher(engine::SimulatedAssetFetcher::Settings{3, 0});
-    Outcome outcome;
+    FetchOutcome outcome;
     EXPECT_FALSE(fetcher.isHere("EN.zip"));
-    fetcher.fetch("EN.zip", recordInto(outcome));
+    fetcher.fetch("EN.zip", recordFetchInto(outcome));
     // Nothing before fetch returns, nor when a settling run meets no new frame.
     engine::ctx().dispatcher().settle();
     EXPECT_TRUE(outcome.received.empty());
@@ -71,15 +71,15 @@ TEST_F(SimulatedAssetFetcherTest, ATransferReportsOnceAFrameAndEndsWithTheAssetH
 
 TEST_F(SimulatedAssetFetcherTest, TheFirstTransfersFailAndAMissingFileEndsAsNotFound) {
     engine::SimulatedAssetFetcher fetcher(engine::SimulatedAssetFetcher::Settings{2, 1});
-    Outcome offline, again, missing;
-    fetcher.fetch("EN.zip", recordInto(offline));
+    FetchOutcome offline, again, missing;
+    fetcher.fetch("EN.zip", recordFetchInto(offline));
     frames(2);
     EXPECT_EQ(offline.error, "the network is unreachable");
     EXPECT_THAT(offline.received, ElementsAre(150));
     EXPECT_FALSE(fetcher.isHere("EN.zip"));
 
-    fetcher.fetch("EN.zip", recordInto(again));
-    fetcher.fetch("XX.zip", recordInto(missing));
+    fetcher.fetch("EN.zip", recordFetchInto(again));
+    fetcher.fetch("XX.zip", recordFetchInto(missing));
     frames(2);
     EXPECT_EQ(again.error, std::nullopt);
     EXPECT_TRUE(fetcher.isHere("EN.zip"));
@@ -88,10 +88,10 @@ TEST_F(SimulatedAssetFetcherTest, TheFirstTransfersFailAndAMissingFileEndsAsNotF
 }
 
 TEST_F(SimulatedAssetFetcherTest, AnAnswerAfterTheFetcherIsGoneIsDropped) {
-    Outcome outcome;
+    FetchOutcome outcome;
     {
         engine::SimulatedAssetFetcher fetcher(engine::SimulatedAssetFetcher::Settings{1, 0});
-        fetcher.fetch("EN.zip", recordInto(outcome));
+        fetcher.fetch("EN.zip", recordFetchInto(outcome));
     }
     frames(2);
     EXPECT_FALSE(outcome.ended);

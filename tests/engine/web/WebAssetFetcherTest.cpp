@@ -19,11 +19,11 @@ class WebAssetFetcherTest : public testing::Test {
 protected:
     void SetUp() override { folder.write("EN.zip", "ABC"); }
 
-    struct Outcome {
+    struct FetchOutcome {
         bool ended = false;
         std::optional<std::string> error;
     };
-    AssetFetcher::Handlers recordInto(Outcome& outcome) {
+    AssetFetcher::Handlers recordFetchInto(FetchOutcome& outcome) {
         return {{}, [&outcome](const std::optional<std::string>& error) {
                     outcome.ended = true;
                     outcome.error = error;
@@ -42,8 +42,8 @@ TEST_F(WebAssetFetcherTest, AnAssetIsHereOnceItsFileIsInTheAssetFolder) {
 }
 
 TEST_F(WebAssetFetcherTest, AFailedTransferIsToldThroughTheDispatcher) {
-    Outcome outcome;
-    fetcher.fetch("FR.zip", recordInto(outcome));
+    FetchOutcome outcome;
+    fetcher.fetch("FR.zip", recordFetchInto(outcome));
     EXPECT_FALSE(outcome.ended);
     ctx().dispatcher().runPending();
     EXPECT_TRUE(outcome.ended);
@@ -52,8 +52,8 @@ TEST_F(WebAssetFetcherTest, AFailedTransferIsToldThroughTheDispatcher) {
 }
 
 TEST_F(WebAssetFetcherTest, AnUnsafeNameIsRefusedAndAnAnswerNoOneAwaitsIsDropped) {
-    Outcome outcome;
-    fetcher.fetch("../secret", recordInto(outcome));
+    FetchOutcome outcome;
+    fetcher.fetch("../secret", recordFetchInto(outcome));
     ctx().dispatcher().runPending();
     EXPECT_EQ(outcome.error, "refused to fetch the asset name \"../secret\"");
 
