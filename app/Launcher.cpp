@@ -11,6 +11,7 @@
 #include "engine/services/FileLock.h"
 #include "engine/services/FileLogSink.h"
 #include "engine/services/MemoryPreferenceStore.h"
+#include "engine/services/SimulatedAssetFetcher.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "game/BDD/DataBaseAccess.h"
 #include "game/Languages/Languages.h"
@@ -144,6 +145,14 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
         // The desktop and scripted runs have no ad network: the simulated
         // services stand in, set by SEPTET_SIM_ADS.
         SimulatedAdServices::install(*context);
+        // The dictionaries as a browser page has them, fetched when first
+        // needed, set by SEPTET_SIM_FETCH; otherwise all are packed.
+        if (const char* fetch = std::getenv("SEPTET_SIM_FETCH"); fetch && *fetch) {
+            std::vector<std::string> warnings;
+            const auto settings = engine::SimulatedAssetFetcher::Settings::parse(fetch, warnings);
+            for (const std::string& warning : warnings) context->log().write(engine::LogLevel::Warning, warning);
+            context->setAssetFetcher(std::make_unique<engine::SimulatedAssetFetcher>(settings));
+        }
     }
     if (options.language) Idioma::saveIdioma(*options.language);
     return scope;

@@ -9,6 +9,7 @@
 
 #include "app/FloatText.h"
 #include "engine/core/Context.h"
+#include "engine/services/SimulatedAssetFetcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -170,6 +171,8 @@ std::string ScriptRunner::usage() {
            "  clock set YYYY-MM-DDTHH:MM[:SS]  set the wall clock (local time); it runs on from there\n"
            "  clock get                  print the wall clock: clock<TAB>YYYY-MM-DDTHH:MM:SS\n"
            "  echo TEXT                  print TEXT\n"
+           "  fetcher [frames=N,fail=K]  from now on the dictionaries are fetched when first needed, each\n"
+           "                             in N frames (3), the first K fetches failing (0)\n"
            "An input step runs one frame, and one more when it opens another screen.\n"
            "Before each step and each frame the services (game services, speech...) have\n"
            "answered every request made so far, so a step sees their outcome as a player\n"
@@ -289,6 +292,11 @@ void ScriptRunner::step(const std::string& line) {
         out_ << "scene\t" << world.sceneName() << '\n';
     } else if (name == "clock") {
         clockStep(words);
+    } else if (name == "fetcher") {
+        std::vector<std::string> warnings;
+        const auto settings = engine::SimulatedAssetFetcher::Settings::parse(restAfter(line, 1), warnings);
+        if (!warnings.empty()) throw StepError{warnings.front()};
+        engine::ctx().setAssetFetcher(std::make_unique<engine::SimulatedAssetFetcher>(settings));
     } else if (name == "echo") {
         out_ << restAfter(line, 1) << '\n';
     } else if (name == "pref") {

@@ -30,6 +30,7 @@ Context::Context()
     : log_(std::make_unique<StderrLogSink>()),
       prefs_(std::make_unique<MemoryPreferenceStore>()),
       resources_(std::make_unique<NoResources>()),
+      assetFetcher_(std::make_unique<PackagedAssets>()),
       dataFolder_(std::make_unique<DataFolder>(scratchFolder())),
       audio_(std::make_unique<Audio>(*resources_, std::make_unique<AudioDevice>())),
       random_(std::make_unique<RandomSource>()),

@@ -13,6 +13,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/services/AssetFetcher.h"
 #include "engine/services/Clipboard.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/DeviceInfo.h"
@@ -34,8 +35,8 @@ namespace engine {
 // shared between tests.
 //
 // A fresh context is headless: memory preferences, no resources, a data
-// folder in the system's temporary folder, silent audio, standard-error log,
-// a clipboard in memory, a wall clock that starts at the system time and
+// folder in the system's temporary folder, every asset packed (nothing to
+// fetch), silent audio, standard-error log, a clipboard in memory, a wall clock that starts at the system time and
 // runs with the frame clock, no web access and no picture decoder.
 class Context {
 public:
@@ -51,6 +52,8 @@ public:
     DeviceInfo& device() { return device_; }
     PreferenceStore& prefs() { return *prefs_; }
     Resources& resources() { return *resources_; }
+    // Assets that arrive after the start (a browser page's archives).
+    AssetFetcher& assetFetcher() { return *assetFetcher_; }
     DataFolder& dataFolder() { return *dataFolder_; }
     Audio& audio() { return *audio_; }
     RandomSource& random() { return *random_; }
@@ -70,6 +73,7 @@ public:
 
     void setPrefs(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
     void setResources(std::unique_ptr<Resources> resources);
+    void setAssetFetcher(std::unique_ptr<AssetFetcher> fetcher) { assetFetcher_ = std::move(fetcher); }
     void setDataFolder(std::unique_ptr<DataFolder> folder) { dataFolder_ = std::move(folder); }
     void setAudioDevice(std::unique_ptr<AudioDevice> device);
     void setRandom(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
@@ -115,6 +119,7 @@ private:
     std::unique_ptr<LogSink> log_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<AssetFetcher> assetFetcher_;
     std::unique_ptr<DataFolder> dataFolder_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<RandomSource> random_;

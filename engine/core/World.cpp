@@ -34,6 +34,10 @@ bool World::loadScene(std::string_view name) {
         ctx().log().write(LogLevel::Error, "No screen is named '" + std::string(name) + "'");
         return false;
     }
+    if (sceneGate_ && !sceneGate_(name)) {
+        pendingScene_.clear();
+        return true;
+    }
     pendingScene_ = std::string(name);
     return true;
 }

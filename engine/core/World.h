@@ -43,6 +43,11 @@ public:
     // How many screens have been loaded so far.
     long sceneLoads() const { return sceneLoads_; }
     bool isSceneLoadPending() const { return !pendingScene_.empty(); }
+    // Asked by loadScene once the name is known: false holds the load back
+    // (and drops one asked for earlier in the frame), and the gate's owner
+    // loads the screen later, once what it needs is there. None at first.
+    using SceneGate = std::function<bool(std::string_view name)>;
+    void setSceneGate(SceneGate gate) { sceneGate_ = std::move(gate); }
 
     // Templates.
     void registerTemplate(std::string name, TemplateFactory factory);
@@ -120,6 +125,7 @@ private:
     std::vector<std::unique_ptr<Object>> keptRoots_;
     std::string sceneName_;
     std::string pendingScene_;
+    SceneGate sceneGate_;
     long sceneLoads_ = 0;
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponents_;

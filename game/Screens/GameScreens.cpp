@@ -1,10 +1,12 @@
 #include "game/Screens/GameScreens.h"
 
 #include "game/Screens/DailyCoinsLayout.h"
+#include "game/Screens/DictionaryNoticeLayout.h"
 #include "game/Screens/LetraGameFinishSceneLayout.h"
 #include "game/Screens/LetraGameSceneLayout.h"
 #include "game/Screens/LetraSelectNivellLayout.h"
 #include "game/Screens/MainSceneLayout.h"
+#include "game/Scripts/DictionaryGate.h"
 #include "library/Scripts/Templates/CanvasToastDailyCoinsTemplate.h"
 #include "library/Scripts/Templates/CanvasToastTemplate.h"
 
@@ -19,6 +21,9 @@ void registerAll(engine::World& world) {
     registerCanvasToastTemplate(world);
     world.registerTemplate(DailyCoinsLayout::coinTemplate, DailyCoinsLayout::buildCoin);
     registerCanvasToastDailyCoinsTemplate(world, DailyCoinsLayout::coinTemplate);
+    // The screens that read the dictionary wait for it where it is fetched.
+    world.registerTemplate(DictionaryGate::templateName, DictionaryNoticeLayout::build);
+    world.setSceneGate(DictionaryGate::allows);
 }
 
 }  // namespace GameScreens

@@ -211,6 +211,7 @@ TEST_F(ScriptRunnerTest, MalformedStepsStopTheRunWithOneLineAndStatusTwo) {
         {"frames 216001", "cannot run more than 216000 frames in one step"},
         {"pref get key", "use: pref get KEY TYPE, pref set KEY TYPE VALUE or pref delete KEY"},
         {"pref get key bool", "unknown type \"bool\""},
+        {"fetcher frames=0", "bad fetch setting \"frames=0\" (frames=1..600, fail=0..1000)"},
         {"pref set key int many", "bad integer \"many\""},
         {"word", "\"word\" needs 1 argument(s)"},
     };

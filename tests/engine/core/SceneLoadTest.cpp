@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Recorder.h"
@@ -145,6 +147,46 @@ TEST_F(SceneLoadTest, ALoadAskedForWhileCreatingTheNewScreenFollowsAtOnce) {
     EXPECT_EQ(engine::world().sceneName(), "Menu");
     EXPECT_EQ(engine::world().find("Splash"), nullptr);
     EXPECT_THAT(engine::world().roots(), ::testing::SizeIs(1));
+}
+
+}  // namespace
+
+namespace {
+
+// A gate that holds "Game" while `open` is false, recording what it is asked.
+class SceneGateTest : public SceneLoadTest {
+protected:
+    void SetUp() override {
+        SceneLoadTest::SetUp();
+        engine::world().setSceneGate([this](std::string_view name) {
+            asked.emplace_back(name);
+            return name != "Game" || open;
+        });
+    }
+    bool open = false;
+    std::vector<std::string> asked;
+};
+
+TEST_F(SceneGateTest, AHeldLoadLeavesTheShownScreenAndDropsAnEarlierRequest) {
+    load("Menu");
+    ASSERT_TRUE(engine::world().loadScene("Menu"));
+    // Accepted, but held: the earlier request of the frame is dropped too.
+    EXPECT_TRUE(engine::world().loadScene("Game"));
+    EXPECT_FALSE(engine::world().isSceneLoadPending());
+    frame();
+    EXPECT_EQ(engine::world().sceneName(), "Menu");
+    EXPECT_EQ(engine::world().sceneLoads(), 1);
+
+    open = true;
+    load("Game");
+    EXPECT_EQ(engine::world().sceneName(), "Game");
+    EXPECT_THAT(asked, ElementsAre("Menu", "Menu", "Game", "Game"));
+}
+
+TEST_F(SceneGateTest, AnUnknownScreenNeverReachesTheGate) {
+    septet_test::memoryLog(scope);
+    EXPECT_FALSE(engine::world().loadScene("Nowhere"));
+    EXPECT_THAT(asked, IsEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,198 @@
+#include "engine/web/WebAssetFetcher.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/Context.h"
+#include "engine/services/Resources.h"
+
+namespace {
+
+using engine::AssetFetcher;
+
+struct WebTransfer {
+    const engine::WebAssetFetcher* owner = nullptr;
+    std::string name;
+    std::filesystem::path path;
+    std::vector<AssetFetcher::Handlers> handlers;
+};
+
+// The transfers in flight by id. The wasm page has one thread: the main
+// thread both starts transfers and receives the script's answers.
+std::map<int, WebTransfer>& transfers() {
+    static std::map<int, WebTransfer> all;
+    return all;
+}
+int nextTransferId = 1;
+
+void postToMainThread(std::function<void()> work) {
+    if (engine::hasContext()) engine::ctx().dispatcher().post(std::move(work));
+}
+
+// Writes the file beside its place and renames it there, so that a
+// Resources lookup never reads half of it.
+std::optional<std::string> writeFetchedAsset(const std::filesystem::path& path, const char* bytes, std::size_t size) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) return "cannot make the folder " + path.parent_path().string() + ": " + error.message();
+    const std::filesystem::path part = path.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (size > 0) out.write(bytes, static_cast<std::streamsize>(size));
+        if (!out) return "cannot write " + part.string();
+    }
+    std::filesystem::rename(part, path, error);
+    if (error) return "cannot move " + part.string() + " to " + path.string() + ": " + error.message();
+    return std::nullopt;
+}
+
+void finishTransfer(int id, const std::optional<std::string>& error) {
+    auto found = transfers().find(id);
+    if (found == transfers().end()) return;
+    std::vector<AssetFetcher::Handlers> handlers = std::move(found->second.handlers);
+    transfers().erase(found);
+    postToMainThread([handlers = std::move(handlers), error] {
+        for (const AssetFetcher::Handlers& h : handlers)
+            if (h.onDone) h.onDone(error);
+    });
+}
+
+
+}  // namespace
+
+// The transfer itself, in the page's script: fetch() read as a stream,
+// its progress and its end handed back through the functions above.
+// clang-format off
+EM_JS(void, septet_fetch_asset, (int id, const char* address), {
+    const url = UTF8ToString(address);
+    const fail = (text) => {
+        const bytes = new TextEncoder().encode(text);
+        const buffer = _septetAssetBuffer(bytes.length);
+        HEAPU8.set(bytes, buffer);
+        _septetAssetFailed(id, buffer, bytes.length);
+    };
+    if (typeof fetch !== 'function') {
+        fail('this page has no fetch()');
+        return;
+    }
+    (async () => {
+        let response;
+        try {
+            response = await fetch(url);
+        } catch (e) {
+            fail('the network is unreachable (' + e + ') for ' + url);
+            return;
+        }
+        if (!response.ok) {
+            fail('HTTP ' + response.status + ' ' + response.statusText + ' for ' + url);
+            return;
+        }
+        try {
+            const total = Number(response.headers.get('Content-Length')) || 0;
+            const chunks = [];
+            let received = 0;
+            if (response.body && response.body.getReader) {
+                const reader = response.body.getReader();
+                for (;;) {
+                    const part = await reader.read();
+                    if (part.done) break;
+                    chunks.push(part.value);
+                    received += part.value.length;
+                    _septetAssetProgress(id, received, Math.max(total, received));
+                }
+            } else {
+                const whole = new Uint8Array(await response.arrayBuffer());
+                chunks.push(whole);
+                received = whole.length;
+                _septetAssetProgress(id, received, received);
+            }
+            const buffer = received > 0 ? _septetAssetBuffer(received) : 0;
+            let at = buffer;
+            for (const chunk of chunks) {
+                HEAPU8.set(chunk, at);
+                at += chunk.length;
+            }
+            _septetAssetArrived(id, buffer, received);
+        } catch (e) {
+            fail('the transfer of ' + url + ' broke off (' + e + ')');
+        }
+    })();
+});
+// clang-format on
+
+namespace engine {
+
+WebAssetFetcher::WebAssetFetcher(std::filesystem::path assetFolder, std::string remoteFolder)
+    : assetFolder_(std::move(assetFolder)), remoteFolder_(std::move(remoteFolder)) {
+    if (!remoteFolder_.empty() && remoteFolder_.back() != '/') remoteFolder_ += '/';
+}
+
+WebAssetFetcher::~WebAssetFetcher() {
+    // Answers that still come find no transfer and are dropped.
+    for (auto it = transfers().begin(); it != transfers().end();)
+        it = it->second.owner == this ? transfers().erase(it) : std::next(it);
+}
+
+bool WebAssetFetcher::isHere(std::string_view fileName) const {
+    std::error_code error;
+    return isSafeRelativeName(fileName) && std::filesystem::is_regular_file(assetFolder_ / fileName, error);
+}
+
+void WebAssetFetcher::fetch(std::string_view fileName, Handlers handlers) {
+    if (!isSafeRelativeName(fileName)) {
+        postToMainThread([done = std::move(handlers.onDone), name = std::string(fileName)] {
+            if (done) done("refused to fetch the asset name \"" + name + "\"");
+        });
+        return;
+    }
+    for (auto& [id, transfer] : transfers()) {
+        if (transfer.owner == this && transfer.name == fileName) {
+            transfer.handlers.push_back(std::move(handlers));
+            return;
+        }
+    }
+    const int id = nextTransferId++;
+    WebTransfer& transfer = transfers()[id];
+    transfer.owner = this;
+    transfer.name = std::string(fileName);
+    transfer.path = assetFolder_ / fileName;
+    transfer.handlers.push_back(std::move(handlers));
+    septet_fetch_asset(id, (remoteFolder_ + transfer.name).c_str());
+}
+
+}  // namespace engine
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void* septetAssetBuffer(double size) {
+    return std::malloc(size > 0 ? static_cast<std::size_t>(size) : 1);
+}
+
+EMSCRIPTEN_KEEPALIVE void septetAssetProgress(int id, double received, double total) {
+    auto found = transfers().find(id);
+    if (found == transfers().end()) return;
+    const AssetFetcher::Progress progress{static_cast<std::uint64_t>(received), static_cast<std::uint64_t>(total)};
+    for (const AssetFetcher::Handlers& h : found->second.handlers) {
+        if (h.onProgress) postToMainThread([report = h.onProgress, progress] { report(progress); });
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void septetAssetArrived(int id, void* bytes, double size) {
+    std::unique_ptr<void, decltype(&std::free)> owned(bytes, &std::free);
+    auto found = transfers().find(id);
+    if (found == transfers().end()) return;
+    finishTransfer(id, writeFetchedAsset(found->second.path, static_cast<const char*>(bytes), static_cast<std::size_t>(size)));
+}
+
+EMSCRIPTEN_KEEPALIVE void septetAssetFailed(int id, void* message, double size) {
+    std::unique_ptr<void, decltype(&std::free)> owned(message, &std::free);
+    std::string text(static_cast<const char*>(message), static_cast<std::size_t>(size));
+    finishTransfer(id, text.empty() ? "the transfer failed" : text);
+}
+}

@@ -1,0 +1,68 @@
+#include "engine/web/WebAssetFetcher.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "engine/core/Context.h"
+#include "engine/services/TempFolder.h"
+
+namespace engine {
+namespace {
+
+// Under node the page has no fetch() (the tests run without it), so a
+// transfer ends at once, as one the network refuses does.
+class WebAssetFetcherTest : public testing::Test {
+protected:
+    void SetUp() override { folder.write("EN.zip", "ABC"); }
+
+    struct FetchOutcome {
+        bool ended = false;
+        std::optional<std::string> error;
+    };
+    AssetFetcher::Handlers recordFetchInto(FetchOutcome& outcome) {
+        return {{}, [&outcome](const std::optional<std::string>& error) {
+                    outcome.ended = true;
+                    outcome.error = error;
+                }};
+    }
+
+    septet_test::TempFolder folder;
+    ScopedContext scope;
+    WebAssetFetcher fetcher{folder.path()};
+};
+
+TEST_F(WebAssetFetcherTest, AnAssetIsHereOnceItsFileIsInTheAssetFolder) {
+    EXPECT_TRUE(fetcher.isHere("EN.zip"));
+    EXPECT_FALSE(fetcher.isHere("FR.zip"));
+    EXPECT_FALSE(fetcher.isHere("../EN.zip"));
+}
+
+TEST_F(WebAssetFetcherTest, AFailedTransferIsToldThroughTheDispatcher) {
+    FetchOutcome outcome;
+    fetcher.fetch("FR.zip", recordFetchInto(outcome));
+    EXPECT_FALSE(outcome.ended);
+    ctx().dispatcher().runPending();
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_EQ(outcome.error, "this page has no fetch()");
+    EXPECT_FALSE(fetcher.isHere("FR.zip"));
+}
+
+TEST_F(WebAssetFetcherTest, AnUnsafeNameIsRefusedAndAnAnswerNoOneAwaitsIsDropped) {
+    FetchOutcome outcome;
+    fetcher.fetch("../secret", recordFetchInto(outcome));
+    ctx().dispatcher().runPending();
+    EXPECT_EQ(outcome.error, "refused to fetch the asset name \"../secret\"");
+
+    void* bytes = septetAssetBuffer(3);
+    std::memcpy(bytes, "XYZ", 3);
+    septetAssetArrived(999999, bytes, 3);
+    septetAssetProgress(999999, 1, 3);
+    EXPECT_EQ(ctx().dispatcher().pendingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
