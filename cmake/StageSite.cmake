@@ -30,9 +30,6 @@ list(FILTER assets EXCLUDE REGEX "^CMakeFiles/")
 set(archives ${assets})
 list(FILTER archives INCLUDE REGEX "\\.zip$")
 list(FILTER assets EXCLUDE REGEX "\\.zip$")
-# Temporary, until the page fetches the dictionaries when they are needed:
-# the English one is packed too, so that the page plays in English.
-list(APPEND assets EN.zip)
 foreach(file IN LISTS assets)
   stage(${ASSETS}/${file} ${PACKAGE}/${file})
 endforeach()

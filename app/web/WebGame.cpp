@@ -11,6 +11,7 @@
 #include "engine/services/WallClock.h"
 #include "engine/ui/Text.h"
 #include "engine/web/BrowserServices.h"
+#include "engine/web/WebAssetFetcher.h"
 #include "engine/web/WebFonts.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 
@@ -37,6 +38,8 @@ bool WebGame::start(const LaunchOptions& launch) {
     auto game = Launcher::start(launch);
     if (!game) return false;
     engine::installBrowserServices();
+    // The dictionaries come from the site when a screen first needs one.
+    engine::ctx().setAssetFetcher(std::make_unique<engine::WebAssetFetcher>(Launcher::assetFolder(launch)));
     takeBrowserLanguage();
     engine::ctx().setWallClock(std::make_unique<engine::SystemWallClock>());
     engine::ctx().setFrameWaker([] { engine::FrameScheduler::wake(); });
