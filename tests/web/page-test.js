@@ -217,6 +217,12 @@ const cases = [
       await player.page.waitForTimeout(300);
       report.screens.push(await player.screenshot("menu"));
       await player.openLevelOne();
+      // The tall screen has no bars: the board's top row and bottom row
+      // reach the screen's edges.
+      const back = await player.rect("Canvas/ButtonBack");
+      const enter = await player.rect("Canvas/ButtonAnswer");
+      expect("Back within 40 px of the top", back.y < 40, true);
+      expect("Enter within 40 px of the bottom", phone.viewport.height - (enter.y + enter.height) < 40, true);
       const before = await player.text("Canvas/TextCounter");
       await player.playWord(levelOne.word);
       await player.page.waitForTimeout(300);
