@@ -7,38 +7,13 @@
 #include <iterator>
 #include <map>
 
-#include "engine/services/KeptFiles.h"
 #include "engine/services/TempFolder.h"
+#include "library/Plugins/ShelfKeptFiles.h"
 
 namespace fs = std::filesystem;
+using septet_test::ShelfKeptFiles;
 
 namespace {
-
-// Files kept apart from the folder, as the page keeps them in its storage;
-// a reason set here is what the next call answers.
-class ShelfKeptFiles : public engine::KeptFiles {
-public:
-    std::string bringBack(const fs::path& file) override {
-        ++broughtBack;
-        if (!bringBackFailure.empty()) return bringBackFailure;
-        if (fs::exists(file) || !shelf.count(file)) return {};
-        std::ofstream(file, std::ios::binary) << shelf[file];
-        return {};
-    }
-    std::string keep(const fs::path& file) override {
-        ++keeps;
-        if (!keepFailure.empty()) return keepFailure;
-        std::ifstream in(file, std::ios::binary);
-        shelf[file] = std::string(std::istreambuf_iterator<char>(in), {});
-        return {};
-    }
-
-    std::map<fs::path, std::string> shelf;
-    std::string bringBackFailure;
-    std::string keepFailure;
-    int broughtBack = 0;
-    int keeps = 0;
-};
 
 class LocalGameServiceStoreTest : public ::testing::Test {
 protected:
