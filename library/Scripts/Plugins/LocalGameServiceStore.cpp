@@ -33,6 +33,8 @@ SQLite::Database* LocalGameServiceStore::openDatabase() {
     if (kept_) {
         if (std::string why = kept_->bringBack(file_); !why.empty()) failures_.push_back("Game service: " + why);
     }
+    std::error_code missing;
+    const bool fresh = !std::filesystem::exists(file_, missing);
     for (int attempt = 0; attempt < 2 && !db_; ++attempt) {
         try {
             std::error_code ec;
@@ -42,7 +44,7 @@ SQLite::Database* LocalGameServiceStore::openDatabase() {
             createTables(*db);
             db_ = std::move(db);
             // A fresh file's tables, or a damaged one's replacement.
-            keep("make its tables");
+            if (fresh || attempt > 0) keep("make its tables");
         } catch (const SQLite::Exception& e) {
             // A file that is not a database would fail on every start: it
             // is set aside and a fresh one begins (scores come back as they

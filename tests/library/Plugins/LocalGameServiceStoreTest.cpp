@@ -43,6 +43,8 @@ TEST_F(LocalGameServiceStoreTest, EachCommittedChangeIsKeptAndComesBackWithAnEmp
     fs::remove(file);
     LocalGameServiceStore store(file, kept);
     EXPECT_TRUE(store.isPlayerRemembered());
+    // Opening what came back changes nothing to keep.
+    EXPECT_EQ(kept->keeps, 4);
     EXPECT_EQ(store.bestScores(), (std::map<std::string, std::int64_t>{{"total", 40}}));
     EXPECT_EQ(store.progress(), (std::map<std::string, double>{{"three", 50.0}}));
     EXPECT_TRUE(store.takeFailures().empty());
