@@ -106,6 +106,12 @@ public:
         auto it = services_.find(std::type_index(typeid(T)));
         return it == services_.end() ? nullptr : std::static_pointer_cast<T>(it->second).get();
     }
+    // The same, shared: for an owner that may outlive the context's hold.
+    template <class T>
+    std::shared_ptr<T> sharedService() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+    }
     template <class T>
     void provide(std::shared_ptr<T> service) {
         services_[std::type_index(typeid(T))] = std::move(service);

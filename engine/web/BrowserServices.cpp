@@ -4,6 +4,7 @@
 #include "engine/web/WebAudioDevice.h"
 #include "engine/web/WebBrowser.h"
 #include "engine/web/WebClipboard.h"
+#include "engine/web/WebKeptFiles.h"
 #include "engine/web/WebPreferenceStore.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void installBrowserServices() {
     context.setClipboard(std::make_unique<WebClipboard>());
     context.setAudioDevice(std::make_unique<WebAudioDevice>());
     context.provide<Browser>(std::make_shared<WebBrowser>());
+    context.provide<KeptFiles>(std::make_shared<WebKeptFiles>());
 }
 
 }  // namespace engine

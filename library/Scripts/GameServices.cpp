@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Context.h"
+#include "engine/services/KeptFiles.h"
 #include "library/Scripts/GameServiceIds.h"
 #include "library/Scripts/Plugins/GameServicePlatform.h"
 #include "library/Scripts/Plugins/LocalGameService.h"
@@ -53,7 +54,8 @@ void showOrSignIn(void (GameServicePlatform::*show)()) {
 GameServicePlatform& GameServices::platform() {
     engine::Context& c = engine::ctx();
     if (auto* installed = c.service<GameServicePlatform>()) return *installed;
-    auto local = std::make_shared<LocalGameService>(c.dataFolder().root() / LocalGameService::fileName, catalogue());
+    auto local = std::make_shared<LocalGameService>(c.dataFolder().root() / LocalGameService::fileName, catalogue(),
+                                                    c.sharedService<engine::KeptFiles>());
     c.provide<GameServicePlatform>(local);
     return *local;
 }

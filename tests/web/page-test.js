@@ -19,8 +19,24 @@ const screens = process.env.SEPTET_SCREENS || path.join(root, "build/web/screens
 const chromiumPath = process.env.SEPTET_CHROMIUM || "/usr/bin/chromium";
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
-// Level 1 of English: its first letter is the one every word holds.
-const levelOne = { word: "HOW", letters: 7 };
+// Level 1 of English: its first letter is the one every word holds. Its
+// words are the first line of the English levels in the site's package.
+const levelOne = { word: "HOW", secondWord: "NEW", letters: 7 };
+function levelOneWords() {
+  const levels = path.join(site, "..", "site-package", "dics", "en.txt");
+  return fs.readFileSync(levels, "utf8").split("\n")[0].split(";")[1].split(",");
+}
+
+const paths = {
+  coins: "Canvas/Coins/TextCoins",
+  counter: "Canvas/TextCounter",
+  field: "Canvas/WordField/TextWord",
+  words: "Canvas/PanelWords/Content/TextWords",
+  signedIn: "Canvas/PlayServices/PanelSignIn/ButtonLeaderBoard",
+  signInYes: "DialogSignIn/ImageBackground/Buttons/ButtonYes",
+  signInNo: "DialogSignIn/ImageBackground/Buttons/ButtonNo",
+  consentNo: "DialogConsent/ImageBackground/Buttons/ButtonDecline",
+};
 
 class Player {
   constructor(page) {
@@ -28,7 +44,14 @@ class Player {
   }
   async open(url) {
     await this.page.goto(url);
+    await this.firstFrame();
+  }
+  async firstFrame() {
     await this.page.waitForFunction(() => window.septetFirstFrame !== undefined, null, { timeout: 20000 });
+  }
+  async reload() {
+    await this.page.reload();
+    await this.firstFrame();
   }
   // Waits until the object at the path is drawn as something to tap.
   async rect(objectPath, timeout = 10000) {
@@ -41,10 +64,27 @@ class Player {
     return this.rect(objectPath, timeout).then(() => true, () => false);
   }
   async tap(objectPath) {
-    const r = await this.rect(objectPath);
-    await this.page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+    await this.tapNow(objectPath);
     // The frame after the tap takes it.
     await this.page.waitForTimeout(120);
+  }
+  // A tap with no wait after it.
+  async tapNow(objectPath) {
+    const r = await this.rect(objectPath);
+    await this.page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+  }
+  // Waits, frame by frame, until the object's text is other than `old`;
+  // then the texts at `read`, taken in that same frame.
+  async textChange(objectPath, old, read = [], timeout = 10000) {
+    const handle = await this.page.waitForFunction(([p, before, others]) => {
+      const now = window.septetDebug.text(p);
+      if (now === before) return null;
+      const texts = { [p]: now };
+      for (const o of others) texts[o] = window.septetDebug.text(o);
+      return texts;
+    }, [objectPath, old, read], { timeout }).catch(() => null);
+    if (!handle) throw new Error(`${objectPath} still shows ${JSON.stringify(old)}`);
+    return handle.jsonValue();
   }
   async text(objectPath) {
     return this.page.evaluate((p) => window.septetDebug.text(p), objectPath);
@@ -55,12 +95,11 @@ class Player {
     await this.page.screenshot({ path: file });
     return file;
   }
-  // The first start's questions: ads consent and sign-in, both declined.
-  async declineFirstQuestions() {
-    if (await this.shown("DialogConsent/ImageBackground/Buttons/ButtonDecline", 3000))
-      await this.tap("DialogConsent/ImageBackground/Buttons/ButtonDecline");
-    if (await this.shown("DialogSignIn/ImageBackground/Buttons/ButtonNo", 3000))
-      await this.tap("DialogSignIn/ImageBackground/Buttons/ButtonNo");
+  // The first start's questions: ads consent declined, sign-in declined
+  // unless `signIn`.
+  async declineFirstQuestions({ signIn = false } = {}) {
+    if (await this.shown(paths.consentNo, 3000)) await this.tap(paths.consentNo);
+    if (await this.shown(paths.signInNo, 3000)) await this.tap(signIn ? paths.signInYes : paths.signInNo);
   }
   async openLevelOne() {
     await this.tap("Canvas/ButtonPlay");
@@ -69,6 +108,10 @@ class Player {
   }
   // Taps the letters of a word on the board, then the answer button.
   async playWord(word) {
+    await this.typeWord(word);
+    await this.tap("Canvas/ButtonAnswer");
+  }
+  async typeWord(word) {
     const letters = [];
     for (let i = 0; i < levelOne.letters; i++) letters.push(await this.text(`Canvas/Board/Letter${i}`));
     for (const letter of word) {
@@ -76,7 +119,16 @@ class Player {
       if (at < 0) throw new Error(`no letter ${letter} on the board (${letters.join(" ")})`);
       await this.tap(`Canvas/Board/Letter${at}`);
     }
-    await this.tap("Canvas/ButtonAnswer");
+  }
+  // Plays a word once the field is clear (the last word's pause is over),
+  // and waits until the board has counted it.
+  async playCountedWord(word) {
+    await this.page.waitForFunction((p) => !window.septetDebug.text(p), paths.field, { timeout: 10000 });
+    const counter = await this.text(paths.counter);
+    await this.typeWord(word);
+    expect("the word field", await this.text(paths.field), word);
+    await this.tapNow("Canvas/ButtonAnswer");
+    await this.textChange(paths.counter, counter);
   }
 }
 
@@ -99,6 +151,25 @@ function nativeScreenshot(game, script, size, file) {
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
+}
+
+// Compares the page as it is now with the native game's picture after the
+// same steps (the menu's first questions declined, then `steps`).
+async function compareWithNative(player, report, name, steps) {
+  const game = nativeGame();
+  if (!game) {
+    report.skipped = "no native build to compare with (SEPTET_NATIVE)";
+    return;
+  }
+  const web = await player.screenshot(`${name}-parity`);
+  const native = path.join(screens, `${name}-native.png`);
+  const size = `${phone.viewport.width * phone.deviceScaleFactor}x${phone.viewport.height * phone.deviceScaleFactor}`;
+  nativeScreenshot(game, ["pref set IDIOMA string en", "open MainScene", `click ${paths.signInNo}`, ...steps, ""].join("\n"),
+                   size, native);
+  report.screens.push(web, native);
+  const share = await differingShare(player.page, web, native);
+  report.differingPercent = (100 * share).toFixed(2);
+  expect(`at most 2 % of the pixels differ by more than 32 (${(100 * share).toFixed(2)} %)`, share <= 0.02, true);
 }
 
 // The share of pixels of two PNGs that differ by more than 32 in a channel,
@@ -146,6 +217,12 @@ const cases = [
       await player.page.waitForTimeout(300);
       report.screens.push(await player.screenshot("menu"));
       await player.openLevelOne();
+      // The tall screen has no bars: the board's top row and bottom row
+      // reach the screen's edges.
+      const back = await player.rect("Canvas/ButtonBack");
+      const enter = await player.rect("Canvas/ButtonAnswer");
+      expect("Back within 40 px of the top", back.y < 40, true);
+      expect("Enter within 40 px of the bottom", phone.viewport.height - (enter.y + enter.height) < 40, true);
       const before = await player.text("Canvas/TextCounter");
       await player.playWord(levelOne.word);
       await player.page.waitForTimeout(300);
@@ -199,47 +276,151 @@ const cases = [
     },
   },
   {
+    name: "the menu looks as the window draws it, but for anti-aliasing",
+    async run(player, url, report) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      // The daily bonus's banner comes and goes first.
+      await player.page.waitForTimeout(4000);
+      await compareWithNative(player, report, "menu", ["wait 4"]);
+    },
+  },
+  {
     name: "the board looks as the window draws it, but for anti-aliasing",
     async run(player, url, report) {
-      const game = nativeGame();
-      if (!game) {
-        report.skipped = "no native build to compare with (SEPTET_NATIVE)";
-        return;
-      }
       await player.open(url);
       await player.declineFirstQuestions();
       await player.openLevelOne();
       await player.playWord(levelOne.word);
       // The word's message and colours fade first.
       await player.page.waitForTimeout(2500);
-      const web = await player.screenshot("board-parity");
-      const native = path.join(screens, "board-native.png");
-      const size = `${phone.viewport.width * phone.deviceScaleFactor}x${phone.viewport.height * phone.deviceScaleFactor}`;
-      nativeScreenshot(game, ["pref set IDIOMA string en", "open MainScene",
-                              "click DialogSignIn/ImageBackground/Buttons/ButtonNo", "click Canvas/ButtonPlay",
-                              "click Canvas/Levels/Content/Level0", `word ${levelOne.word}`, "wait 2.5", ""].join("\n"),
-                       size, native);
-      report.screens.push(native);
-      const share = await differingShare(player.page, web, native);
-      report.differingPercent = (100 * share).toFixed(2);
-      expect(`at most 2 % of the pixels differ by more than 32 (${(100 * share).toFixed(2)} %)`, share <= 0.02, true);
+      await compareWithNative(player, report, "board",
+                              ["click Canvas/ButtonPlay", "click Canvas/Levels/Content/Level0", `word ${levelOne.word}`,
+                               "wait 2.5"]);
     },
   },
   {
     name: "the word is kept across a reload",
-    pending: "the preferences are kept in the browser's storage (until then they live in the page's memory)",
     async run(player, url) {
       await player.open(url);
       await player.declineFirstQuestions();
       await player.openLevelOne();
       await player.playWord(levelOne.word);
       await player.page.waitForTimeout(500);
-      await player.page.reload();
-      await player.page.waitForFunction(() => window.septetFirstFrame !== undefined, null, { timeout: 20000 });
+      await player.reload();
       await player.declineFirstQuestions();
       await player.openLevelOne();
-      expect("the word list after the reload",
-             (await player.text("Canvas/PanelWords/Content/TextWords")).includes(levelOne.word), true);
+      expect("the word list after the reload", (await player.text(paths.words)).includes(levelOne.word), true);
+    },
+  },
+  {
+    name: "a word played just before the tab closes is kept, and so are the sign-in and the coins",
+    async run(player, url, report, { context }) {
+      await player.open(url);
+      if (await player.shown(paths.consentNo, 3000)) await player.tap(paths.consentNo);
+      await player.rect(paths.signInYes);
+      report.screens.push(await player.screenshot("dialog-sign-in"));
+      await player.tap(paths.signInYes);
+      await player.rect(paths.signedIn);
+      await player.openLevelOne();
+      await player.playCountedWord(levelOne.word);
+      await player.page.waitForFunction((p) => !window.septetDebug.text(p), paths.field);
+      // A hint costs coins and types a word into the field.
+      const coins = await player.text(paths.coins);
+      await player.tapNow("Canvas/ButtonHelp");
+      await player.textChange(paths.coins, coins);
+      await player.page.waitForTimeout(1500);
+      // The hinted word is answered, and the tab closes in the frame that
+      // counts it.
+      const counter = await player.text(paths.counter);
+      await player.tapNow("Canvas/ButtonAnswer");
+      const shown = await player.textChange(paths.counter, counter, [paths.coins, paths.words]);
+      await player.page.close();
+
+      const again = new Player(await context.newPage());
+      await again.open(url);
+      // The accepted sign-in is remembered: no question, the signed-in panel.
+      await again.rect(paths.signedIn);
+      expect("the sign-in question after the accepted one", await again.shown(paths.signInYes, 1000), false);
+      expect("the coins on the menu", await again.text(paths.coins), shown[paths.coins]);
+      await again.openLevelOne();
+      expect("the counter", await again.text(paths.counter), shown[paths.counter]);
+      expect("the word list", await again.text(paths.words), shown[paths.words]);
+      report.kept = `${shown[paths.counter]} words, ${shown[paths.coins]} coins, signed in`;
+    },
+  },
+  {
+    name: "after one visit the game plays offline",
+    // The server goes away in the middle: this case has its own.
+    ownServer: true,
+    async run(player, url, report, { context, server }) {
+      await player.open(url);
+      await player.page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller, null,
+                                        { timeout: 20000 });
+      // The visit with the service worker in charge: what it fetches is kept.
+      await player.reload();
+      await player.declineFirstQuestions();
+      await player.openLevelOne();
+      await player.playCountedWord(levelOne.word);
+
+      await context.setOffline(true);
+      await server.close();
+      await player.reload();
+      await player.openLevelOne();
+      await player.playCountedWord(levelOne.secondWord);
+      const words = await player.text(paths.words);
+      expect("both words listed offline", words.includes(levelOne.word) && words.includes(levelOne.secondWord), true);
+      report.screens.push(await player.screenshot("board-offline"));
+    },
+  },
+  {
+    name: "a second tab is told the game is open elsewhere, and plays once the first has closed",
+    async run(player, url, report, { context }) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      const second = await context.newPage();
+      await second.goto(url);
+      const notice = second.locator("#septet-tab-guard");
+      await notice.waitFor({ timeout: 10000 });
+      expect("the second tab's notice", /open in another tab/.test(await notice.innerText()), true);
+      report.screens.push(await new Player(second).screenshot("second-tab"));
+      expect("a game in the second tab", await second.evaluate(() => window.septetDebug === undefined), true);
+
+      await player.page.close();
+      const button = second.locator("#septet-tab-guard button", { hasText: "Play here" });
+      await button.waitFor({ timeout: 10000 });
+      await Promise.all([second.waitForNavigation(), button.tap()]);
+      const here = new Player(second);
+      await here.firstFrame();
+      await here.openLevelOne();
+      await here.playCountedWord(levelOne.word);
+      expect("the word list in the second tab", (await here.text(paths.words)).includes(levelOne.word), true);
+    },
+  },
+  {
+    name: "level 1 is played to its finish screen",
+    async run(player, url, report) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.tap("Canvas/ButtonPlay");
+      await player.rect("Canvas/Levels/Content/Level0");
+      report.screens.push(await player.screenshot("level-selection"));
+      await player.tap("Canvas/Levels/Content/Level0");
+      await player.rect("Canvas/Board/Letter0");
+      const words = levelOneWords();
+      for (const [i, word] of words.entries()) {
+        await player.playCountedWord(word);
+        if (i === 7) report.screens.push(await player.screenshot("board-words"));
+      }
+      expect("the counter", await player.text(paths.counter), `${words.length} / ${words.length}`);
+      // The last word's pause over, the button takes the tap.
+      await player.page.waitForFunction((p) => !window.septetDebug.text(p), paths.field);
+      await player.tap("Canvas/ButtonComplet");
+      await player.page.waitForFunction(() => window.septetDebug.text("Canvas/TextFelicitats"), null, { timeout: 10000 });
+      await player.page.waitForTimeout(1000);
+      report.screens.push(await player.screenshot("finish"));
+      const text = await player.text("Canvas/TextFelicitats");
+      expect("the finish screen", text !== null && text.includes(String(words.length)), true);
     },
   },
 ];
@@ -257,18 +438,20 @@ async function main() {
   try {
     for (const c of cases.filter((x) => !only || x.name.includes(only))) {
       const context = await browser.newContext(phone);
-      const page = await context.newPage();
       const errors = [];
-      page.on("pageerror", (e) => errors.push(e.message));
+      context.on("page", (p) => p.on("pageerror", (e) => errors.push(e.message)));
+      const page = await context.newPage();
+      const own = c.ownServer ? await serve(site) : null;
       const report = { screens: [] };
       let outcome;
       try {
-        await c.run(new Player(page), server.url, report);
+        await c.run(new Player(page), (own || server).url, report, { context, server: own || server });
         if (errors.length) throw new Error("the page failed: " + errors.join("; "));
         outcome = c.pending ? `PASS (marked pending on ${c.pending}: remove the mark)` : "PASS";
       } catch (error) {
         const slug = c.name.replace(/[^a-z0-9]+/gi, "-").replace(/^-|-$/g, "");
-        await page.screenshot({ path: path.join(screens, `failed-${slug}.png`) }).catch(() => {});
+        const last = context.pages().pop();
+        if (last) await last.screenshot({ path: path.join(screens, `failed-${slug}.png`) }).catch(() => {});
         if (c.pending) {
           outcome = `PENDING (${error.message}; expected until ${c.pending})`;
         } else {
@@ -282,6 +465,7 @@ async function main() {
         else console.log(`  ${key} ${typeof value === "number" ? Math.round(value) : value}`);
       }
       await context.close();
+      if (own) await own.close();
     }
   } finally {
     await browser.close();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game's page in headless Chromium (Debian's /usr/bin/chromium, driven
-# by playwright-core from npm): builds nothing, tests build/web/site (make
-# it with ./web.sh --build). An argument runs only the cases whose names
-# hold it.
+# by playwright-core from npm): the tab guard's and the service worker's
+# checks over small sites of their own, then the game's built page,
+# build/web/site (make it with ./web.sh --build). This builds nothing. An
+# argument runs only the page's cases whose names hold it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 if [ ! -d node_modules/playwright-core ]; then
@@ -11,4 +12,11 @@ if [ ! -d node_modules/playwright-core ]; then
 fi
 [ -x "${SEPTET_CHROMIUM:-/usr/bin/chromium}" ] ||
   { echo "tests/web: no Chromium at ${SEPTET_CHROMIUM:-/usr/bin/chromium} (Debian: apt-get install chromium)" >&2; exit 2; }
-exec node page-test.js "$@"
+failed=0
+if (($# == 0)); then
+  for check in tab-guard.test.mjs service-worker.test.mjs; do
+    node "$check" || { echo "tests/web: $check failed" >&2; failed=1; }
+  done
+fi
+node page-test.js "$@" || failed=$?
+exit "$failed"

@@ -11,7 +11,8 @@ const types = {
   ".webmanifest": "application/manifest+json", ".json": "application/json",
 };
 
-// Resolves to {url, close}.
+// Resolves to {url, close}; close() also ends the connections the browser
+// keeps open, so that the page meets a server that is gone.
 function serve(folder) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
@@ -33,7 +34,11 @@ function serve(folder) {
   });
   return new Promise((resolve) => {
     server.listen(0, "127.0.0.1", () => {
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) });
+      const close = () => new Promise((r) => {
+        server.close(r);
+        server.closeAllConnections();
+      });
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close });
     });
   });
 }

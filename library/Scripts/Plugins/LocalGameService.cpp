@@ -38,8 +38,9 @@ std::string progressText(double percent) {
 
 }  // namespace
 
-LocalGameService::LocalGameService(std::filesystem::path file, Catalogue catalogue)
-    : store_(std::move(file)), catalogue_(std::move(catalogue)) {}
+LocalGameService::LocalGameService(std::filesystem::path file, Catalogue catalogue,
+                                   std::shared_ptr<engine::KeptFiles> kept)
+    : store_(std::move(file), std::move(kept)), catalogue_(std::move(catalogue)) {}
 
 void LocalGameService::activate() { note("active"); }
 

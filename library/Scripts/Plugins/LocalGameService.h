@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ public:
     inline static const std::string leaderboardTemplate = "ViewLeaderboard";
     inline static const std::string achievementsTemplate = "ViewAchievements";
 
-    LocalGameService(std::filesystem::path file, Catalogue catalogue);
+    // kept: where the platform keeps the file across sessions, if it must.
+    LocalGameService(std::filesystem::path file, Catalogue catalogue, std::shared_ptr<engine::KeptFiles> kept = nullptr);
 
     void setDebugLogging(bool on) override { debugLogging_ = on; }
     void activate() override;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/services/DamagedFile.h"
+#include "engine/services/KeptFiles.h"
 
 namespace {
 
@@ -22,12 +23,18 @@ void createTables(SQLite::Database& db) {
 
 }  // namespace
 
-LocalGameServiceStore::LocalGameServiceStore(std::filesystem::path file) : file_(std::move(file)) {}
+LocalGameServiceStore::LocalGameServiceStore(std::filesystem::path file, std::shared_ptr<engine::KeptFiles> kept)
+    : file_(std::move(file)), kept_(std::move(kept)) {}
 
 LocalGameServiceStore::~LocalGameServiceStore() = default;
 
 SQLite::Database* LocalGameServiceStore::openDatabase() {
     if (db_ || openFailed_) return db_.get();
+    if (kept_) {
+        if (std::string why = kept_->bringBack(file_); !why.empty()) failures_.push_back("Game service: " + why);
+    }
+    std::error_code missing;
+    const bool fresh = !std::filesystem::exists(file_, missing);
     for (int attempt = 0; attempt < 2 && !db_; ++attempt) {
         try {
             std::error_code ec;
@@ -36,6 +43,8 @@ SQLite::Database* LocalGameServiceStore::openDatabase() {
                                                          busyTimeoutMs);
             createTables(*db);
             db_ = std::move(db);
+            // A fresh file's tables, or a damaged one's replacement.
+            if (fresh || attempt > 0) keep("make its tables");
         } catch (const SQLite::Exception& e) {
             // A file that is not a database would fail on every start: it
             // is set aside and a fresh one begins (scores come back as they
@@ -60,13 +69,20 @@ SQLite::Database* LocalGameServiceStore::openDatabase() {
     return db_.get();
 }
 
-bool LocalGameServiceStore::withDatabase(const std::string& what,
+void LocalGameServiceStore::keep(const std::string& what) {
+    if (!kept_) return;
+    if (std::string why = kept_->keep(file_); !why.empty())
+        failures_.push_back("Game service: cannot keep the change (" + what + ") past this session: " + why);
+}
+
+bool LocalGameServiceStore::withDatabase(const std::string& what, Step kind,
                                          const std::function<void(SQLite::Database&)>& step) {
     std::lock_guard lock(mutex_);
     SQLite::Database* db = openDatabase();
     if (!db) return false;
     try {
         step(*db);
+        if (kind == Step::Writes) keep(what);
         return true;
     } catch (const std::exception& e) {
         failures_.push_back("Game service: cannot " + what + ": " + e.what());
@@ -76,7 +92,7 @@ bool LocalGameServiceStore::withDatabase(const std::string& what,
 
 bool LocalGameServiceStore::isPlayerRemembered() {
     bool accepted = false;
-    withDatabase("read the player", [&](SQLite::Database& db) {
+    withDatabase("read the player", Step::Reads, [&](SQLite::Database& db) {
         SQLite::Statement query(db, "SELECT accepted FROM player WHERE id = 1");
         accepted = query.executeStep() && query.getColumn(0).getInt() != 0;
     });
@@ -84,13 +100,13 @@ bool LocalGameServiceStore::isPlayerRemembered() {
 }
 
 bool LocalGameServiceStore::rememberPlayer() {
-    return withDatabase("remember the player", [](SQLite::Database& db) {
+    return withDatabase("remember the player", Step::Writes, [](SQLite::Database& db) {
         db.exec("INSERT OR REPLACE INTO player(id, accepted) VALUES(1, 1)");
     });
 }
 
 bool LocalGameServiceStore::submitScore(const std::string& leaderboardId, std::int64_t score) {
-    return withDatabase("store a score", [&](SQLite::Database& db) {
+    return withDatabase("store a score", Step::Writes, [&](SQLite::Database& db) {
         SQLite::Statement upsert(db,
                                  "INSERT INTO scores(leaderboard, best) VALUES(?1, ?2) "
                                  "ON CONFLICT(leaderboard) DO UPDATE SET best = max(best, excluded.best)");
@@ -103,7 +119,7 @@ bool LocalGameServiceStore::submitScore(const std::string& leaderboardId, std::i
 bool LocalGameServiceStore::setProgress(const std::string& achievementId, double percent) {
     // NaN counts as no progress.
     const double clamped = percent >= 0.0 ? std::min(percent, 100.0) : 0.0;
-    return withDatabase("store an achievement", [&](SQLite::Database& db) {
+    return withDatabase("store an achievement", Step::Writes, [&](SQLite::Database& db) {
         SQLite::Statement upsert(db,
                                  "INSERT INTO achievements(id, percent) VALUES(?1, ?2) "
                                  "ON CONFLICT(id) DO UPDATE SET percent = max(percent, excluded.percent)");
@@ -115,7 +131,7 @@ bool LocalGameServiceStore::setProgress(const std::string& achievementId, double
 
 std::map<std::string, std::int64_t> LocalGameServiceStore::bestScores() {
     std::map<std::string, std::int64_t> scores;
-    withDatabase("read the scores", [&](SQLite::Database& db) {
+    withDatabase("read the scores", Step::Reads, [&](SQLite::Database& db) {
         SQLite::Statement query(db, "SELECT leaderboard, best FROM scores");
         while (query.executeStep()) scores[query.getColumn(0).getString()] = query.getColumn(1).getInt64();
     });
@@ -124,7 +140,7 @@ std::map<std::string, std::int64_t> LocalGameServiceStore::bestScores() {
 
 std::map<std::string, double> LocalGameServiceStore::progress() {
     std::map<std::string, double> achievements;
-    withDatabase("read the achievements", [&](SQLite::Database& db) {
+    withDatabase("read the achievements", Step::Reads, [&](SQLite::Database& db) {
         SQLite::Statement query(db, "SELECT id, percent FROM achievements");
         while (query.executeStep()) achievements[query.getColumn(0).getString()] = query.getColumn(1).getDouble();
     });

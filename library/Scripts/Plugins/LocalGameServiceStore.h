@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class KeptFiles;
+}
+
 namespace SQLite {
 class Database;
 }
@@ -19,9 +23,15 @@ class Database;
 // from several threads. The file is opened on first use; a file that
 // cannot be used makes every call fail (false or empty), with the reason
 // kept for takeFailures().
+//
+// Where the platform keeps files across sessions apart from the data
+// folder (the page's folder is in memory), the file is brought back before
+// it is opened and kept after each committed change, before the call
+// returns; a keep that fails leaves the change in this session only and
+// says so through takeFailures().
 class LocalGameServiceStore {
 public:
-    explicit LocalGameServiceStore(std::filesystem::path file);
+    explicit LocalGameServiceStore(std::filesystem::path file, std::shared_ptr<engine::KeptFiles> kept = nullptr);
     ~LocalGameServiceStore();
     LocalGameServiceStore(const LocalGameServiceStore&) = delete;
     LocalGameServiceStore& operator=(const LocalGameServiceStore&) = delete;
@@ -40,12 +50,16 @@ public:
     std::vector<std::string> takeFailures();
 
 private:
+    enum class Step { Reads, Writes };
     // Runs the step on the open database under the lock; false, with the
-    // failure kept, when the file cannot be used or the step throws.
-    bool withDatabase(const std::string& what, const std::function<void(SQLite::Database&)>& step);
+    // failure kept, when the file cannot be used or the step throws. A
+    // step that writes is kept once it has committed.
+    bool withDatabase(const std::string& what, Step kind, const std::function<void(SQLite::Database&)>& step);
     SQLite::Database* openDatabase();
+    void keep(const std::string& what);
 
     std::filesystem::path file_;
+    std::shared_ptr<engine::KeptFiles> kept_;
     std::mutex mutex_;
     std::unique_ptr<SQLite::Database> db_;
     bool openFailed_ = false;

@@ -8,6 +8,7 @@
 #include "engine/web/WebAudioDevice.h"
 #include "engine/web/WebBrowser.h"
 #include "engine/web/WebClipboard.h"
+#include "engine/web/WebKeptFiles.h"
 #include "engine/web/WebPreferenceStore.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ TEST_F(BrowserServicesTest, InstallingPutsThePagesServicesInTheContext) {
     EXPECT_NE(dynamic_cast<WebClipboard*>(&scope->clipboard()), nullptr);
     EXPECT_NE(dynamic_cast<WebAudioDevice*>(&scope->audio().device()), nullptr);
     EXPECT_NE(dynamic_cast<WebBrowser*>(scope->service<Browser>()), nullptr);
+    EXPECT_NE(dynamic_cast<WebKeptFiles*>(scope->service<KeptFiles>()), nullptr);
     EXPECT_NE(dynamic_cast<WebPreferenceStore*>(browserPreferenceStore().get()), nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "engine/services/TempFolder.h"
+#include "library/Plugins/ShelfKeptFiles.h"
 #include "support/MemoryLog.h"
 
 namespace fs = std::filesystem;
@@ -261,6 +262,19 @@ TEST_F(LocalGameServiceTest, GameServicesUseItWhenNoOtherServiceIsInstalled) {
     EXPECT_TRUE(fs::exists(folder / LocalGameService::fileName));
     // Its own diagnostic output is off.
     EXPECT_EQ(log->count("Local game service"), 0u);
+}
+
+// Where the platform keeps files across sessions, the game's service keeps
+// its own file there.
+TEST_F(LocalGameServiceTest, GameServicesKeepTheFileWhereThePlatformKeepsFiles) {
+    auto kept = std::make_shared<septet_test::ShelfKeptFiles>();
+    scope->provide<engine::KeptFiles>(kept);
+    GameServicePlatform& service = GameServices::platform();
+    service.signIn(nullptr);
+    tap("DialogSignIn/ImageBackground/Buttons/ButtonYes");
+    service.waitIdle();
+    EXPECT_TRUE(kept->shelf.count(folder / LocalGameService::fileName));
+    EXPECT_GE(kept->keeps, 2);
 }
 
 }  // namespace
