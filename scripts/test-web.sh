@@ -10,7 +10,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/setup.sh --web
 jobs="$(nproc)"
 cmake --preset release >/dev/null
-cmake --build --preset release --target septet_assets -j "$jobs"
+# The whole release build: the page's test compares its pictures with the
+# native renderer's (build/release/app/septet), which must be this tree's.
+cmake --build --preset release -j "$jobs"
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 ctest --preset web -j "$jobs"
