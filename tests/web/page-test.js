@@ -417,7 +417,8 @@ const cases = [
       await player.page.waitForFunction((p) => !window.septetDebug.text(p), paths.field);
       await player.tap("Canvas/ButtonComplet");
       await player.page.waitForFunction(() => window.septetDebug.text("Canvas/TextFelicitats"), null, { timeout: 10000 });
-      await player.page.waitForTimeout(1000);
+      // The letters' and trumpets' pops over (a loaded machine runs few frames).
+      await player.page.waitForTimeout(3000);
       report.screens.push(await player.screenshot("finish"));
       const text = await player.text("Canvas/TextFelicitats");
       expect("the finish screen", text !== null && text.includes(String(words.length)), true);
