@@ -1,5 +1,5 @@
-# The ci preset builds in batches of sources (CMAKE_UNITY_BUILD): the
-# sanitizer build spends most of its time on what every source includes.
+# The ci and tsan presets build in batches of sources (CMAKE_UNITY_BUILD):
+# a sanitizer build spends most of its time on what every source includes.
 # The sources below define helpers in an anonymous namespace under a name
 # another source of their target uses too; they compile on their own.
 function(septet_compile_alone directory)
