@@ -15,7 +15,8 @@ ctest --preset ci -j "$(( $(nproc) * 2 ))"
 dictionaries="$PWD/build/ci/assets"
 cmake --preset tsan -DSEPTET_DICTIONARIES_FROM="$dictionaries" >/dev/null
 cmake --build --preset tsan -j "$(nproc)"
-ctest --preset tsan -j "$(nproc)"
+# A few long shards, one of which mostly waits on a web timeout.
+ctest --preset tsan -j "$(( $(nproc) * 2 ))"
 cmake --preset fuzz -DSEPTET_DICTIONARIES_FROM="$dictionaries" >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 ctest --preset fuzz -j "$(nproc)"

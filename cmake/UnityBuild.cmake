@@ -1,5 +1,5 @@
-# The ci preset builds in batches of sources (CMAKE_UNITY_BUILD): the
-# sanitizer build spends most of its time on what every source includes.
+# The ci, tsan and fuzz presets build in batches of sources (CMAKE_UNITY_BUILD):
+# a sanitizer build spends most of its time on what every source includes.
 # The sources below define helpers in an anonymous namespace under a name
 # another source of their target uses too; they compile on their own.
 function(septet_compile_alone directory)
@@ -13,9 +13,10 @@ septet_compile_alone(engine/sdl TextPainter.cpp)
 septet_compile_alone(library Scripts/Templates/AdRewardedTemplate.cpp)
 septet_compile_alone(app Launcher.cpp cli/LevelsCommand.cpp cli/LevelsVerify.cpp cli/WordsCommand.cpp)
 septet_compile_alone(tools/dictionary DerivedForms.cpp)
-septet_compile_alone(tests
-  engine/render/LetterboxTest.cpp
-  game/Scripts/Dovuv/BoardKeyboardTest.cpp game/Scripts/Dovuv/CanvasFinishLetraTest.cpp game/Scripts/HintGridPanelTest.cpp game/Scripts/HintGridTest.cpp
-  game/Scripts/LettersGameTest.cpp game/Scripts/NivellPrefabTest.cpp game/Scripts/NivellsSceneTest.cpp library/Coins/DailyCoinsManagerTest.cpp
-  library/Plugins/SimulatedAdvertisingServiceTest.cpp library/Plugins/SimulatedConsentServiceTest.cpp
-  library/Plugins/SimulatedMediationServiceTest.cpp)
+if(SEPTET_BUILD_TESTS)
+  septet_compile_alone(tests
+    game/Scripts/Dovuv/BoardKeyboardTest.cpp game/Scripts/Dovuv/CanvasFinishLetraTest.cpp game/Scripts/HintGridPanelTest.cpp game/Scripts/HintGridTest.cpp
+    game/Scripts/LettersGameTest.cpp game/Scripts/NivellPrefabTest.cpp game/Scripts/NivellsSceneTest.cpp library/Coins/DailyCoinsManagerTest.cpp
+    library/Plugins/SimulatedAdvertisingServiceTest.cpp library/Plugins/SimulatedConsentServiceTest.cpp
+    library/Plugins/SimulatedMediationServiceTest.cpp)
+endif()

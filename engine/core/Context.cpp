@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-Context* current = nullptr;
+Context* currentContext = nullptr;
 
 // Resources of a context that has none installed: every lookup misses.
 class NoResources : public Resources {
@@ -51,13 +51,13 @@ Context::Context()
 Context::~Context() {
     // The world goes first, while the services its components use exist;
     // they may reach this context through ctx() meanwhile.
-    Context* previous = current;
-    current = this;
+    Context* previous = currentContext;
+    currentContext = this;
     // Deleted in place rather than by reset(), which empties world_ before
     // the world's last calls reach it again through ctx().world().
     delete world_.get();
     (void)world_.release();
-    current = previous;
+    currentContext = previous;
     // Threads that still hold the dispatcher post into the void.
     dispatcher_->setWaker({});
 }
@@ -84,27 +84,27 @@ void Context::setFrameWaker(std::function<void()> waker) {
     waker_ = std::move(waker);
 }
 
-bool hasCtx() { return current != nullptr; }
+bool hasCtx() { return currentContext != nullptr; }
 
 Context& ctx() {
-    if (!current) {
+    if (!currentContext) {
         std::fputs("septet: no engine context is installed\n", stderr);
         std::abort();
     }
-    return *current;
+    return *currentContext;
 }
 
-bool hasContext() { return current != nullptr; }
+bool hasContext() { return currentContext != nullptr; }
 
 ScopedContext::ScopedContext() : ScopedContext(std::make_unique<Context>()) {}
 
-ScopedContext::ScopedContext(std::unique_ptr<Context> context) : context_(std::move(context)), previous_(current) {
-    current = context_.get();
+ScopedContext::ScopedContext(std::unique_ptr<Context> context) : context_(std::move(context)), previous_(currentContext) {
+    currentContext = context_.get();
 }
 
 ScopedContext::~ScopedContext() {
     context_.reset();
-    current = previous_;
+    currentContext = previous_;
 }
 
 }  // namespace engine

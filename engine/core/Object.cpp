@@ -8,6 +8,8 @@
 
 namespace engine {
 
+std::atomic<std::uint64_t> Object::treeVersion_{0};
+
 Object::Object(std::string name) : name_(std::move(name)) {}
 
 Object::~Object() {
@@ -27,6 +29,7 @@ void Object::setActive(bool active) {
     if (active == activeSelf_) return;
     const bool was = live_ && activeInHierarchy();
     activeSelf_ = active;
+    noteTreeChange();
     if (!live_) return;
     if (hasContext()) ctx().world().markChanged();
     propagateActivation(was);
@@ -104,6 +107,7 @@ Object& Object::addChild(std::unique_ptr<Object> child) {
     Object& ref = *child;
     child->parent_ = this;
     children_.push_back(std::move(child));
+    noteTreeChange();
     if (live_) {
         ref.goLive();
         if (hasContext()) ctx().world().markChanged();
@@ -120,6 +124,7 @@ std::unique_ptr<Object> Object::detachFromParent() {
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    noteTreeChange();
     return self;
 }
 
@@ -133,6 +138,7 @@ void Object::setParent(Object& newParent) {
     Object& ref = *self;
     self->parent_ = &newParent;
     newParent.children_.push_back(std::move(self));
+    noteTreeChange();
     if (ref.live_) {
         ref.propagateActivation(was);
     } else if (newParent.live_) {
@@ -171,6 +177,7 @@ void Object::attachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    noteTreeChange();
     if (!live_ || !activeInHierarchy()) return;
     c->created_ = true;
     ctx().world().guarded(*c, [c] { c->onCreate(); });
@@ -183,7 +190,7 @@ void Object::attachComponent(std::unique_ptr<Component> component) {
 bool Object::isDoomed(const Component& c) { return c.destroyRequested_; }
 
 void Object::removeDoomedComponents() {
-    std::erase_if(components_, [](auto& c) { return c->destroyed_; });
+    if (std::erase_if(components_, [](auto& c) { return c->destroyed_; }) > 0) noteTreeChange();
 }
 
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -105,6 +107,11 @@ public:
     bool isLive() const { return live_; }
     bool isDestroyRequested() const { return destroyRequested_; }
 
+    // Moves on whenever some tree gains or loses an object or a component,
+    // an object is shown or hidden, or one is marked for destruction: the
+    // world rebuilds its list of components only then.
+    static std::uint64_t treeVersion() { return treeVersion_.load(std::memory_order_relaxed); }
+
 private:
     friend class World;
     friend class Component;
@@ -128,6 +135,9 @@ private:
     void callDisable();
     void callDestroy();
     void removeDoomedComponents();
+    static void noteTreeChange() { treeVersion_.fetch_add(1, std::memory_order_relaxed); }
+
+    static std::atomic<std::uint64_t> treeVersion_;
 
     std::string name_;
     std::string tag_;

@@ -75,6 +75,7 @@ Object& World::addRoot(std::unique_ptr<Object> root) {
 void World::attachRoot(std::unique_ptr<Object> root, bool kept) {
     Object& ref = *root;
     (kept ? keptRoots_ : sceneRoots_).push_back(std::move(root));
+    Object::noteTreeChange();
     ref.goLive();
     markChanged();
     if (ref.activeInHierarchy()) ref.callEnable();
@@ -87,6 +88,7 @@ void World::keepAlive(Object& object) {
     if (it == sceneRoots_.end()) return;  // already kept, or not in the world
     keptRoots_.push_back(std::move(*it));
     sceneRoots_.erase(it);
+    Object::noteTreeChange();
 }
 
 std::vector<Object*> World::roots() const {
@@ -143,6 +145,7 @@ Object* World::findPath(std::string_view path) const {
 void World::destroy(Object& object) {
     if (object.destroyRequested_) return;
     object.destroyRequested_ = true;
+    Object::noteTreeChange();
     pendingDestroy_.push_back(&object);
     markChanged();
 }
@@ -163,9 +166,14 @@ void World::guarded(Component& component, const std::function<void()>& call) {
 }
 
 std::vector<Component*> World::liveComponents() const {
-    std::vector<Component*> out;
-    for (Object* root : roots()) collectComponents(*root, out);
-    return out;
+    // Rebuilt only after the tree changed: a frame asks four times or more.
+    const std::uint64_t version = Object::treeVersion();
+    if (liveVersion_ != version) {
+        liveCache_.clear();
+        for (Object* root : roots()) collectComponents(*root, liveCache_);
+        liveVersion_ = version;
+    }
+    return liveCache_;
 }
 
 void World::tick(float realSeconds) {
@@ -294,6 +302,7 @@ void World::destroyNow(Object& object) {
     };
     drop(sceneRoots_);
     drop(keptRoots_);
+    Object::noteTreeChange();
 }
 
 void World::finishFrame() {
@@ -339,6 +348,7 @@ void World::applyPendingChanges() {
 void World::replaceScene(const std::string& name) {
     auto old = std::move(sceneRoots_);
     sceneRoots_.clear();
+    Object::noteTreeChange();
     for (auto& root : old) {
         if (!root->live_) continue;
         if (root->activeInHierarchy()) root->callDisable();
@@ -364,6 +374,7 @@ void World::replaceScene(const std::string& name) {
         added.push_back(root.get());
         sceneRoots_.push_back(std::move(root));
     }
+    Object::noteTreeChange();
     for (Object* root : added)
         if (root->live_ && root->activeInHierarchy()) root->callEnable();
     markChanged();

@@ -117,6 +117,8 @@ private:
     void finishFrame();
     void destroyNow(Object& object);
     void replaceScene(const std::string& name);
+    // The components of the active objects not marked for destruction, in
+    // tree order: a copy, so that calls may change the tree meanwhile.
     std::vector<Component*> liveComponents() const;
 
     std::map<std::string, SceneFactory, std::less<>> scenes_;
@@ -131,6 +133,9 @@ private:
     std::vector<Ref<Component>> pendingComponents_;
     bool inFrame_ = false;
     bool changed_ = true;
+    // liveComponents() as of Object::treeVersion() liveVersion_.
+    mutable std::vector<Component*> liveCache_;
+    mutable std::optional<std::uint64_t> liveVersion_;
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ const std::string* const letterAchievements[] = {
     &GameServiceIds::achievement_9_letters,
 };
 
-std::string trimmed(const std::string& id) {
+std::string trimmedId(const std::string& id) {
     constexpr const char* blanks = " \t\r\n\f\v";
     const auto first = id.find_first_not_of(blanks);
     if (first == std::string::npos) return "";
@@ -29,8 +29,8 @@ std::string trimmed(const std::string& id) {
 
 LocalGameService::Catalogue catalogue() {
     LocalGameService::Catalogue entry;
-    entry.leaderboards.push_back(trimmed(GameServiceIds::leaderboard_total_points));
-    for (const std::string* id : letterAchievements) entry.achievements.push_back(trimmed(*id));
+    entry.leaderboards.push_back(trimmedId(GameServiceIds::leaderboard_total_points));
+    for (const std::string* id : letterAchievements) entry.achievements.push_back(trimmedId(*id));
     return entry;
 }
 
@@ -126,13 +126,13 @@ bool GameServices::isFirtstTimeAutomatic() { return engine::prefs().getInt(FIRST
 void GameServices::saveFirstTime(bool value) { engine::prefs().setInt(FIRST_TIME_AUTOMATIC, value ? 1 : 0); }
 
 void GameServices::reportScore(int points) {
-    platform().reportScore(static_cast<std::int64_t>(points), trimmed(GameServiceIds::leaderboard_total_points), nullptr);
+    platform().reportScore(static_cast<std::int64_t>(points), trimmedId(GameServiceIds::leaderboard_total_points), nullptr);
 }
 
 void GameServices::unlockArchievement(int llargadaParaula) {
     if (llargadaParaula < minAchievementLength || llargadaParaula > maxAchievementLength) return;
     const std::string& id = *letterAchievements[llargadaParaula - minAchievementLength];
-    platform().reportProgress(trimmed(id), 100.0, nullptr);
+    platform().reportProgress(trimmedId(id), 100.0, nullptr);
 }
 
 void GameServices::showLeaderBoardStatic() { showOrSignIn(&GameServicePlatform::showLeaderboardUI); }

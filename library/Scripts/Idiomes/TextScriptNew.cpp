@@ -8,11 +8,11 @@
 
 namespace {
 
-std::string trimmed(const std::string& s) {
-    constexpr const char* whiteSpace = " \t\n\r\f\v";
-    const auto first = s.find_first_not_of(whiteSpace);
+std::string trimmedText(const std::string& s) {
+    constexpr const char* blanks = " \t\n\r\f\v";
+    const auto first = s.find_first_not_of(blanks);
     if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(whiteSpace) - first + 1);
+    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void TextScriptNew::setLenguage() {
         result += part;
         if (espacios) result += ' ';
     }
-    widget->setText(trimmed(result));
+    widget->setText(trimmedText(result));
 }
 
 void TextScriptNew::onEnable() { setLenguage(); }

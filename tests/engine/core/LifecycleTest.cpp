@@ -341,3 +341,79 @@ TEST(LifecycleTest, ComponentsGetTheirLastCallsWhenTheContextEnds) {
 }
 
 }  // namespace
+
+// The frame's calls follow every change of the tree made between frames,
+// after frames that saw the tree before it.
+TEST(LifecycleTest, EachChangeOfTheTreeBetweenFramesReachesTheNextFrame) {
+    struct Change {
+        const char* name;
+        // Changes the tree built below; returns the recorder to watch.
+        std::function<Recorder&(engine::Object& root, CallLog& log)> apply;
+        bool updated;
+    };
+    const Change changes[] = {
+        {"hiding an object",
+         [](engine::Object& root, CallLog&) -> Recorder& {
+             root.find("Shown")->setActive(false);
+             return *root.find("Shown")->getComponent<Recorder>();
+         },
+         false},
+        {"showing an object",
+         [](engine::Object& root, CallLog&) -> Recorder& {
+             root.find("Hidden")->setActive(true);
+             return *root.find("Hidden")->getComponent<Recorder>();
+         },
+         true},
+        {"adding a component", [](engine::Object& root, CallLog& log) -> Recorder& { return record(root, log, "New"); },
+         true},
+        {"adding a child",
+         [](engine::Object& root, CallLog& log) -> Recorder& { return record(root.addChild("New"), log); }, true},
+        {"adding a root",
+         [](engine::Object&, CallLog& log) -> Recorder& {
+             return record(engine::world().addRoot(std::make_unique<engine::Object>("New")), log);
+         },
+         true},
+        {"moving an object under a hidden one",
+         [](engine::Object& root, CallLog&) -> Recorder& {
+             engine::Object& shown = *root.find("Shown");
+             shown.setParent(*root.find("Hidden"));
+             return *shown.getComponent<Recorder>();
+         },
+         false},
+        {"destroying an object",
+         [](engine::Object& root, CallLog& log) -> Recorder& {
+             // A recorder elsewhere, since the destroyed one is freed (a
+             // frame walking freed components would fail under ASan).
+             engine::Object& shown = *root.find("Shown");
+             Recorder& stays = record(root.addChild("Stays"), log);
+             engine::world().tick(1.0f / 60);
+             engine::world().destroy(shown);
+             return stays;
+         },
+         true},
+        {"destroying a component",
+         [](engine::Object& root, CallLog& log) -> Recorder& {
+             Recorder& stays = record(root, log, "Stays");
+             engine::world().tick(1.0f / 60);
+             engine::world().destroy(*root.find("Shown")->getComponent<Recorder>());
+             return stays;
+         },
+         true},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        CallLog log;
+        engine::ScopedContext scope;
+        engine::Object& root = engine::world().addRoot(std::make_unique<engine::Object>("Root"));
+        record(root.addChild("Shown"), log);
+        engine::Object& hidden = root.addChild("Hidden");
+        hidden.setActive(false);
+        record(hidden, log);
+        septet_test::frames(2);
+
+        Recorder& watched = change.apply(root, log);
+        const int before = watched.count(Recorder::Update);
+        septet_test::frames(2);
+        EXPECT_EQ(watched.count(Recorder::Update) > before, change.updated);
+    }
+}

@@ -6,7 +6,7 @@
 
 namespace {
 
-struct Case {
+struct LetterboxCase {
     int width, height;
     float scale;
     engine::PixelRect canvas;
@@ -16,7 +16,7 @@ struct Case {
 // Portrait fits exactly; wider outputs get bars left and right, and odd
 // leftovers are split on whole pixels. Taller outputs get no bars: the
 // canvas keeps the output's width and grows in height to fill it.
-const Case cases[] = {
+const LetterboxCase cases[] = {
     {1080, 1920, 1.0f, {0, 0, 1080, 1920}, 1920},
     {540, 960, 0.5f, {0, 0, 540, 960}, 1920},
     {1920, 1080, 0.5625f, {656, 0, 607.5f, 1080}, 1920},
@@ -27,10 +27,10 @@ const Case cases[] = {
     {601, 960, 0.5f, {30, 0, 540, 960}, 1920},
 };
 
-class LetterboxTest : public ::testing::TestWithParam<Case> {};
+class LetterboxTest : public ::testing::TestWithParam<LetterboxCase> {};
 
 TEST_P(LetterboxTest, TheCanvasIsAsLargeAsFitsAndCentred) {
-    const Case& c = GetParam();
+    const LetterboxCase& c = GetParam();
     const engine::Letterbox box(c.width, c.height);
     EXPECT_FLOAT_EQ(box.scale(), c.scale);
     EXPECT_FLOAT_EQ(box.canvas().x, c.canvas.x);
@@ -42,7 +42,7 @@ TEST_P(LetterboxTest, TheCanvasIsAsLargeAsFitsAndCentred) {
 }
 
 TEST_P(LetterboxTest, LayoutCornersLandOnTheCanvasCornersAndBack) {
-    const Case& c = GetParam();
+    const LetterboxCase& c = GetParam();
     const engine::Letterbox box(c.width, c.height);
     const float half = c.layoutHeight / 2;
     const engine::Vec2 topLeft = box.toPixels({-540, half});
@@ -76,7 +76,7 @@ TEST(LetterboxRectTest, AnEmptyOutputDoesNotDivideByZero) {
 // The screen and the letterbox agree on the canvas's height, so that
 // placing objects agrees with drawing them.
 TEST(LetterboxRectTest, TheScreenKnowsTheCanvasHeightOfItsSize) {
-    for (const Case& c : cases) {
+    for (const LetterboxCase& c : cases) {
         engine::Screen screen;
         screen.setSize(c.width, c.height);
         EXPECT_FLOAT_EQ(screen.layoutHeight(), engine::Letterbox(c.width, c.height).layoutHeight())
