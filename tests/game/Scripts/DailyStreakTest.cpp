@@ -17,7 +17,7 @@ struct Play {
 };
 
 // Plays the days in order; the stats after the last, and the streak as of `today`.
-struct Case {
+struct StreakCase {
     const char* name;
     std::vector<Play> plays;
     const char* today;
@@ -27,7 +27,7 @@ struct Case {
 };
 
 TEST(DailyStreakTest, DaysInARowAtTheSecondRankMakeTheStreak) {
-    const Case cases[] = {
+    const StreakCase cases[] = {
         {"across a month end", {{"2025-01-30", -1, 1}, {"2025-01-31", -1, 2}, {"2025-02-01", -1, 1}}, "2025-02-01", 3, 3, 3},
         {"across February of a leap year", {{"2024-02-28", -1, 1}, {"2024-02-29", -1, 1}, {"2024-03-01", -1, 1}},
          "2024-03-01", 3, 3, 3},
@@ -43,7 +43,7 @@ TEST(DailyStreakTest, DaysInARowAtTheSecondRankMakeTheStreak) {
         {"more words on the same day count once",
          {{"2025-03-01", -1, 1}, {"2025-03-01", 1, 2}, {"2025-03-01", 2, 5}}, "2025-03-01", 1, 1, 1},
     };
-    for (const Case& c : cases) {
+    for (const StreakCase& c : cases) {
         SCOPED_TRACE(c.name);
         DailyStreak::Stats stats;
         for (const Play& p : c.plays) stats = DailyStreak::afterPlay(stats, day(p.date), p.before, p.after);

@@ -16,7 +16,7 @@ Settings with(void (*change)(Settings&)) {
     return settings;
 }
 
-struct Case {
+struct SettingsCase {
     const char* text;
     Settings expected;
     // Each problem message contains this, in order; none when empty.
@@ -24,7 +24,7 @@ struct Case {
 };
 
 TEST(SimulatedAdsSettingsTest, ReadsEachSettingAndKeepsTheDefaultOfWhatItCannotRead) {
-    const std::vector<Case> cases = {
+    const std::vector<SettingsCase> cases = {
         {"", Settings{}, {}},
         {"consent=required,fill=yes,fail=none,delay=0.3", Settings{}, {}},
         {"consent=not-required", with([](Settings& s) { s.consent = Settings::Consent::NotRequired; }), {}},
@@ -52,7 +52,7 @@ TEST(SimulatedAdsSettingsTest, ReadsEachSettingAndKeepsTheDefaultOfWhatItCannotR
         {"fill", Settings{}, {"\"fill\" is not key=value"}},
         {"fill=no,,bogus,delay=x", with([](Settings& s) { s.fill = false; }), {"\"bogus\"", "delay=\"x\""}},
     };
-    for (const Case& c : cases) {
+    for (const SettingsCase& c : cases) {
         SCOPED_TRACE(c.text);
         std::vector<std::string> problems;
         EXPECT_EQ(Settings::parse(c.text, problems), c.expected);
