@@ -13,7 +13,9 @@
 #include "engine/web/BrowserServices.h"
 #include "engine/web/WebAssetFetcher.h"
 #include "engine/web/WebFonts.h"
+#include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/Plugins/DeferredGameService.h"
 
 // The language the browser asks pages for ("en" of "en-US").
 EM_JS(void, septet_browser_language, (char* out, int size), {
@@ -46,12 +48,15 @@ bool WebGame::start(const LaunchOptions& launch) {
 
     static WebGame page(std::move(game));
     running = &page;
+    page.services_ = std::make_shared<DeferredGameService>(GameServices::makeLocalService());
+    engine::ctx().provide<GameServicePlatform>(page.services_);
     engine::WebFonts::load();
     page.painter_.pictures().preload(Launcher::assetFolder(launch));
     engine::CanvasInput::install();
     engine::World& world = engine::world();
     world.loadScene("MainScene");
     world.applyPendingChanges();
+    EM_ASM({ performance.mark("septet-scene"); });
     engine::FrameScheduler::start([](double now) { return running->frame(now); });
     return true;
 }
@@ -63,7 +68,10 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
         if (!engine::WebFonts::settled() || !painter_.pictures().settled()) return Next::wait();
         ready_ = true;
         last_ = now;
+        EM_ASM({ performance.mark("septet-ready"); });
     }
+    // The first frame is on the screen.
+    if (!firstFrame_ && !services_->released()) services_->release();
     const bool input = input_.pump(shown_);
     if (painter_.fit(width_, height_) || firstFrame_) {
         engine::Screen& screen = engine::ctx().screen();
@@ -79,6 +87,7 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
     last_ = now;
     engine::World& world = engine::world();
     world.tick(seconds);
+    if (firstFrame_) EM_ASM({ performance.mark("septet-ticked"); });
     engine::DisplayList list = engine::DisplayListBuilder(engine::Letterbox(width_, height_)).build(world);
     // Moving objects change the list without telling the world.
     const bool changed = world.takeChanged() || redraw_ || !list.looksLike(shown_);

@@ -12,6 +12,8 @@
 #include "engine/web/CanvasPainter.h"
 #include "engine/web/FrameScheduler.h"
 
+class DeferredGameService;
+
 // The game in a browser page: opens "MainScene" on the page's canvas and
 // runs a frame at each animation frame while something moves.
 //
@@ -19,8 +21,9 @@
 // at the canvas's size in device pixels (its size on the page follows the
 // window, a resize or a turned phone). While nothing changes and no input
 // comes, the page sleeps until the next event or the due time of the next
-// timed routine. The first frame waits for the fonts and pictures. A
-// first start plays in the browser's language where the game has it.
+// timed routine. The first frame waits for the fonts and pictures; the game
+// service's requests (its sign-in opens a database) wait for the frame after
+// it. A first start plays in the browser's language where the game has it.
 class WebGame {
 public:
     // Longest sleep while a routine waits, as on the desktop.
@@ -44,6 +47,7 @@ private:
     static void reportFirstFrame();
 
     std::unique_ptr<engine::ScopedContext> game_;
+    std::shared_ptr<DeferredGameService> services_;
     engine::CanvasPainter painter_;
     engine::CanvasInput input_;
     engine::DisplayList shown_;
