@@ -102,8 +102,8 @@ function serve() {
   });
 }
 
-// The page's first frame, and the performance marks it made ("septet-"),
-// both in milliseconds after navigation.
+// The page's first frame, the performance marks it made ("septet-") and
+// when its files had come in, all in milliseconds after navigation.
 async function load(page, url) {
   await page.goto(url);
   await page.waitForFunction(() => window.septetFirstFrame !== undefined, null, { timeout: 30000 });
@@ -111,6 +111,11 @@ async function load(page, url) {
     const marks = {};
     for (const mark of performance.getEntriesByType("mark"))
       if (mark.name.startsWith("septet-")) marks[mark.name.slice(7)] = mark.startTime;
+    // When the page's files came in.
+    for (const file of performance.getEntriesByType("resource")) {
+      const name = new URL(file.name).pathname.split("/").pop();
+      if (/^septet\.|\.ttf$/.test(name)) marks[name] = file.responseEnd;
+    }
     return { first: window.septetFirstFrame, marks };
   });
 }

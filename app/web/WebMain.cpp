@@ -72,6 +72,7 @@ EM_JS(void, septet_report_failure, (const char* message), {
 });
 
 int main() {
+    EM_ASM({ performance.mark("septet-main"); });
     LaunchOptions launch;
     launch.dataDir = "/data";
     launch.assetDir = "/assets";
