@@ -11,6 +11,7 @@
 #include "engine/services/WallClock.h"
 #include "engine/ui/Text.h"
 #include "engine/web/BrowserServices.h"
+#include "engine/web/CanvasPictures.h"
 #include "engine/web/WebAssetFetcher.h"
 #include "engine/web/WebFonts.h"
 #include "library/Scripts/GameServices.h"
@@ -37,6 +38,10 @@ void takeBrowserLanguage() {
 }  // namespace
 
 bool WebGame::start(const LaunchOptions& launch) {
+    // The browser loads the typefaces and decodes the pictures while the
+    // game is set up.
+    engine::WebFonts::load();
+    engine::CanvasPictures::preload(Launcher::assetFolder(launch));
     auto game = Launcher::start(launch);
     if (!game) return false;
     engine::installBrowserServices();
@@ -50,8 +55,6 @@ bool WebGame::start(const LaunchOptions& launch) {
     running = &page;
     page.services_ = std::make_shared<DeferredGameService>(GameServices::makeLocalService());
     engine::ctx().provide<GameServicePlatform>(page.services_);
-    engine::WebFonts::load();
-    page.painter_.pictures().preload(Launcher::assetFolder(launch));
     engine::CanvasInput::install();
     engine::World& world = engine::world();
     world.loadScene("MainScene");
@@ -64,11 +67,16 @@ bool WebGame::start(const LaunchOptions& launch) {
 engine::FrameScheduler::Next WebGame::frame(double now) {
     using Next = engine::FrameScheduler::Next;
     if (!ready_) {
-        // Woken again as each font and picture comes in.
-        if (!engine::WebFonts::settled() || !painter_.pictures().settled()) return Next::wait();
+        // Woken again as each font comes in.
+        if (!engine::WebFonts::settled()) return Next::wait();
         ready_ = true;
         last_ = now;
         EM_ASM({ performance.mark("septet-ready"); });
+    }
+    // A picture drawn plain while it was decoding is drawn once it is in.
+    if (!picturesSettled_ && painter_.pictures().settled()) {
+        picturesSettled_ = true;
+        redraw_ = true;
     }
     // The first frame is on the screen.
     if (!firstFrame_ && !services_->released()) services_->release();
@@ -90,6 +98,8 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
     if (firstFrame_) EM_ASM({ performance.mark("septet-ticked"); });
     engine::DisplayList list = engine::DisplayListBuilder(engine::Letterbox(width_, height_)).build(world);
     // Moving objects change the list without telling the world.
+    // The first frame waits (woken as each comes in) for the pictures it draws.
+    if (firstFrame_ && !painter_.pictures().decoded(list)) return Next::wait();
     const bool changed = world.takeChanged() || redraw_ || !list.looksLike(shown_);
     shown_ = std::move(list);
     if (changed) {

@@ -21,9 +21,10 @@ class DeferredGameService;
 // at the canvas's size in device pixels (its size on the page follows the
 // window, a resize or a turned phone). While nothing changes and no input
 // comes, the page sleeps until the next event or the due time of the next
-// timed routine. The first frame waits for the fonts and pictures; the game
-// service's requests (its sign-in opens a database) wait for the frame after
-// it. A first start plays in the browser's language where the game has it.
+// timed routine. The first frame waits for the fonts and the pictures it
+// draws; the game service's requests (its sign-in opens a database) wait
+// for the frame after it. A first start plays in the browser's language
+// where the game has it.
 class WebGame {
 public:
     // Longest sleep while a routine waits, as on the desktop.
@@ -54,6 +55,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool ready_ = false;
+    bool picturesSettled_ = false;
     bool redraw_ = true;
     bool firstFrame_ = true;
     double last_ = 0.0;
