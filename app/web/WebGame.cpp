@@ -37,11 +37,18 @@ void takeBrowserLanguage() {
 }
 }  // namespace
 
+void WebGame::prepare(const std::filesystem::path& assetFolder) {
+    static bool prepared = false;
+    if (prepared) return;
+    prepared = true;
+    engine::WebFonts::load();
+    engine::CanvasPictures::preload(assetFolder);
+}
+
 bool WebGame::start(const LaunchOptions& launch) {
     // The browser loads the typefaces and decodes the pictures while the
     // game is set up.
-    engine::WebFonts::load();
-    engine::CanvasPictures::preload(Launcher::assetFolder(launch));
+    prepare(Launcher::assetFolder(launch));
     auto game = Launcher::start(launch);
     if (!game) return false;
     engine::installBrowserServices();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ public:
     // Sets up the game and starts its frames; false (with a line on
     // standard error) when it cannot start. The game lives with the page.
     static bool start(const LaunchOptions& launch);
+    // Starts loading the typefaces and decoding the pictures of the asset
+    // folder; once only (start does it too, if the page has not).
+    static void prepare(const std::filesystem::path& assetFolder);
 
     // Where an object that takes pointer events was last drawn, in canvas
     // pixels; nothing when it was not (tests of the page).

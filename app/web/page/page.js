@@ -46,6 +46,7 @@
       };
     }
     const game = await window.createSeptet(options);
+    game._septet_prepare();
     if (!(await plays)) return;
     if ("serviceWorker" in navigator) {
       fetch("service-worker.js", { method: "HEAD" }).then(function (answer) {
