@@ -11,9 +11,12 @@
 #include "engine/services/WallClock.h"
 #include "engine/ui/Text.h"
 #include "engine/web/BrowserServices.h"
+#include "engine/web/CanvasPictures.h"
 #include "engine/web/WebAssetFetcher.h"
 #include "engine/web/WebFonts.h"
+#include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/Plugins/DeferredGameService.h"
 
 // The language the browser asks pages for ("en" of "en-US").
 EM_JS(void, septet_browser_language, (char* out, int size), {
@@ -34,7 +37,18 @@ void takeBrowserLanguage() {
 }
 }  // namespace
 
+void WebGame::prepare(const std::filesystem::path& assetFolder) {
+    static bool prepared = false;
+    if (prepared) return;
+    prepared = true;
+    engine::WebFonts::load();
+    engine::CanvasPictures::preload(assetFolder);
+}
+
 bool WebGame::start(const LaunchOptions& launch) {
+    // The browser loads the typefaces and decodes the pictures while the
+    // game is set up.
+    prepare(Launcher::assetFolder(launch));
     auto game = Launcher::start(launch);
     if (!game) return false;
     engine::installBrowserServices();
@@ -46,12 +60,13 @@ bool WebGame::start(const LaunchOptions& launch) {
 
     static WebGame page(std::move(game));
     running = &page;
-    engine::WebFonts::load();
-    page.painter_.pictures().preload(Launcher::assetFolder(launch));
+    page.services_ = std::make_shared<DeferredGameService>(GameServices::makeLocalService());
+    engine::ctx().provide<GameServicePlatform>(page.services_);
     engine::CanvasInput::install();
     engine::World& world = engine::world();
     world.loadScene("MainScene");
     world.applyPendingChanges();
+    EM_ASM({ performance.mark("septet-scene"); });
     engine::FrameScheduler::start([](double now) { return running->frame(now); });
     return true;
 }
@@ -59,11 +74,19 @@ bool WebGame::start(const LaunchOptions& launch) {
 engine::FrameScheduler::Next WebGame::frame(double now) {
     using Next = engine::FrameScheduler::Next;
     if (!ready_) {
-        // Woken again as each font and picture comes in.
-        if (!engine::WebFonts::settled() || !painter_.pictures().settled()) return Next::wait();
+        // Woken again as each font comes in.
+        if (!engine::WebFonts::settled()) return Next::wait();
         ready_ = true;
         last_ = now;
+        EM_ASM({ performance.mark("septet-ready"); });
     }
+    // A picture drawn plain while it was decoding is drawn once it is in.
+    if (!picturesSettled_ && painter_.pictures().settled()) {
+        picturesSettled_ = true;
+        redraw_ = true;
+    }
+    // The first frame is on the screen.
+    if (!firstFrame_ && !services_->released()) services_->release();
     const bool input = input_.pump(shown_);
     if (painter_.fit(width_, height_) || firstFrame_) {
         engine::Screen& screen = engine::ctx().screen();
@@ -79,8 +102,11 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
     last_ = now;
     engine::World& world = engine::world();
     world.tick(seconds);
+    if (firstFrame_) EM_ASM({ performance.mark("septet-ticked"); });
     engine::DisplayList list = engine::DisplayListBuilder(engine::Letterbox(width_, height_)).build(world);
     // Moving objects change the list without telling the world.
+    // The first frame waits (woken as each comes in) for the pictures it draws.
+    if (firstFrame_ && !painter_.pictures().decoded(list)) return Next::wait();
     const bool changed = world.takeChanged() || redraw_ || !list.looksLike(shown_);
     shown_ = std::move(list);
     if (changed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "engine/web/CanvasPainter.h"
 #include "engine/web/FrameScheduler.h"
 
+class DeferredGameService;
+
 // The game in a browser page: opens "MainScene" on the page's canvas and
 // runs a frame at each animation frame while something moves.
 //
@@ -19,8 +22,10 @@
 // at the canvas's size in device pixels (its size on the page follows the
 // window, a resize or a turned phone). While nothing changes and no input
 // comes, the page sleeps until the next event or the due time of the next
-// timed routine. The first frame waits for the fonts and pictures. A
-// first start plays in the browser's language where the game has it.
+// timed routine. The first frame waits for the fonts and the pictures it
+// draws; the game service's requests (its sign-in opens a database) wait
+// for the frame after it. A first start plays in the browser's language
+// where the game has it.
 class WebGame {
 public:
     // Longest sleep while a routine waits, as on the desktop.
@@ -30,6 +35,9 @@ public:
     // Sets up the game and starts its frames; false (with a line on
     // standard error) when it cannot start. The game lives with the page.
     static bool start(const LaunchOptions& launch);
+    // Starts loading the typefaces and decoding the pictures of the asset
+    // folder; once only (start does it too, if the page has not).
+    static void prepare(const std::filesystem::path& assetFolder);
 
     // Where an object that takes pointer events was last drawn, in canvas
     // pixels; nothing when it was not (tests of the page).
@@ -44,12 +52,14 @@ private:
     static void reportFirstFrame();
 
     std::unique_ptr<engine::ScopedContext> game_;
+    std::shared_ptr<DeferredGameService> services_;
     engine::CanvasPainter painter_;
     engine::CanvasInput input_;
     engine::DisplayList shown_;
     int width_ = 0;
     int height_ = 0;
     bool ready_ = false;
+    bool picturesSettled_ = false;
     bool redraw_ = true;
     bool firstFrame_ = true;
     double last_ = 0.0;

@@ -71,10 +71,21 @@ EM_JS(void, septet_report_failure, (const char* message), {
     window.dispatchEvent(new CustomEvent("septet-error", {"detail": UTF8ToString(message)}));
 });
 
+namespace {
+// Where the page's package puts the assets.
+constexpr const char* assetFolder = "/assets";
+}  // namespace
+
+// The page calls this once the module is loaded, while the tab guard
+// answers: the browser loads the typefaces and decodes the pictures
+// meanwhile.
+extern "C" EMSCRIPTEN_KEEPALIVE void septet_prepare() { WebGame::prepare(assetFolder); }
+
 int main() {
+    EM_ASM({ performance.mark("septet-main"); });
     LaunchOptions launch;
     launch.dataDir = "/data";
-    launch.assetDir = "/assets";
+    launch.assetDir = assetFolder;
     launch.preferenceStore = engine::browserPreferenceStore;
     // The page has no ad network, and shows no stand-in ads.
     launch.ads = false;

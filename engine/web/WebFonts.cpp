@@ -6,14 +6,19 @@
 
 #include "engine/core/Context.h"
 
+// A face the page started loading before the game (window.septetFontFaces,
+// a promise of a loaded FontFace by URL) is taken when it is of this family.
 EM_JS(void, septet_fonts_load, (const char* regular, const char* bold), {
     const family = "SeptetDejaVuSans";
     Module.septetFontFamily = family + ", sans-serif";
     const state = Module.septetFonts = {pending: 2, failed: []};
+    const started = window["septetFontFaces"] || {};
     [[UTF8ToString(regular), "normal"], [UTF8ToString(bold), "bold"]].forEach(function(font) {
-        const face = new FontFace(family, "url(" + font[0] + ")", {"weight": font[1]});
-        face.load().then(function(loaded) { document["fonts"].add(loaded); },
-                         function(error) { state.failed.push(font[0] + ": " + error); })
+        const load = function() { return new FontFace(family, "url(" + font[0] + ")", {"weight": font[1]}).load(); };
+        const early = started[font[0]];
+        const loading = early ? early.then(function(face) { return face["family"] === family ? face : load(); }, load) : load();
+        loading.then(function(loaded) { document["fonts"].add(loaded); },
+                     function(error) { state.failed.push(font[0] + ": " + error); })
             .then(function() {
                 state.pending--;
                 if (Module.septetWake) Module.septetWake();

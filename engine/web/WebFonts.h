@@ -11,7 +11,8 @@ public:
     static constexpr const char* regularUrl = "fonts/DejaVuSans.ttf";
     static constexpr const char* boldUrl = "fonts/DejaVuSans-Bold.ttf";
 
-    // Starts fetching both; the frame loop is woken when they are in.
+    // Starts fetching both, or takes the faces the page started loading;
+    // the frame loop is woken when they are in.
     static void load();
     // True once both have loaded or failed (failures are in the log).
     static bool settled();

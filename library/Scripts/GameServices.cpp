@@ -54,10 +54,15 @@ void showOrSignIn(void (GameServicePlatform::*show)()) {
 GameServicePlatform& GameServices::platform() {
     engine::Context& c = engine::ctx();
     if (auto* installed = c.service<GameServicePlatform>()) return *installed;
-    auto local = std::make_shared<LocalGameService>(c.dataFolder().root() / LocalGameService::fileName, catalogue(),
-                                                    c.sharedService<engine::KeptFiles>());
+    auto local = makeLocalService();
     c.provide<GameServicePlatform>(local);
     return *local;
+}
+
+std::shared_ptr<GameServicePlatform> GameServices::makeLocalService() {
+    engine::Context& c = engine::ctx();
+    return std::make_shared<LocalGameService>(c.dataFolder().root() / LocalGameService::fileName, catalogue(),
+                                              c.sharedService<engine::KeptFiles>());
 }
 
 void GameServices::settle() {

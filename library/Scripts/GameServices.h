@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -70,6 +71,9 @@ public:
     // The service installed in the engine context; the local one, kept in
     // the data folder, when none is.
     static GameServicePlatform& platform();
+    // The local service on the data folder of the engine context, with the
+    // game's leaderboard and achievements, not installed.
+    static std::shared_ptr<GameServicePlatform> makeLocalService();
 
     // Waits until the service has answered every request made so far, and
     // takes the answers on this (the main) thread now; a scripted run does

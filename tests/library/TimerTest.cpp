@@ -52,12 +52,12 @@ protected:
 };
 
 TEST_F(TimerTest, FormatHasAtLeastThreeDigits) {
-    struct Case {
+    struct FormatCase {
         float value;
         const char* text;
     };
-    const Case cases[] = {{200, "200"}, {45, "045"}, {7, "007"}, {0, "000"}, {1234, "1234"}, {-1, "-001"}, {-45, "-045"}};
-    for (const Case& c : cases) EXPECT_EQ(Timer::formatSeconds(c.value), c.text) << c.value;
+    const FormatCase cases[] = {{200, "200"}, {45, "045"}, {7, "007"}, {0, "000"}, {1234, "1234"}, {-1, "-001"}, {-45, "-045"}};
+    for (const FormatCase& c : cases) EXPECT_EQ(Timer::formatSeconds(c.value), c.text) << c.value;
 }
 
 TEST_F(TimerTest, TakesTheSourceOnItsObjectOrAddsOne) {

@@ -1,7 +1,8 @@
-// Starts the game in the page: asks the tab guard (where the site has one)
-// whether this tab may play, registers the service worker (where there is
-// one), then starts the module. A plain line says the game is loading
-// until its first frame, and what went wrong if it cannot start.
+// Starts the game in the page: loads the module while the tab guard (where
+// the site has one) answers whether this tab may play, registers the
+// service worker (where there is one), then runs the game. A plain line
+// says the game is loading until its first frame, and what went wrong if
+// it cannot start.
 (function () {
   "use strict";
   const status = document.getElementById("status");
@@ -21,9 +22,32 @@
   });
 
   async function start() {
-    if (typeof window.septetTabGuard === "function") {
-      if (!(await window.septetTabGuard())) return;
+    // The tab guard answers while the module loads; the game starts once
+    // it says that this tab plays.
+    const plays = typeof window.septetTabGuard === "function" ? window.septetTabGuard() : Promise.resolve(true);
+    if (typeof window.createSeptet !== "function") {
+      fail("septet.js did not load.");
+      return;
     }
+    const options = {
+      canvas: canvas,
+      noInitialRun: true,
+      print: function (text) { console.log(text); },
+      printErr: function (text) { console.warn(text); },
+      onAbort: function (what) { fail(String(what)); },
+    };
+    // The module index.html started compiling.
+    if (window.septetCompiled) {
+      options.instantiateWasm = function (imports, done) {
+        window.septetCompiled.then(function (module) {
+          return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
+        }).catch(function (error) { fail("septet.wasm: " + error); });
+        return {};
+      };
+    }
+    const game = await window.createSeptet(options);
+    game._septet_prepare();
+    if (!(await plays)) return;
     if ("serviceWorker" in navigator) {
       fetch("service-worker.js", { method: "HEAD" }).then(function (answer) {
         if (answer.ok) return navigator.serviceWorker.register("service-worker.js");
@@ -31,16 +55,7 @@
         console.warn("septet: no service worker: " + error);
       });
     }
-    if (typeof window.createSeptet !== "function") {
-      fail("septet.js did not load.");
-      return;
-    }
-    await window.createSeptet({
-      canvas: canvas,
-      print: function (text) { console.log(text); },
-      printErr: function (text) { console.warn(text); },
-      onAbort: function (what) { fail(String(what)); },
-    });
+    game.callMain([]);
   }
 
   start().catch(function (error) {

@@ -73,7 +73,8 @@ bool Idioma::isSavedIdioma() { return engine::prefs().hasKey(IDIOMA); }
 
 void Idioma::saveIdioma(const std::string& idioma) {
     engine::prefs().setString(IDIOMA, idioma);
-    updateTranslations();
+    // A table not loaded yet loads in the new language when first read.
+    if (!table().texts.empty()) updateTranslations();
 }
 
 std::vector<std::string_view> Idioma::splitFields(std::string_view line) {

@@ -32,7 +32,7 @@ public:
     // stored one and never written to the store (the command-line tools'
     // --lang); "" ends it.
     static void setSessionIdioma(const std::string& idioma);
-    // Stores the code and reloads the table.
+    // Stores the code; a table already loaded reloads in it.
     static void saveIdioma(const std::string& idioma);
     // Adds the current language's texts to the table; entries are replaced,
     // never removed. A missing resource leaves the table as it is.
