@@ -22,14 +22,14 @@
     box.setAttribute("role", "alert");
     box.style.cssText =
       "position:fixed;inset:0;display:flex;flex-direction:column;align-items:center;justify-content:center;" +
-      "gap:1.2em;padding:0 1.5em;background:#121217;color:#eee;font:18px sans-serif;text-align:center;z-index:10";
+      "gap:1.2em;padding:0 1.5em;background:#fcf5e3;color:#292433;font:18px sans-serif;text-align:center;z-index:10";
     const message = document.createElement("p");
     message.style.margin = "0";
     message.textContent = "Septet is open in another tab. Close it there to play here.";
     const button = document.createElement("button");
     button.type = "button";
     button.textContent = "Try again";
-    button.style.cssText = "font:inherit;padding:0.6em 1.4em;border-radius:0.6em;border:0;background:#3a7bd5;color:#fff";
+    button.style.cssText = "font:inherit;padding:0.6em 1.4em;border-radius:0.6em;border:0;background:#456acc;color:#fff";
     button.addEventListener("click", function () {
       location.reload();
     });
