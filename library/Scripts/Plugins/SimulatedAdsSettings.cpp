@@ -13,7 +13,7 @@ namespace {
 
 using Settings = SimulatedAdsSettings;
 
-struct Choice {
+struct SettingWord {
     const char* word;
     std::function<void(Settings&)> apply;
 };
@@ -26,8 +26,8 @@ struct Key {
     std::function<bool(Settings&, std::string_view)> take;
 };
 
-bool pick(Settings& settings, std::string_view value, const std::vector<Choice>& choices) {
-    for (const Choice& choice : choices)
+bool pick(Settings& settings, std::string_view value, const std::vector<SettingWord>& choices) {
+    for (const SettingWord& choice : choices)
         if (value == choice.word) {
             choice.apply(settings);
             return true;
