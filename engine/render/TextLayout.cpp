@@ -70,4 +70,19 @@ TextLayout::Result TextLayout::fit(std::string_view text, float boxWidth, float 
     }
 }
 
+std::pair<float, float> TextLayout::alignShares(TextAlign align) {
+    switch (align) {
+        case TextAlign::TopLeft: return {0.0f, 0.0f};
+        case TextAlign::Top: return {0.5f, 0.0f};
+        case TextAlign::TopRight: return {1.0f, 0.0f};
+        case TextAlign::Left: return {0.0f, 0.5f};
+        case TextAlign::Center: return {0.5f, 0.5f};
+        case TextAlign::Right: return {1.0f, 0.5f};
+        case TextAlign::BottomLeft: return {0.0f, 1.0f};
+        case TextAlign::Bottom: return {0.5f, 1.0f};
+        case TextAlign::BottomRight: return {1.0f, 1.0f};
+    }
+    return {0.5f, 0.5f};
+}
+
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/TextMetrics.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -30,6 +32,9 @@ public:
     // The largest size up to `pixels` at which the text fits the box.
     static Result fit(std::string_view text, float boxWidth, float boxHeight, int pixels, bool bold,
                       TextMetrics& metrics);
+    // The horizontal and vertical share of a box's free space left of and
+    // above a text set with this alignment.
+    static std::pair<float, float> alignShares(TextAlign align);
 };
 
 }  // namespace engine

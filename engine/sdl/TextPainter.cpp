@@ -10,21 +10,6 @@ namespace engine {
 namespace {
 Uint8 byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
-// Horizontal and vertical share of the free space left of and above the text.
-std::pair<float, float> alignShares(TextAlign align) {
-    switch (align) {
-        case TextAlign::TopLeft: return {0.0f, 0.0f};
-        case TextAlign::Top: return {0.5f, 0.0f};
-        case TextAlign::TopRight: return {1.0f, 0.0f};
-        case TextAlign::Left: return {0.0f, 0.5f};
-        case TextAlign::Center: return {0.5f, 0.5f};
-        case TextAlign::Right: return {1.0f, 0.5f};
-        case TextAlign::BottomLeft: return {0.0f, 1.0f};
-        case TextAlign::Bottom: return {0.5f, 1.0f};
-        case TextAlign::BottomRight: return {1.0f, 1.0f};
-    }
-    return {0.5f, 0.5f};
-}
 }  // namespace
 
 const TextLayout::Result& TextPainter::layout(const DrawItem& item) {
@@ -62,7 +47,7 @@ TextPainter::Line* TextPainter::line(const std::string& text, int pixels, bool b
 
 void TextPainter::draw(const DrawItem& item) {
     const TextLayout::Result& set = layout(item);
-    const auto [hShare, vShare] = alignShares(item.align);
+    const auto [hShare, vShare] = TextLayout::alignShares(item.align);
     const float blockHeight = set.lineHeight * static_cast<float>(set.lines.size());
     float y = item.rect.y + (item.rect.h - blockHeight) * vShare;
     for (const std::string& text : set.lines) {

@@ -137,21 +137,6 @@ WholeRect wholePixels(const PixelRect& r) {
     return {left, top, whole(r.right()) - left, whole(r.bottom()) - top};
 }
 
-// Horizontal and vertical share of the free space left of and above the text.
-std::pair<float, float> alignShares(TextAlign align) {
-    switch (align) {
-        case TextAlign::TopLeft: return {0.0f, 0.0f};
-        case TextAlign::Top: return {0.5f, 0.0f};
-        case TextAlign::TopRight: return {1.0f, 0.0f};
-        case TextAlign::Left: return {0.0f, 0.5f};
-        case TextAlign::Center: return {0.5f, 0.5f};
-        case TextAlign::Right: return {1.0f, 0.5f};
-        case TextAlign::BottomLeft: return {0.0f, 1.0f};
-        case TextAlign::Bottom: return {0.5f, 1.0f};
-        case TextAlign::BottomRight: return {1.0f, 1.0f};
-    }
-    return {0.5f, 0.5f};
-}
 }  // namespace
 
 bool CanvasPainter::fit(int& width, int& height) {
@@ -210,7 +195,7 @@ const TextLayout::Result& CanvasPainter::layout(const DrawItem& item) {
 
 void CanvasPainter::drawText(const DrawItem& item) {
     const TextLayout::Result& set = layout(item);
-    const auto [hShare, vShare] = alignShares(item.align);
+    const auto [hShare, vShare] = TextLayout::alignShares(item.align);
     const float blockHeight = set.lineHeight * static_cast<float>(set.lines.size());
     const float ascent = metrics_.ascent(set.pixels, item.bold);
     float y = item.rect.y + (item.rect.h - blockHeight) * vShare;
