@@ -17,10 +17,10 @@ namespace {
 constexpr float rowY = 660.0f;
 constexpr float rowHeight = 100.0f;
 constexpr float lineY = 24.0f;
-constexpr float trackWidth = 560.0f;
-constexpr float trackX = -210.0f;
-constexpr float nameX = 285.0f;
-constexpr float nameWidth = 410.0f;
+constexpr float trackWidth = 600.0f;
+constexpr float trackX = -190.0f;
+constexpr float nameX = 305.0f;
+constexpr float nameWidth = 370.0f;
 constexpr float thresholdWidth = 70.0f;
 constexpr int smallText = 36;
 constexpr float trackHeight = 22.0f;

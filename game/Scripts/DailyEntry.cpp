@@ -42,6 +42,8 @@ void DailyEntry::onCreate() {
     if (engine::Text* text = textDate.get()) text->setText(DateText::shortForm(today));
     if (engine::Text* text = textCount.get()) text->setText(countText(summary));
     if (engine::Text* text = textRank.get()) text->setText(summary.playable ? RankLadder::nameOf(summary.rank) : "");
+    if (engine::Text* text = textStreak.get())
+        text->setText(Idioma::getText(streakTag, {{"n", std::to_string(DailyProgress::currentStreak())}}));
     if (engine::Image* bar = imageProgress.get())
         bar->setFillAmount(summary.total > 0 ? static_cast<float>(summary.found) / static_cast<float>(summary.total) : 0.0f);
     if (auto* button = gameObject().getComponent<engine::Button>()) button->setInteractable(summary.playable);

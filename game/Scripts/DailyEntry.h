@@ -7,8 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-// The "Today's puzzle" entry of level selection: today's date, the words
-// found of the board's total and the rank reached. A tap opens today's
+// The "Today's puzzle" card of the menu and of level selection: today's
+// date, the words found of the board's total, the rank reached and the
+// current streak. A tap opens today's
 // board; open() opens the board of any date (the archive's entries).
 //
 // Every widget field may be left empty; the entry then skips it.
@@ -17,6 +18,8 @@ public:
     engine::Ref<engine::Text> textDate;
     engine::Ref<engine::Text> textCount;
     engine::Ref<engine::Text> textRank;
+    // The current streak, "Streak: 3".
+    engine::Ref<engine::Text> textStreak;
     // A filled image: found / total.
     engine::Ref<engine::Image> imageProgress;
 
@@ -29,6 +32,7 @@ public:
         bool playable = false;
     };
     static Summary summaryOf(const std::string& date);
+    inline static const std::string streakTag = "streak";
     // "found / total".
     static std::string countText(const Summary& summary);
 
