@@ -40,7 +40,7 @@ engine::Object& addToday(engine::Object& parent, float x, float y) {
     entry.textRank = &textOf(LayoutKit::label(card, "TextRank", 320, -20, 320, 56, 40, Palette::successDark));
     entry.textRank->setAlignment(engine::TextAlign::Right);
     entry.textRank->setBold(true);
-    entry.textStreak = &textOf(LayoutKit::label(card, "TextStreak", 0, -20, 240, 56, 36, Palette::softInk));
+    entry.textStreak = &textOf(LayoutKit::label(card, "TextStreak", 0, -20, 300, 56, 36, Palette::softInk));
     engine::Object& bar = LayoutKit::panel(card, "Bar", 0, -70, 920, 20, Palette::tile, 10);
     auto* fill = LayoutKit::panel(bar, "Fill", 0, 0, 920, 20, Palette::success, 10).getComponent<engine::Image>();
     fill->setKind(engine::Image::Kind::Filled);
@@ -64,8 +64,8 @@ void addArchive(engine::Object& canvas) {
         engine::Object& day = LayoutKit::button(row, "Day" + std::to_string(i), x, -half + dayHeight / 2, dayWidth,
                                                 dayHeight, Palette::tile, "", 32, Palette::ink);
         archive.buttons.emplace_back(day.getComponent<engine::Button>());
-        archive.textDates.emplace_back(&textOf(LayoutKit::label(day, "TextDate", 0, 24, dayWidth - 8, 88, 36, Palette::ink)));
-        archive.textCounts.emplace_back(&textOf(LayoutKit::label(day, "TextCount", 0, -46, dayWidth, 44, 36, Palette::softInk)));
+        archive.textDates.emplace_back(&textOf(LayoutKit::label(day, "TextDate", 0, 22, dayWidth - 8, 96, 36, Palette::ink)));
+        archive.textCounts.emplace_back(&textOf(LayoutKit::label(day, "TextCount", 0, -48, dayWidth, 44, 36, Palette::softInk)));
         engine::Ref<DailyArchive> ref(&archive);
         day.getComponent<engine::Button>()->onClick().addListener([ref, i] {
             if (DailyArchive* a = ref.get()) a->openDay(i);

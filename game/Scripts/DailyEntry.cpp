@@ -2,6 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/BDD/DictionaryFetch.h"
+#include "game/Languages/Languages.h"
 #include "game/Scripts/DailyProgress.h"
 #include "game/Scripts/DailyPuzzle.h"
 #include "game/Scripts/DateText.h"
@@ -32,18 +34,37 @@ void DailyEntry::open(const std::string& date) {
     SceneManagerTarno::openSceneGameNivell();
 }
 
+bool DailyEntry::toFetch() {
+    const std::string lang = Idioma::getIdioma();
+    return Languages::isGame(lang) && !DictionaryFetch::isReady(lang);
+}
+
+void DailyEntry::showStreak() {
+    if (engine::Text* text = textStreak.get())
+        text->setText(Idioma::getText(streakTag, {{"n", std::to_string(DailyProgress::currentStreak())}}));
+}
+
 void DailyEntry::onClickButton() {
-    if (summaryOf(DailyPuzzle::today()).playable) open(DailyPuzzle::today());
+    // A dictionary still to fetch is fetched on the way to the board.
+    if (toFetch() || summaryOf(DailyPuzzle::today()).playable)
+        open(DailyPuzzle::today());
 }
 
 void DailyEntry::onCreate() {
     const std::string today = DailyPuzzle::today();
+    if (toFetch()) {
+        // The menu needs no dictionary: the board's counts wait for it.
+        if (engine::Text* text = textDate.get()) text->setText(DateText::shortForm(today));
+        if (engine::Text* text = textCount.get()) text->setText("");
+        if (engine::Text* text = textRank.get()) text->setText("");
+        showStreak();
+        return;
+    }
     const Summary summary = summaryOf(today);
     if (engine::Text* text = textDate.get()) text->setText(DateText::shortForm(today));
     if (engine::Text* text = textCount.get()) text->setText(countText(summary));
     if (engine::Text* text = textRank.get()) text->setText(summary.playable ? RankLadder::nameOf(summary.rank) : "");
-    if (engine::Text* text = textStreak.get())
-        text->setText(Idioma::getText(streakTag, {{"n", std::to_string(DailyProgress::currentStreak())}}));
+    showStreak();
     if (engine::Image* bar = imageProgress.get())
         bar->setFillAmount(summary.total > 0 ? static_cast<float>(summary.found) / static_cast<float>(summary.total) : 0.0f);
     if (auto* button = gameObject().getComponent<engine::Button>()) button->setInteractable(summary.playable);

@@ -12,7 +12,9 @@
 // current streak. A tap opens today's
 // board; open() opens the board of any date (the archive's entries).
 //
-// Every widget field may be left empty; the entry then skips it.
+// Every widget field may be left empty; the entry then skips it. While the
+// language's dictionary is still to be fetched the entry shows only the
+// date and the streak, and a tap opens the board once it is in.
 class DailyEntry : public engine::Component {
 public:
     engine::Ref<engine::Text> textDate;
@@ -42,4 +44,9 @@ public:
 
 protected:
     void onCreate() override;
+
+private:
+    void showStreak();
+    // The language's dictionary is still to be fetched.
+    static bool toFetch();
 };
