@@ -50,7 +50,9 @@ void DailyEntry::onClickButton() {
         open(DailyPuzzle::today());
 }
 
-void DailyEntry::onCreate() {
+// On the screen's first frame, after the start-up's own work: reading the
+// board may take a while, and delays no grant of the start.
+void DailyEntry::onStart() {
     const std::string today = DailyPuzzle::today();
     if (toFetch()) {
         // The menu needs no dictionary: the board's counts wait for it.

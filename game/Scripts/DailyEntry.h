@@ -43,7 +43,7 @@ public:
     void onClickButton();
 
 protected:
-    void onCreate() override;
+    void onStart() override;
 
 private:
     void showStreak();
