@@ -16,6 +16,11 @@ std::vector<std::string> DailyArchive::datesBefore(const std::string& today) {
 }
 
 
+std::string DailyArchive::twoLines(std::string date) {
+    if (const auto blank = date.find(' '); blank != std::string::npos) date[blank] = '\n';
+    return date;
+}
+
 void DailyArchive::openDay(int i) {
     if (i < 0 || static_cast<std::size_t>(i) >= dates_.size()) return;
     if (DailyEntry::summaryOf(dates_[static_cast<std::size_t>(i)]).playable) DailyEntry::open(dates_[static_cast<std::size_t>(i)]);
@@ -30,7 +35,7 @@ void DailyArchive::onCreate() {
         if (!shown) continue;
         const DailyEntry::Summary summary = DailyEntry::summaryOf(dates_[i]);
         if (button) button->setInteractable(summary.playable);
-        if (i < textDates.size() && textDates[i]) textDates[i]->setText(DateText::shortForm(dates_[i]));
+        if (i < textDates.size() && textDates[i]) textDates[i]->setText(twoLines(DateText::shortForm(dates_[i])));
         if (i < textCounts.size() && textCounts[i]) textCounts[i]->setText(std::to_string(summary.found) + "/" + std::to_string(summary.total));
     }
 }
