@@ -118,8 +118,10 @@ void DesktopGame::loop() {
         last = start;
         const bool drawn = frame(seconds);
         screenSaver_.follow(engine::ctx().screen());
-        if (drawn) pace(start);
-        busy = drawn || input;
+        // What moves on frame time asks for the next frame, drawn or not.
+        const bool moving = world.wantsFrame();
+        if (drawn || moving) pace(start);
+        busy = drawn || input || moving;
     }
     engine::ctx().setFrameWaker(nullptr);
 }

@@ -117,7 +117,8 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
             reportFirstFrame();
         }
     }
-    return changed || input ? Next::frame() : idle();
+    // What moves on frame time asks for the next frame, drawn or not.
+    return changed || input || world.wantsFrame() ? Next::frame() : idle();
 }
 
 engine::FrameScheduler::Next WebGame::idle() const {
