@@ -205,7 +205,7 @@ Vec3 Object::worldScale() const {
 
 namespace {
 // How much taller than laid out the screen's canvas is.
-float canvasGrowth() { return hasCtx() ? ctx().screen().layoutHeight() - canvasHeight : 0.0f; }
+float canvasGrowth() { return hasContext() ? ctx().screen().layoutHeight() - canvasHeight : 0.0f; }
 }  // namespace
 
 Vec3 Object::placedPosition(float growth, float& shift) const {
