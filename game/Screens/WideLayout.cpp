@@ -37,6 +37,19 @@ engine::Object& scale(engine::Object& root, std::string_view path, float factor)
     return object;
 }
 
+engine::Object& spreadAbout(engine::Object& root, std::string_view path, float x, float y, float factor) {
+    engine::Object& object = part(root, path);
+    engine::Vec3& at = object.transform().localPosition;
+    at.x = x + (at.x - x) * factor;
+    at.y = y + (at.y - y) * factor;
+    return object;
+}
+
+engine::Object& scaleAbout(engine::Object& root, std::string_view path, float x, float y, float factor) {
+    scale(root, path, factor);
+    return spreadAbout(root, path, x, y, factor);
+}
+
 namespace {
 void widenFrom(engine::Object& object, float from, float to) {
     for (const auto& child : object.children())

@@ -35,6 +35,13 @@ engine::Object& move(engine::Object& root, std::string_view path, float x, float
 engine::Object& shift(engine::Object& root, std::string_view path, float dx, float dy);
 // Scales a part and everything on it.
 engine::Object& scale(engine::Object& root, std::string_view path, float factor);
+// Moves a part away from a point of its parent as if everything were
+// scaled about it, the part itself left at its size (for parts whose
+// animations set their own scale).
+engine::Object& spreadAbout(engine::Object& root, std::string_view path, float x, float y, float factor);
+// Scales a part about a point of its parent, as if the parts scaled
+// about it were one: their gaps grow with them.
+engine::Object& scaleAbout(engine::Object& root, std::string_view path, float x, float y, float factor);
 // Gives a part another width; children as wide as it was take it too.
 engine::Object& widen(engine::Object& root, std::string_view path, float width);
 
