@@ -56,8 +56,10 @@
 #include "game/Screens/DailyShareLayout.h"
 #include "game/Screens/HintGridLayout.h"
 #include "game/Screens/LayoutKit.h"
+#include "game/Screens/LetraGameSceneWideLayout.h"
 #include "game/Screens/Palette.h"
 #include "game/Screens/RankBarLayout.h"
+#include "game/Screens/WideLayout.h"
 #include "game/Scripts/Dovuv/BoardKeyboard.h"
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
 #include "game/Scripts/Dovuv/ClickButtonKeyBoardLetra.h"
@@ -316,6 +318,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     keyboard.wordField = textUser.textUser;
     engine::Ref<CanvasGameLetra> judge(&game);
     keyboard.holding = [judge] { return judge && judge->isJudging(); };
+    if (WideLayout::active()) LetraGameSceneWideLayout::arrange(*canvas);
     // Last: it may move everything up to keep the banner's room.
     AdsLayout::buildBoard(*canvas, coinMeter);
 
