@@ -29,7 +29,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/Screens/DailyEntryLayout.h"
 #include "game/Screens/LayoutKit.h"
+#include "game/Screens/LetraSelectNivellWideLayout.h"
 #include "game/Screens/Palette.h"
+#include "game/Screens/WideLayout.h"
 #include "game/Scripts/NivellPrefab.h"
 #include "game/Scripts/NivellsScene.h"
 #include "library/Scripts/BackButton.h"
@@ -191,6 +193,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     scene.textNoNivells = &noLevels;
     // Last, so that it lies over everything.
     addConfirmDraw(*canvas, random);
+    if (WideLayout::active()) LetraSelectNivellWideLayout::arrange(*canvas);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));
