@@ -77,6 +77,20 @@ TEST_P(DailyPuzzleContentTest, TheBoardsAreThoseOfThePlainScanForFourHundredDate
     }
 }
 
+// On a fresh data folder, the boards are built on a thread of their own,
+// which installs the dictionary, and come back through the dispatcher.
+TEST_P(DailyPuzzleContentTest, PreparedBoardsComeBackThroughTheDispatcher) {
+    const std::string& lang = GetParam();
+    DailyPuzzle::prepare(lang);
+    ASSERT_TRUE(DailyPuzzle::isPreparing(lang));
+    engine::ctx().dispatcher().settle();
+    EXPECT_FALSE(DailyPuzzle::isPreparing(lang));
+    EXPECT_TRUE(std::filesystem::exists(data() / DataBaseAccess::getDBName(lang)));
+    const std::vector<DailyBoard> prepared = DailyPuzzle::boards(lang);
+    DailyPuzzle::forgetBoards();
+    EXPECT_EQ(prepared, DailyPuzzle::boards(lang));
+}
+
 // The share text names the rank in the interface language; for a year of
 // boards and every rank, it holds no word of the board but the game's name.
 TEST_P(DailyPuzzleContentTest, NoShareTextOfAYearHoldsAWordOfItsBoard) {
