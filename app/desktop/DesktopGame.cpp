@@ -172,6 +172,7 @@ bool DesktopGame::handle(const SDL_Event& event) {
             default: break;
         }
     }
+    if (event.type == SDL_MOUSEBUTTONUP && measuring()) tapped_ = Clock::now();
     return input_.handle(event, shown_, window_.pixelsPerPoint());
 }
 
@@ -187,7 +188,14 @@ bool DesktopGame::frame(float seconds) {
     view_.draw(shown_);
     SDL_RenderPresent(window_.renderer());
     if (firstFrame_) reportFirstFrame();
+    if (tapped_ && !world.isSceneLoadPending()) reportTap();
     return true;
+}
+
+void DesktopGame::reportTap() {
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - *tapped_).count();
+    tapped_.reset();
+    std::cerr << "septet: tap answered in " << static_cast<double>(us) / 1000.0 << " ms\n";
 }
 
 // Without vsync (a virtual display, a driver that ignores it) frames would
