@@ -7,7 +7,7 @@ const path = require("path");
 
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
-  ".data": "application/octet-stream", ".zip": "application/zip", ".ttf": "font/ttf", ".png": "image/png",
+  ".data": "application/octet-stream", ".zip": "application/zip", ".ttf": "font/ttf", ".woff2": "font/woff2", ".opus": "audio/ogg", ".png": "image/png",
   ".webmanifest": "application/manifest+json", ".json": "application/json",
 };
 
