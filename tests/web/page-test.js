@@ -34,8 +34,9 @@ const paths = {
   words: "Canvas/PanelWords/Content/TextWords",
   signedIn: "Canvas/PlayServices/PanelSignIn/ButtonLeaderBoard",
   signInYes: "DialogSignIn/ImageBackground/Buttons/ButtonYes",
-  signInNo: "DialogSignIn/ImageBackground/Buttons/ButtonNo",
   consentNo: "DialogConsent/ImageBackground/Buttons/ButtonDecline",
+  menuButton: "Canvas/SideMenu/ButtonMenu",
+  menuShare: "Canvas/SideMenu/VerticalLayout/ButtonShare",
 };
 
 class Player {
@@ -95,11 +96,10 @@ class Player {
     await this.page.screenshot({ path: file });
     return file;
   }
-  // The first start's questions: ads consent declined, sign-in declined
-  // unless `signIn`.
-  async declineFirstQuestions({ signIn = false } = {}) {
+  // The first start's question: ads consent declined. The page's game
+  // service signs in without a question.
+  async declineFirstQuestions() {
     if (await this.shown(paths.consentNo, 3000)) await this.tap(paths.consentNo);
-    if (await this.shown(paths.signInNo, 3000)) await this.tap(signIn ? paths.signInYes : paths.signInNo);
   }
   async openLevelOne() {
     await this.tap("Canvas/ButtonPlay");
@@ -164,7 +164,8 @@ async function compareWithNative(player, report, name, steps) {
   const web = await player.screenshot(`${name}-parity`);
   const native = path.join(screens, `${name}-native.png`);
   const size = `${phone.viewport.width * phone.deviceScaleFactor}x${phone.viewport.height * phone.deviceScaleFactor}`;
-  nativeScreenshot(game, ["pref set IDIOMA string en", "open MainScene", `click ${paths.signInNo}`, ...steps, ""].join("\n"),
+  // The native game asks to sign in; signed in, its menu is the page's.
+  nativeScreenshot(game, ["pref set IDIOMA string en", "open MainScene", `click ${paths.signInYes}`, ...steps, ""].join("\n"),
                    size, native);
   report.screens.push(web, native);
   const share = await differingShare(player.page, web, native);
@@ -314,13 +315,44 @@ const cases = [
     },
   },
   {
+    name: "the first start asks no sign-in question: the page's own service is signed in",
+    async run(player, url, report) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.rect(paths.signedIn);
+      expect("a sign-in question", await player.shown(paths.signInYes, 1500), false);
+      report.screens.push(await player.screenshot("first-start"));
+    },
+  },
+  {
+    name: "a share links to the page's own address, and the menu offers no store or mail",
+    async run(player, url, report, { context }) {
+      await context.addInitScript(() => {
+        window.sharedTexts = [];
+        navigator.share = (data) => {
+          window.sharedTexts.push(data.text);
+          return Promise.resolve();
+        };
+      });
+      await player.open(url + "?from=test#top");
+      await player.declineFirstQuestions();
+      await player.tap(paths.menuButton);
+      await player.rect(paths.menuShare);
+      for (const gone of ["ButtonRate", "ButtonMyAPPs", "ButtonMoreGames", "ButtonSendMail"])
+        expect(`the menu's ${gone}`, await player.page.evaluate((p) => window.septetDebug.rect(p),
+                                                                  `Canvas/SideMenu/VerticalLayout/${gone}`), null);
+      report.screens.push(await player.screenshot("side-menu"));
+      await player.tap(paths.menuShare);
+      const shared = await (await player.page.waitForFunction(() => window.sharedTexts[0], null, { timeout: 5000 })).jsonValue();
+      report.shared = shared;
+      expect("the shared text's link", shared.endsWith(" " + url), true);
+    },
+  },
+  {
     name: "a word played just before the tab closes is kept, and so are the sign-in and the coins",
     async run(player, url, report, { context }) {
       await player.open(url);
-      if (await player.shown(paths.consentNo, 3000)) await player.tap(paths.consentNo);
-      await player.rect(paths.signInYes);
-      report.screens.push(await player.screenshot("dialog-sign-in"));
-      await player.tap(paths.signInYes);
+      await player.declineFirstQuestions();
       await player.rect(paths.signedIn);
       await player.openLevelOne();
       await player.playCountedWord(levelOne.word);
@@ -374,7 +406,7 @@ const cases = [
     },
   },
   {
-    name: "a second tab is told the game is open elsewhere, and plays once the first has closed",
+    name: "a second tab is told the game is open elsewhere, and Play here takes the game over",
     async run(player, url, report, { context }) {
       await player.open(url);
       await player.declineFirstQuestions();
@@ -386,10 +418,12 @@ const cases = [
       report.screens.push(await new Player(second).screenshot("second-tab"));
       expect("a game in the second tab", await second.evaluate(() => window.septetDebug === undefined), true);
 
-      await player.page.close();
-      const button = second.locator("#septet-tab-guard button", { hasText: "Play here" });
-      await button.waitFor({ timeout: 10000 });
-      await Promise.all([second.waitForNavigation(), button.tap()]);
+      const firstStartsAgain = player.page.waitForEvent("load");
+      await notice.locator("button", { hasText: "Play here" }).tap();
+      await firstStartsAgain;
+      await player.page.locator("#septet-tab-guard").waitFor({ timeout: 10000 });
+      expect("a game in the first tab once taken over", await player.page.evaluate(() => window.septetDebug === undefined),
+             true);
       const here = new Player(second);
       await here.firstFrame();
       await here.openLevelOne();
