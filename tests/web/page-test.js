@@ -338,6 +338,8 @@ const cases = [
       await player.declineFirstQuestions();
       await player.tap(paths.menuButton);
       await player.rect(paths.menuShare);
+      // The panel slides down first.
+      await player.page.waitForTimeout(1000);
       for (const gone of ["ButtonRate", "ButtonMyAPPs", "ButtonMoreGames", "ButtonSendMail"])
         expect(`the menu's ${gone}`, await player.page.evaluate((p) => window.septetDebug.rect(p),
                                                                   `Canvas/SideMenu/VerticalLayout/${gone}`), null);
