@@ -351,6 +351,90 @@ const cases = [
     },
   },
   {
+    name: "the loading line counts the bytes come in, in the browser's language",
+    locale: "de-DE",
+    async run(player, url, report) {
+      const cdp = await player.page.context().newCDPSession(player.page);
+      await cdp.send("Network.enable");
+      await cdp.send("Network.emulateNetworkConditions",
+                     { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.4e6 / 8 });
+      await player.page.goto(url, { waitUntil: "commit" });
+      const line = await (await player.page.waitForFunction(() => {
+        const status = document.getElementById("status");
+        const counted = status && /(\d+,\d) MB$/.exec(status.textContent);
+        return counted && counted[1] !== "0,0" && status.textContent;
+      }, null, { timeout: 20000 })).jsonValue();
+      report.line = line;
+      report.screens.push(await player.screenshot("loading-line"));
+      expect("the loading line", /^Wird geladen… \d,\d MB$/.test(line), true);
+      await player.firstFrame();
+      expect("the loading line after the first frame", await player.page.locator("#status").isVisible(), false);
+    },
+  },
+  {
+    name: "with the service worker in control, the dictionary notice's bar moves while German downloads",
+    // The dictionaries come at 4 Mbit/s.
+    ownServer: { dictionaryBytesPerSecond: 4e6 / 8 },
+    async run(player, url, report) {
+      await player.open(url);
+      await player.page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller, null,
+                                        { timeout: 20000 });
+      await player.declineFirstQuestions();
+      await player.tap("Canvas/ButtonLanguage");
+      await player.tap("Canvas/Dialogs/DialogChangeLanguage/Body/ImageBackground/GridLayout/ButtonDE");
+      const amount = "DictionaryNotice/Panel/Dialog/Bar/Amount";
+      await player.tap("Canvas/Dialogs/DialogChangeLanguage/Body/ImageBackground/ButtonClose");
+      // The first screen that needs the dictionary opens the notice.
+      for (const step of ["Canvas/ButtonPlay", "Canvas/Levels/Content/Level0"])
+        if (!(await player.shown("DictionaryNotice/Panel/Dialog", 1000))) await player.tap(step);
+      await player.page.waitForFunction((p) => window.septetDebug.text(p), amount, { timeout: 20000 });
+      report.screens.push(await player.screenshot("dictionary-download"));
+      // The amount's changes, with when they came, until the download is done.
+      const changes = await player.page.evaluate(async (p) => {
+        const seen = [];
+        const started = performance.now();
+        let last = null;
+        while (performance.now() - started < 60000) {
+          const text = window.septetDebug.text(p);
+          if (text !== last) {
+            seen.push([Math.round(performance.now() - started), text]);
+            last = text;
+          }
+          if (seen.length > 2 && !text) break;
+          await new Promise((r) => setTimeout(r, 40));
+        }
+        return seen;
+      }, amount);
+      report.amounts = changes.map(([t, text]) => `${t}:${text}`).join(" ");
+      const moving = changes.filter(([, text]) => text);
+      expect("the bar's amounts while downloading", moving.length >= 4, true);
+      let gap = 0;
+      for (let i = 1; i < moving.length; i++) gap = Math.max(gap, moving[i][0] - moving[i - 1][0]);
+      report.longestStillMs = gap;
+      expect(`the bar still for at most 500 ms (${gap} ms)`, gap <= 500, true);
+    },
+  },
+  {
+    name: "the save notice speaks of the browser's storage and blocks nothing: Back still goes back",
+    async run(player, url, report, { context }) {
+      // A browser whose storage refuses every write.
+      await context.addInitScript(() => {
+        Storage.prototype.setItem = function () {
+          throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+        };
+      });
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.openLevelOne();
+      await player.page.waitForFunction(() => window.septetDebug.text("SaveNotice/Panel/Text"), null, { timeout: 10000 });
+      const notice = await player.text("SaveNotice/Panel/Text");
+      expect("the notice's words", /browser's storage is blocked or full, or this is a private window/.test(notice), true);
+      report.screens.push(await player.screenshot("save-notice"));
+      await player.tap("Canvas/ButtonBack");
+      await player.rect("Canvas/Levels/Content/Level0");
+    },
+  },
+  {
     name: "a word played just before the tab closes is kept, and so are the sign-in and the coins",
     async run(player, url, report, { context }) {
       await player.open(url);
@@ -474,11 +558,11 @@ async function main() {
   let failed = 0;
   try {
     for (const c of cases.filter((x) => !only || x.name.includes(only))) {
-      const context = await browser.newContext(phone);
+      const context = await browser.newContext({ ...phone, ...(c.locale ? { locale: c.locale } : {}) });
       const errors = [];
       context.on("page", (p) => p.on("pageerror", (e) => errors.push(e.message)));
       const page = await context.newPage();
-      const own = c.ownServer ? await serve(site) : null;
+      const own = c.ownServer ? await serve(site, c.ownServer === true ? {} : c.ownServer) : null;
       const report = { screens: [] };
       let outcome;
       try {
