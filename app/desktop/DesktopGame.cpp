@@ -46,13 +46,17 @@ void installSound() {
     engine::ctx().setAudioDevice(std::move(device));
 }
 
+// A window turned from portrait to wide or back builds its screen again,
+// laid out for its new shape.
 void showScreenSize(engine::SdlWindow& window) {
     int w = 0;
     int h = 0;
     window.outputSize(w, h);
     engine::Screen& screen = engine::ctx().screen();
-    screen.setSize(w, h);
+    const bool turned = screen.setSize(w, h);
     screen.setOrientation(h >= w ? engine::Orientation::Portrait : engine::Orientation::LandscapeLeft);
+    engine::World& world = engine::world();
+    if (turned && !world.sceneName().empty()) world.loadScene(world.sceneName());
 }
 
 }  // namespace
@@ -97,9 +101,10 @@ int DesktopGame::run(const LaunchOptions& launch, const Options& options) {
 
 void DesktopGame::loop() {
     engine::World& world = engine::world();
+    // The size first: the menu is laid out for the window's shape.
+    showScreenSize(window_);
     world.loadScene("MainScene");
     world.applyPendingChanges();
-    showScreenSize(window_);
     wakeEvent_ = SDL_RegisterEvents(1);
     if (wakeEvent_ != static_cast<std::uint32_t>(-1)) {
         engine::ctx().setFrameWaker([type = wakeEvent_] {

@@ -91,8 +91,11 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
     const bool input = input_.pump(shown_);
     if (painter_.fit(width_, height_) || firstFrame_) {
         engine::Screen& screen = engine::ctx().screen();
-        screen.setSize(width_, height_);
+        // A page turned from portrait to wide or back builds its screen again.
+        const bool turned = screen.setSize(width_, height_);
         screen.setOrientation(height_ >= width_ ? engine::Orientation::Portrait : engine::Orientation::LandscapeLeft);
+        engine::World& world = engine::world();
+        if (turned && !world.sceneName().empty()) world.loadScene(world.sceneName());
         redraw_ = true;
     }
     if (engine::ctx().quitRequested()) {
