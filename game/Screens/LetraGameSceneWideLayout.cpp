@@ -14,7 +14,7 @@ constexpr float topRow = 860.0f;
 constexpr float innerWidth = 1400.0f;
 constexpr float panelTop = 630.0f;
 constexpr float panelBottom = -880.0f;
-constexpr float wordsFont = 48;
+constexpr int wordsFont = 58;
 constexpr float boardY = -90.0f;
 constexpr float boardScale = 1.3f;
 constexpr float fieldY = 430.0f;
@@ -39,12 +39,13 @@ void arrangeRight(engine::Object& canvas) {
     engine::Object& words = WideLayout::widen(canvas, "PanelWords/Content/TextWords", innerWidth - 60);
     words.getComponent<engine::Text>()->setFontSize(wordsFont);
 
-    // The hint grid opens over the found words, and leaves the letters
-    // free to play while it shows.
+    // The hint grid opens over the right half, larger, and leaves the
+    // letters free to play while it shows.
     engine::Object& body = WideLayout::move(canvas, "HintGrid/Body", rightX, 0);
-    body.transform().size.x = innerWidth + 100;
+    body.transform().size.x = WideLayout::wideCanvasWidth / 2;
     body.transform().anchor = engine::Anchor::Column;
-    WideLayout::move(canvas, "HintGrid/Body/Card", 0, (panelTop + panelBottom) / 2);
+    WideLayout::move(canvas, "HintGrid/Body/Card", 0, -40);
+    WideLayout::scale(canvas, "HintGrid/Body/Card", 1.2f);
 }
 
 void arrangeLeft(engine::Object& canvas) {
