@@ -138,7 +138,8 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
     GameScreens::registerAll(context->world());
     if (game) {
 #ifndef __EMSCRIPTEN__
-        context->setWebRequests(std::make_unique<engine::CurlWebRequests>(context->dispatcherHandle()));
+        context->setWebRequests(std::make_unique<engine::CurlWebRequests>(
+            context->dispatcherHandle(), engine::CurlWebRequests::limitsFromEnvironment()));
 #endif
         DataBaseAccess::removeLeftovers();
         SaveNotice::install(context->world());

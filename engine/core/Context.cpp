@@ -84,8 +84,6 @@ void Context::setFrameWaker(std::function<void()> waker) {
     waker_ = std::move(waker);
 }
 
-bool hasCtx() { return currentContext != nullptr; }
-
 Context& ctx() {
     if (!currentContext) {
         std::fputs("septet: no engine context is installed\n", stderr);

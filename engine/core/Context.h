@@ -150,7 +150,6 @@ private:
 Context& ctx();
 // Whether a context is installed (objects built outside any, as in a
 // test of their geometry, are placed as laid out).
-bool hasCtx();
 bool hasContext();
 
 // Installs a context for its lifetime and restores the previous one.

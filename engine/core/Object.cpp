@@ -205,9 +205,9 @@ Vec3 Object::worldScale() const {
 
 namespace {
 // How much taller than laid out the screen's canvas is.
-float canvasGrowth() { return hasCtx() ? ctx().screen().layoutHeight() - canvasHeight : 0.0f; }
+float canvasGrowth() { return hasContext() ? ctx().screen().layoutHeight() - canvasHeight : 0.0f; }
 // How much wider than the portrait canvas the screen's canvas is.
-float canvasWidthGrowth() { return hasCtx() ? ctx().screen().layoutWidth() - canvasWidth : 0.0f; }
+float canvasWidthGrowth() { return hasContext() ? ctx().screen().layoutWidth() - canvasWidth : 0.0f; }
 }  // namespace
 
 Vec3 Object::placedPosition(float growth, float& shift) const {

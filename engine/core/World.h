@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -84,6 +85,10 @@ public:
         return all.empty() ? nullptr : all.front();
     }
 
+    // What is open over the screen, in the order it was shown.
+    LayerStack& layers() { return layers_; }
+    const LayerStack& layers() const { return layers_; }
+
     // Deferred destruction, at the end of the frame.
     void destroy(Object& object);
     void destroy(Component& component);
@@ -121,6 +126,8 @@ private:
     // tree order: a copy, so that calls may change the tree meanwhile.
     std::vector<Component*> liveComponents() const;
 
+    // First, so that it outlives the objects whose layers leave it.
+    LayerStack layers_;
     std::map<std::string, SceneFactory, std::less<>> scenes_;
     std::map<std::string, TemplateFactory, std::less<>> templates_;
     std::vector<std::unique_ptr<Object>> sceneRoots_;

@@ -122,14 +122,18 @@ NivellPrefab& addRandomLevel(engine::Object& canvas) {
 // The question before a draw: a shade over the screen that takes every
 // tap, and a card with the question and its two answers.
 void addConfirmDraw(engine::Object& canvas, NivellPrefab& random) {
-    engine::Object& shade = LayoutKit::stretch(LayoutKit::panel(canvas, "ConfirmDraw", 0, 0, LayoutKit::canvasWidth,
-                                                                LayoutKit::canvasHeight, Palette::panelShade));
+    engine::Layer& layer = LayoutKit::layer(canvas, "ConfirmDraw", Palette::panelShade);
+    engine::Object& shade = layer.gameObject();
     engine::Object& dialog = LayoutKit::panel(shade, "Dialog", 0, 100, 920, 560, Palette::background, 40);
     LayoutKit::label(dialog, "Text", 0, 90, 820, 300, 50, Palette::ink, "", "replace_confirm");
     engine::Object& yes = LayoutKit::button(dialog, "ButtonYes", -210, -170, 380, 120, Palette::primary, "change_letters", 42);
     engine::Object& no = LayoutKit::button(dialog, "ButtonNo", 210, -170, 380, 120, Palette::tile, "keep_level", 42, Palette::ink);
     bindButton(yes, &random, &NivellPrefab::confirmDraw);
     bindButton(no, &random, &NivellPrefab::cancelDraw);
+    // Back answers "keep the level".
+    layer.onBack = [target = engine::Ref<NivellPrefab>(&random)] {
+        if (NivellPrefab* r = target.get()) r->cancelDraw();
+    };
     shade.setActive(false);
     random.dialogConfirm = &shade;
 }

@@ -3,7 +3,7 @@
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
 #include "library/Scripts/Components/DialogAbout.h"
-#include "library/Scripts/Components/DialogBody.h"
+#include "engine/core/Layer.h"
 #include "library/Scripts/Components/SpeechSwitch.h"
 #include "library/Scripts/Components/DropDownMenu/ButtonDropdown.h"
 
@@ -72,8 +72,7 @@ engine::Object& addTapOutside(engine::Object& sideMenu) {
 void addAbout(engine::Object& dialogs) {
     engine::Object& about = LayoutKit::stretch(LayoutKit::place(dialogs.addChild(ButtonDropdown::aboutDialog), 0, 0,
                                                                 LayoutKit::canvasWidth, LayoutKit::canvasHeight));
-    engine::Object& body = LayoutKit::stretch(LayoutKit::panel(about, ButtonDropdown::dialogBody, 0, 0, LayoutKit::canvasWidth,
-                                                               LayoutKit::canvasHeight, Palette::panelShade));
+    engine::Object& body = LayoutKit::layer(about, ButtonDropdown::dialogBody, Palette::panelShade).gameObject();
     engine::Object& frame = LayoutKit::panel(body, "ImageBackground", 0, 0, 860, 1000, Palette::background, 40);
     LayoutKit::panel(frame, "ImageAppLogo", 0, 250, 320, 320, engine::Color::white());
     LayoutKit::label(frame, "TextAppName", 0, 20, 800, 110, 80, Palette::ink).getComponent<engine::Text>()->setBold(true);
@@ -81,7 +80,6 @@ void addAbout(engine::Object& dialogs) {
     LayoutKit::label(frame, "TextDeveloped", 0, -155, 800, 70, 46, Palette::softInk);
     LayoutKit::button(frame, "ButtonOK", 0, -360, 400, 130, Palette::primary, "OK");
     body.addComponent<DialogAbout>();
-    body.addComponent<DialogBody>();
     body.setActive(false);
 }
 
@@ -106,7 +104,7 @@ void build(engine::Object& sideMenu, engine::Object& dialogs) {
         if (ButtonDropdown* m = dropdown.get()) m->MovePanel();
     });
     // The back key folds the open panel before it leaves the menu.
-    panel.addComponent<DialogBody>().closeAction = [dropdown] {
+    panel.addComponent<engine::Layer>().onBack = [dropdown] {
         if (ButtonDropdown* m = dropdown.get(); m && !m->isOpen()) m->MovePanel();
     };
     // Hidden from the first frame, before the menu's own start.

@@ -8,7 +8,7 @@
 
 namespace WideLayout {
 
-bool active() { return engine::hasCtx() && engine::ctx().screen().isWide(); }
+bool active() { return engine::hasContext() && engine::ctx().screen().isWide(); }
 
 engine::Object& part(engine::Object& root, std::string_view path) {
     engine::Object* found = root.find(path);

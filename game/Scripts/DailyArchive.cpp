@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "game/Scripts/DailyEntry.h"
 #include "game/Scripts/DailyPuzzle.h"
+#include "game/Scripts/DateText.h"
 
 std::vector<std::string> DailyArchive::datesBefore(const std::string& today) {
     std::vector<std::string> dates;
@@ -14,7 +15,6 @@ std::vector<std::string> DailyArchive::datesBefore(const std::string& today) {
     return dates;
 }
 
-std::string DailyArchive::shortDate(const std::string& date) { return date.size() == 10 ? date.substr(5) : date; }
 
 void DailyArchive::openDay(int i) {
     if (i < 0 || static_cast<std::size_t>(i) >= dates_.size()) return;
@@ -30,7 +30,7 @@ void DailyArchive::onCreate() {
         if (!shown) continue;
         const DailyEntry::Summary summary = DailyEntry::summaryOf(dates_[i]);
         if (button) button->setInteractable(summary.playable);
-        if (i < textDates.size() && textDates[i]) textDates[i]->setText(shortDate(dates_[i]));
+        if (i < textDates.size() && textDates[i]) textDates[i]->setText(DateText::shortForm(dates_[i]));
         if (i < textCounts.size() && textCounts[i]) textCounts[i]->setText(std::to_string(summary.found) + "/" + std::to_string(summary.total));
     }
 }

@@ -25,8 +25,6 @@ public:
     // The dates of the archive before `today`, yesterday first; dates
     // without a puzzle are left out.
     static std::vector<std::string> datesBefore(const std::string& today);
-    // "MM-DD" of a "YYYY-MM-DD" date.
-    static std::string shortDate(const std::string& date);
 
     // Opens the puzzle of entry i.
     void openDay(int i);

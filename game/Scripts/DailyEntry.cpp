@@ -4,8 +4,10 @@
 #include "engine/ui/Button.h"
 #include "game/Scripts/DailyProgress.h"
 #include "game/Scripts/DailyPuzzle.h"
+#include "game/Scripts/DateText.h"
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/RankLadder.h"
+#include "game/Scripts/PlayedLevel.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/SceneManagerTarno.h"
 
@@ -13,9 +15,10 @@ DailyEntry::Summary DailyEntry::summaryOf(const std::string& date) {
     const DailyBoard board = DailyPuzzle::boardOf(Idioma::getIdioma(), date);
     Summary summary;
     summary.playable = !board.empty();
-    summary.found = DailyProgress::getNWords(date);
+    const PlayedLevel level = PlayedLevel::daily(date);
+    summary.found = level.found();
     summary.total = static_cast<int>(board.words.size());
-    summary.rank = RankLadder::rankOf(DailyProgress::getScore(date), board.maxScore());
+    summary.rank = RankLadder::rankOf(level.rankPoints(), board.maxScore());
     return summary;
 }
 
@@ -36,7 +39,7 @@ void DailyEntry::onClickButton() {
 void DailyEntry::onCreate() {
     const std::string today = DailyPuzzle::today();
     const Summary summary = summaryOf(today);
-    if (engine::Text* text = textDate.get()) text->setText(today);
+    if (engine::Text* text = textDate.get()) text->setText(DateText::shortForm(today));
     if (engine::Text* text = textCount.get()) text->setText(countText(summary));
     if (engine::Text* text = textRank.get()) text->setText(summary.playable ? RankLadder::nameOf(summary.rank) : "");
     if (engine::Image* bar = imageProgress.get())

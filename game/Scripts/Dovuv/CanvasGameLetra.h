@@ -67,6 +67,10 @@ public:
     engine::Ref<engine::Button> buttonComplet;
     engine::Ref<engine::Button> buttonDeleteOneLetter;
     engine::Ref<engine::Button> buttonHelp;
+    // On a past daily puzzle: shows its missed words; once pressed, the
+    // line that says they were shown takes its place.
+    engine::Ref<engine::Button> buttonShowAnswers;
+    engine::Ref<engine::Text> textAnswersShown;
     std::vector<engine::Ref<engine::Button>> buttonsLletres;
     engine::Ref<engine::Object> dialogHelp;
     engine::Ref<engine::Image> imagePercentatgeEncert;
@@ -91,6 +95,9 @@ public:
     void playKey();
     void goFinishGame();
     void checkAnswer();
+    // Shows the missed words of a past daily puzzle, for good: the board
+    // then sells no hint and its rank stays where it was.
+    void showAnswers();
 
     void setNewPregunta();
     void fillLLetres();
@@ -107,6 +114,12 @@ public:
     // line break, the length, a blank, `lletres`, ": " and the words of
     // that length in ascending order, joined by blanks.
     static std::string panelText(std::string_view foundWords, const std::string& lletres);
+    // The bonus words' part of the panel: a blank line, the heading with
+    // their count ("3 bonus words") and the words in ascending order; ""
+    // when there are none.
+    static std::string bonusText(std::vector<std::string> bonus, const std::string& heading);
+    // "3 bonus words", "1 bonus word".
+    static std::string bonusHeading(std::size_t count);
     // The content height for a panel text: the text as it wraps at the
     // panel's width and font size, and never less than minPanelHeight.
     static float panelHeight(std::string_view text, float width, int fontSize);
@@ -129,6 +142,9 @@ public:
     inline static const std::string dailyPuzzleTag = "daily_puzzle";
     inline static const std::string levelCompleteTag = "level_complete";
     inline static const std::string pangramTag = "pangram";
+    inline static const std::string bonusWordsTag = "bonus_words";
+    inline static const std::string bonusWordTag = "bonus_word";
+    inline static const std::string puzzleOfTag = "puzzle_of";
 
 protected:
     void onStart() override;
@@ -149,6 +165,7 @@ private:
     void celebrate(const std::string& word, int points);
     void endCelebration();
     void showCompleted();
+    void showAnswersState();
     void showWhichLevel();
     void setCompletedControls(bool completed);
     void lockLetterKeys();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Context.h"
+#include "engine/core/Layer.h"
 #include "engine/ui/Button.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Plugins/LocalGameServiceViews.h"
@@ -71,6 +72,11 @@ bool LocalGameService::openSignInDialog() {
     dialog_ = dialog;
     bindAnswer(*dialog, "ImageBackground/Buttons/ButtonYes", true);
     bindAnswer(*dialog, "ImageBackground/Buttons/ButtonNo", false);
+    // Back answers no.
+    if (auto* layer = dialog->getComponent<engine::Layer>())
+        layer->onBack = [self = engine::Ref<LocalGameService>(this)] {
+            if (self) self->onAnswer(false);
+        };
     note("asking the player to sign in");
     return true;
 }
@@ -151,12 +157,13 @@ engine::Object* LocalGameService::openView(const std::string& templateName) {
     engine::Object* view = world.instantiate(templateName);
     view_ = view;
     if (!view) return nullptr;
+    auto closeView = [target = engine::Ref<engine::Object>(view)] {
+        if (target) engine::world().destroy(*target);
+    };
     if (engine::Object* close = view->find("ImageBackground/ButtonClose")) {
-        if (auto* button = close->getComponent<engine::Button>())
-            button->onClick().addListener([target = engine::Ref<engine::Object>(view)] {
-                if (target) engine::world().destroy(*target);
-            });
+        if (auto* button = close->getComponent<engine::Button>()) button->onClick().addListener(closeView);
     }
+    if (auto* layer = view->getComponent<engine::Layer>()) layer->onBack = closeView;
     return view;
 }
 

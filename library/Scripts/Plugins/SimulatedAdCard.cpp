@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Context.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -63,6 +64,12 @@ void SimulatedAdCard::onCreate() {
             button->onClick().addListener([self = engine::Ref<SimulatedAdCard>(this)] {
                 if (self) self->close();
             });
+    // Back is the close button: an interstitial takes it (and ignores it)
+    // until its close button shows.
+    if (auto* layer = gameObject().getComponent<engine::Layer>())
+        layer->onBack = [self = engine::Ref<SimulatedAdCard>(this)] {
+            if (self) self->close();
+        };
     refresh();
 }
 

@@ -52,6 +52,7 @@ TEST_F(WebBridgeTest, OnlyHttpsAddressesOpenInATab) {
         "http://example.org",  "mailto:help@example.org", "market://details?id=x", "javascript:alert(1)",
         "https://",            "https:///path",           "https://exa mple.org",  "https://example.org/\n",
         "ftp://example.org",   "example.org",             "",
+        "http://x/https://y",  "javascript:alert(1)//https://example.org",
     };
     for (const char* url : opened) Util::goToURL(url);
     for (const char* url : refused) Util::goToURL(url);

@@ -355,12 +355,12 @@ TEST_F(CanvasGameLetraTest, AHintTakesItsPriceAndLeavesAnUnfoundWordInTheField) 
     EXPECT_EQ(counter(), "2 / 4");
 }
 
-TEST_F(CanvasGameLetraTest, ALevelPastItsTotalIsComplete) {
-    // Every listed word found, and one more shared from a board of the same
-    // letters: 5 / 4 is complete, and the counter shows it as it stands.
+TEST_F(CanvasGameLetraTest, EveryListedWordCompletesTheLevelWhateverElseWasFound) {
+    // Every listed word found, and one more outside the list: complete, and
+    // the counter counts the list's words only.
     for (const char* word : {"ARTS", "STAR", "TRAILS", "REALIST", "RATS"}) GamePref::saveNewPlayerWord(word, 0);
     open(GameMode::Predefinit, 0);
-    EXPECT_EQ(counter(), "5 / 4");
+    EXPECT_EQ(counter(), "4 / 4");
     EXPECT_TRUE(active("Canvas/ButtonComplet"));
     EXPECT_FALSE(active("Canvas/ButtonHelp"));
     EXPECT_TRUE(letterKeysOff());
