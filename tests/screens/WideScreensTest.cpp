@@ -30,9 +30,9 @@ const WideColumns wideScreens[] = {
     {"LetraGameFinishScene", "Canvas/Letters", "Canvas/ButtonNextLevel"},
 };
 
-class WideScreensTest : public ::testing::TestWithParam<WideColumns> {
+class WideScreens {
 protected:
-    void SetUp() override {
+    void setUp() {
         log_ = &septet_test::installMemoryLog(*context_);
         context_->setDataFolder(std::make_unique<engine::DataFolder>(data_.path()));
         context_->setResources(std::make_unique<engine::FolderResources>(SEPTET_STAGED_ASSETS));
@@ -42,9 +42,9 @@ protected:
         GamePref::saveNivell(0);
     }
 
-    void open(int width, int height) {
+    void open(const char* scene, int width, int height) {
         context_->screen().setSize(width, height);
-        engine::world().loadScene(GetParam().scene);
+        engine::world().loadScene(scene);
         engine::world().applyPendingChanges();
         engine::world().tick(1.0f / 60.0f);
     }
@@ -75,6 +75,17 @@ protected:
     engine::MemoryLogSink* log_ = nullptr;
 };
 
+class WideScreensTest : public WideScreens, public ::testing::TestWithParam<WideColumns> {
+protected:
+    void SetUp() override { setUp(); }
+    void open(int width, int height) { WideScreens::open(GetParam().scene, width, height); }
+};
+
+class WideBoardTest : public WideScreens, public ::testing::Test {
+protected:
+    void SetUp() override { setUp(); }
+};
+
 TEST_P(WideScreensTest, AWideWindowPutsThePartsSideBySideAndAllOnTheCanvas) {
     // 16:9 as the window opens, 16:10, and a 21:9 monitor.
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1280, 800}, std::pair{2560, 1080}}) {
@@ -91,6 +102,23 @@ TEST_P(WideScreensTest, APortraitWindowKeepsThePhoneLayout) {
     open(540, 960);
     EXPECT_FLOAT_EQ(xOf(GetParam().left), 0.0f);
     EXPECT_FLOAT_EQ(xOf(GetParam().right), 0.0f);
+}
+
+// The hint grid lies over the right half only: the letters still take taps.
+TEST_F(WideBoardTest, TheLettersTakeTapsWhileTheHintGridShows) {
+    open("LetraGameScene", 1280, 720);
+    engine::Object* body = engine::world().findPath("Canvas/HintGrid/Body");
+    engine::Object* letter = engine::world().findPath("Canvas/Board/Letter0");
+    ASSERT_TRUE(body && letter);
+    body->setActive(true);
+    const engine::Letterbox box(1280, 720);
+    const engine::DisplayList list = engine::DisplayListBuilder(box).build(engine::world());
+    const engine::Vec2 at = box.toPixels({letter->worldPosition().x, letter->worldPosition().y});
+    EXPECT_EQ(list.targetAt(at.x, at.y), letter);
+    const engine::Vec3 card = engine::world().findPath("Canvas/HintGrid/Body/Card")->worldPosition();
+    const engine::Vec2 onCard = box.toPixels({card.x, card.y});
+    EXPECT_NE(list.targetAt(onCard.x, onCard.y), nullptr);
+    EXPECT_NE(list.targetAt(onCard.x, onCard.y), letter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WideScreensTest, ::testing::ValuesIn(wideScreens),
