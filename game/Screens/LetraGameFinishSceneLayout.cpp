@@ -23,8 +23,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
 #include "game/Screens/LayoutKit.h"
+#include "game/Screens/LetraGameFinishSceneWideLayout.h"
 #include "game/Screens/Palette.h"
 #include "game/Screens/ScreenSetUp.h"
+#include "game/Screens/WideLayout.h"
 #include "game/Scripts/Dovuv/CanvasFinishLetra.h"
 #include "game/Scripts/PopAnimation.h"
 #include "game/Scripts/PulseAnimation.h"
@@ -170,6 +172,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     addScore(*canvas, finish);
     addDailyResult(*canvas, finish);
     addButtons(*canvas, finish, back);
+    if (WideLayout::active()) LetraGameFinishSceneWideLayout::arrange(*canvas);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));

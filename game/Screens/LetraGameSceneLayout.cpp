@@ -56,8 +56,10 @@
 #include "game/Screens/DailyShareLayout.h"
 #include "game/Screens/HintGridLayout.h"
 #include "game/Screens/LayoutKit.h"
+#include "game/Screens/LetraGameSceneWideLayout.h"
 #include "game/Screens/Palette.h"
 #include "game/Screens/RankBarLayout.h"
+#include "game/Screens/WideLayout.h"
 #include "game/Scripts/Dovuv/BoardKeyboard.h"
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
 #include "game/Scripts/Dovuv/ClickButtonKeyBoardLetra.h"
@@ -165,7 +167,7 @@ engine::Vec2 letterPlace(int i) {
 
 void addBoard(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyboard, TextUser& textUser) {
     engine::Object& board = LayoutKit::place(canvas.addChild("Board"), 0, boardY, boardSize, boardSize);
-    engine::Ref<TextUser> field(&textUser);
+    engine::Ref<CanvasGameLetra> judge(&game);
     for (int i = 0; i < 7; ++i) {
         const engine::Vec2 at = letterPlace(i);
         engine::Object& key = LayoutKit::button(board, "Letter" + std::to_string(i), at.x, at.y, letterSize, letterSize,
@@ -178,8 +180,8 @@ void addBoard(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyb
         click.canvasGame = &canvas;
         click.b = &button;
         engine::Ref<engine::Text> shown(&label);
-        button.onClick().addListener([field, shown] {
-            if (field && shown) field->buttonAddLetter(*shown);
+        button.onClick().addListener([judge, shown] {
+            if (judge && shown) judge->buttonClickLetter(*shown);
         });
         game.buttonsLletres.emplace_back(&button);
         game.Letras.emplace_back(&label);
@@ -316,6 +318,11 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     keyboard.wordField = textUser.textUser;
     engine::Ref<CanvasGameLetra> judge(&game);
     keyboard.holding = [judge] { return judge && judge->isJudging(); };
+    keyboard.endHold = [judge] {
+        if (judge) judge->endPause();
+    };
+    keyboard.wordWaiting = [judge] { return judge && judge->hasWaitingLetters(); };
+    if (WideLayout::active()) LetraGameSceneWideLayout::arrange(*canvas);
     // Last: it may move everything up to keep the banner's room.
     AdsLayout::buildBoard(*canvas, coinMeter);
 

@@ -46,22 +46,40 @@ void DailyEntry::showStreak() {
 
 void DailyEntry::onClickButton() {
     // A dictionary still to fetch is fetched on the way to the board.
-    if (toFetch() || summaryOf(DailyPuzzle::today()).playable)
-        open(DailyPuzzle::today());
+    if (toFetch() || summaryOf(DailyPuzzle::today()).playable) open(DailyPuzzle::today());
 }
 
-// On the screen's first frame, after the start-up's own work: reading the
-// board may take a while, and delays no grant of the start.
-void DailyEntry::onStart() {
+void DailyEntry::onCreate() {
+    const std::string lang = Idioma::getIdioma();
     const std::string today = DailyPuzzle::today();
+    showStreak();
+    if (engine::Text* text = textDate.get()) text->setText(DateText::shortForm(today));
     if (toFetch()) {
         // The menu needs no dictionary: the board's counts wait for it.
-        if (engine::Text* text = textDate.get()) text->setText(DateText::shortForm(today));
         if (engine::Text* text = textCount.get()) text->setText("");
         if (engine::Text* text = textRank.get()) text->setText("");
-        showStreak();
         return;
     }
+    DailyPuzzle::prepare(lang);
+    if (!DailyPuzzle::isPreparing(lang)) {
+        show();
+        return;
+    }
+    waitingFor_ = lang;
+    if (engine::Text* text = textCount.get()) text->setText("");
+    if (engine::Text* text = textRank.get()) text->setText("");
+    if (engine::Image* bar = imageProgress.get()) bar->setFillAmount(0.0f);
+    if (auto* button = gameObject().getComponent<engine::Button>()) button->setInteractable(false);
+}
+
+void DailyEntry::onUpdate() {
+    if (waitingFor_.empty() || DailyPuzzle::isPreparing(waitingFor_)) return;
+    waitingFor_.clear();
+    show();
+}
+
+void DailyEntry::show() {
+    const std::string today = DailyPuzzle::today();
     const Summary summary = summaryOf(today);
     if (engine::Text* text = textDate.get()) text->setText(DateText::shortForm(today));
     if (engine::Text* text = textCount.get()) text->setText(countText(summary));

@@ -12,9 +12,13 @@
 // current streak. A tap opens today's
 // board; open() opens the board of any date (the archive's entries).
 //
-// Every widget field may be left empty; the entry then skips it. While the
-// language's dictionary is still to be fetched the entry shows only the
-// date and the streak, and a tap opens the board once it is in.
+// The boards are built off the main thread when the entry is made: until
+// they come, the entry shows the date and waits, without a tap. While the
+// language's dictionary is still to be fetched (the menu needs none) the
+// entry shows the date and the streak, and a tap opens the board once the
+// dictionary is in.
+//
+// Every widget field may be left empty; the entry then skips it.
 class DailyEntry : public engine::Component {
 public:
     engine::Ref<engine::Text> textDate;
@@ -43,10 +47,13 @@ public:
     void onClickButton();
 
 protected:
-    void onStart() override;
+    void onCreate() override;
+    void onUpdate() override;
 
 private:
+    void show();
     void showStreak();
     // The language's dictionary is still to be fetched.
     static bool toFetch();
+    std::string waitingFor_;
 };
