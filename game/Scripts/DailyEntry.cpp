@@ -49,7 +49,9 @@ void DailyEntry::onClickButton() {
     if (toFetch() || summaryOf(DailyPuzzle::today()).playable) open(DailyPuzzle::today());
 }
 
-void DailyEntry::onCreate() {
+// On the screen's first frame, after the start-up's own work (the grants
+// of a first start): the boards start being built only then.
+void DailyEntry::onStart() {
     const std::string lang = Idioma::getIdioma();
     const std::string today = DailyPuzzle::today();
     showStreak();

@@ -47,7 +47,7 @@ public:
     void onClickButton();
 
 protected:
-    void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
 
 private:
