@@ -85,6 +85,20 @@ bool QuerysBDD::isKnown(std::string_view word, std::string_view lang) {
     });
 }
 
+std::vector<std::string> QuerysBDD::getSpellings(const std::vector<std::string>& words, std::string_view lang) {
+    return onDictionary(lang, [&](SQLite::Database& db) {
+        SQLite::Statement query(db, "SELECT shown FROM word WHERE WORD = ?");
+        std::vector<std::string> spellings;
+        spellings.reserve(words.size());
+        for (const std::string& word : words) {
+            query.bind(1, clearText(word));
+            spellings.push_back(query.executeStep() && !query.getColumn(0).isNull() ? query.getColumn(0).getString() : "");
+            query.reset();
+        }
+        return spellings;
+    });
+}
+
 std::string QuerysBDD::clearText(std::string_view paraula) { return WordText::clearText(paraula); }
 
 std::string QuerysBDD::reclearText(std::string_view paraula) { return WordText::reclearText(paraula); }

@@ -110,7 +110,7 @@ int run(const Options& options) {
     std::unordered_set<std::string> knownWords;
     for (const auto& entry : known.words()) knownWords.insert(entry.first);
 
-    const auto rows = builder.rows(knownWords);
+    const auto rows = builder.rows(knownWords, ranked);
     DictionaryWriter::writeDatabase(options.database, rows);
     DictionaryWriter::writeArchive(options.archive, options.database, options.database.filename().string());
 

@@ -51,7 +51,38 @@ bool DictionaryBuilder::add(const std::string& entry, const std::string& word, b
         return false;
     }
     words_.insert(word);
+    noteSpelling(entry, word);
     return true;
+}
+
+void DictionaryBuilder::noteSpelling(const std::string& entry, const std::string& word) {
+    std::vector<std::string>& spellings = spellings_[word];
+    if (std::find(spellings.begin(), spellings.end(), entry) == spellings.end()) spellings.push_back(entry);
+}
+
+std::string DictionaryBuilder::spelledForm(const std::string& word,
+                                           const std::unordered_map<std::string, std::size_t>& rankOf) const {
+    const auto found = spellings_.find(word);
+    if (found == spellings_.end() || found->second.empty()) return "";
+    const std::vector<std::string>& spellings = found->second;
+    const std::string* best = &spellings.front();
+    if (spellings.size() > 1) {
+        std::size_t bestRank = SIZE_MAX;
+        for (const std::string& spelling : spellings) {
+            const auto rank = rankOf.find(WordText::toLower(spelling));
+            if (rank != rankOf.end() && rank->second < bestRank) {
+                bestRank = rank->second;
+                best = &spelling;
+            }
+        }
+        if (bestRank == SIZE_MAX) {
+            const auto spelled = std::find_if(spellings.begin(), spellings.end(),
+                                              [&](const std::string& s) { return lexicon_.spells(s); });
+            if (spelled != spellings.end()) best = &*spelled;
+        }
+    }
+    const std::string lower = WordText::toLower(*best);
+    return lower == WordText::toLower(WordText::reclearText(word)) ? "" : lower;
 }
 
 void DictionaryBuilder::addWordList(const fs::path& file) {
@@ -70,7 +101,12 @@ void DictionaryBuilder::addCommonWordsHunspellKnows(const std::vector<std::strin
     for (const std::string& listed : ranked) {
         const std::string entry = WordText::trim(listed);
         const auto word = filter_.accept(entry);
-        if (!word || words_.contains(*word) || !lexicon_.spells(entry)) continue;
+        if (!word || !lexicon_.spells(entry)) continue;
+        if (words_.contains(*word)) {
+            // Another spelling of a listed word (tenía beside tenia).
+            noteSpelling(entry, *word);
+            continue;
+        }
         if (english && english->spells(entry)) continue;
         if (names_.isName(entry) || names_.isListedName(entry, people_)) continue;
         if (add(entry, *word, false)) ++counts_.common;
@@ -89,8 +125,9 @@ void DictionaryBuilder::addDerivedForms() {
 void DictionaryBuilder::addExpandedForms(const fs::path& file) {
     forEachLine(file, [&](const std::string& entry) {
         const auto word = filter_.accept(entry);
-        if (!word || words_.contains(*word)) return;
-        if (add(entry, *word, false)) expandedOnly_.insert(*word);
+        if (!word) return;
+        if (words_.contains(*word)) noteSpelling(entry, *word);
+        else if (add(entry, *word, false)) expandedOnly_.insert(*word);
     });
 }
 
@@ -99,6 +136,9 @@ void DictionaryBuilder::addReviewedWords(const std::vector<std::string>& entries
         const auto word = filter_.normalizeAny(entry);
         if (!word) throw std::runtime_error("the reviewed word \"" + entry + "\" cannot be typed on a board");
         if (words_.insert(*word).second) ++counts_.added;
+        // Words given as a board types them (the starting level's) say
+        // nothing of their spelling.
+        if (WordText::toUpper(entry) != entry) noteSpelling(entry, *word);
         expandedOnly_.erase(*word);
         reviewed_.insert(*word);
     }
@@ -125,7 +165,10 @@ void DictionaryBuilder::pruneClitics(const std::unordered_set<std::string>& comm
     counts_.chains += chains.size();
 }
 
-std::vector<DictionaryWriter::Row> DictionaryBuilder::rows(const std::unordered_set<std::string>& known) const {
+std::vector<DictionaryWriter::Row> DictionaryBuilder::rows(const std::unordered_set<std::string>& known,
+                                                           const std::vector<std::string>& ranked) const {
+    std::unordered_map<std::string, std::size_t> rankOf;
+    for (std::size_t i = 0; i < ranked.size(); ++i) rankOf.try_emplace(WordText::toLower(WordText::trim(ranked[i])), i);
     std::vector<std::string> sorted(words_.begin(), words_.end());
     std::sort(sorted.begin(), sorted.end());
     std::vector<std::string> knownWords;
@@ -141,7 +184,8 @@ std::vector<DictionaryWriter::Row> DictionaryBuilder::rows(const std::unordered_
     rows.reserve(sorted.size());
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         const bool isKnown = known.contains(sorted[i]);
-        rows.push_back({sorted[i], tutti[i] && isKnown, WordMask::of(sorted[i], letters), isKnown});
+        rows.push_back({sorted[i], tutti[i] && isKnown, WordMask::of(sorted[i], letters), isKnown,
+                        spelledForm(sorted[i], rankOf)});
     }
     return rows;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -60,13 +61,23 @@ public:
     const Counts& counts() const { return counts_; }
 
     // The rows of the dictionary in byte order: masks, the known words and,
-    // among them, the pangrams random levels draw.
-    std::vector<DictionaryWriter::Row> rows(const std::unordered_set<std::string>& known) const;
+    // among them, the pangrams random levels draw, and each word's spelled
+    // form (spelledForm).
+    std::vector<DictionaryWriter::Row> rows(const std::unordered_set<std::string>& known,
+                                            const std::vector<std::string>& ranked = {}) const;
+
+    // How a normalized word is written, in lower case: of the spellings the
+    // sources gave for it (pêche, péché and pèche are all PECHE), the one
+    // the frequency list ranks first, else one hunspell spells, else the
+    // first met. "" when that is just the normalized form turned back.
+    std::string spelledForm(const std::string& word,
+                            const std::unordered_map<std::string, std::size_t>& rankOf) const;
 
     static bool hasVowel(const std::string& normalized);
 
 private:
     bool add(const std::string& entry, const std::string& word, bool checkNames);
+    void noteSpelling(const std::string& entry, const std::string& word);
 
     std::string lang_;
     WordListFilter filter_;
@@ -76,6 +87,8 @@ private:
     // Forms only the affix expansion gives: the ones clitic pruning may drop.
     std::unordered_set<std::string> expandedOnly_;
     std::unordered_set<std::string> reviewed_;
+    // Every spelling met for a word, as written, in the order met.
+    std::unordered_map<std::string, std::vector<std::string>> spellings_;
     // The word lists' entries as spelled, for the languages with derived
     // forms.
     std::vector<std::string> entries_;

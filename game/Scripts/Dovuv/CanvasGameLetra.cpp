@@ -114,7 +114,8 @@ bool CanvasGameLetra::hasBoard() const {
 void CanvasGameLetra::buttonClickAnswer() {
     judging_ = true;
     setInteractableButtons(false);
-    const std::string word = textUser ? textUser->getText() : "";
+    // A hint shows its word spelled (DÍA); it is judged and kept as typed.
+    const std::string word = textUser ? WordSpelling::typed(textUser->getText(), Idioma::getIdioma()) : "";
     const std::vector<std::string> board = lg ? lg->letters : std::vector<std::string>{};
     const AnswerJudge::Result result =
         existParaula ? AnswerJudge::judge(board, foundWords(), word, existParaula) : AnswerJudge::judge(board, foundWords(), word);
@@ -191,8 +192,8 @@ void CanvasGameLetra::actualitzarTaulerEncerts() {
     const std::string panel =
         level_.isPast() && hasBoard()
             ? PastAnswers::panelText(p.list, level_.wordsLeft(), lg->letters, Idioma::getText(lletresTag),
-                                     Idioma::getText(PastAnswers::noteTag))
-            : panelText(p.list, Idioma::getText(lletresTag));
+                                     Idioma::getText(PastAnswers::noteTag), WordSpelling::of(Idioma::getIdioma()))
+            : panelText(p.list, Idioma::getText(lletresTag), WordSpelling::of(Idioma::getIdioma()));
     if (engine::Text* words = textParaules.get()) words->setText(panel);
     fitPanel(panel);
     // A level that does not exist has no words to complete.
@@ -202,14 +203,17 @@ void CanvasGameLetra::actualitzarTaulerEncerts() {
     if (isFinish()) showCompleted();
 }
 
-std::string CanvasGameLetra::panelText(std::string_view foundWords, const std::string& lletres) {
+std::string CanvasGameLetra::panelText(std::string_view foundWords, const std::string& lletres,
+                                       const WordSpelling::Shown& shown) {
     std::vector<std::string> elements = splitAtBlanks(foundWords);
+    for (std::string& element : elements) std::erase(element, ',');
+    // Sorted and counted as typed, so DÍA stands where DIA would.
     std::sort(elements.begin(), elements.end());
+    const std::vector<std::string> texts = shown(elements);
     // Every length has its group, however long the word.
     std::map<std::size_t, std::vector<std::string>> groups;
-    for (std::string& element : elements) {
-        std::erase(element, ',');
-        groups[AnswerJudge::letterCount(element)].push_back(element);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        groups[AnswerJudge::letterCount(elements[i])].push_back(texts[i]);
     }
     std::string text;
     for (const auto& [length, words] : groups) {
@@ -316,7 +320,8 @@ std::vector<std::string> CanvasGameLetra::wordsToReveal() const {
     return NivellsPredefinits::getParaulesNoPosades();
 }
 
-engine::Routine CanvasGameLetra::setRandomParaula(std::vector<std::string> words) {
+engine::Routine CanvasGameLetra::setRandomParaula(std::vector<std::string> typed) {
+    const std::vector<std::string> words = WordSpelling::shown(typed, Idioma::getIdioma());
     for (int i = 0; i < hintDraws; ++i) {
         co_await engine::waitSeconds(hintDrawSeconds);
         const int pick = engine::ctx().random().range(0, static_cast<int>(words.size()));

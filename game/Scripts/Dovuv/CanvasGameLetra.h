@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/BDD/WordSpelling.h"
 #include "game/Scripts/Dovuv/AnswerJudge.h"
 #include "game/Scripts/GameMode.h"
 #include "game/Scripts/LettersGame.h"
@@ -105,8 +106,10 @@ public:
 
     // The found-words panel of a found-word list: per length from 3 up, a
     // line break, the length, a blank, `lletres`, ": " and the words of
-    // that length in ascending order, joined by blanks.
-    static std::string panelText(std::string_view foundWords, const std::string& lletres);
+    // that length in ascending order, joined by blanks; each word as
+    // `shown` shows it (its spelling: DÍA for the stored DIA).
+    static std::string panelText(std::string_view foundWords, const std::string& lletres,
+                                 const WordSpelling::Shown& shown = WordSpelling::asStored);
     // The content height for a panel text: the text as it wraps at the
     // panel's width and font size, and never less than minPanelHeight.
     static float panelHeight(std::string_view text, float width, int fontSize);
