@@ -19,6 +19,7 @@
 #include "game/BDD/WordText.h"
 #include "game/Scripts/LettersGame.h"
 #include "game/Scripts/NivellsPredefinits.h"
+#include "game/Scripts/WordUnits.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/ReadFromResources.h"
 
@@ -37,7 +38,8 @@ const char* kUsage =
     "required one first, and its 20 to 50 words are distinct, typed with the board's\n"
     "letters, accepted by the answer rules on the board, known words of the\n"
     "dictionary (common, never offensive), none on the exclusion list, and hold a\n"
-    "pangram; a language needs 100 levels on distinct boards (Catalan: some with\n"
+    "pangram that uses every letter unit of the board, and every letter is used;\n"
+    "a language needs 100 levels on distinct boards (Catalan: some with\n"
     "L·L or NY) in a resource of UTF-8 lines ended by line feeds.\n"
     "\n"
     "  --offensive DIR  the folder of the reviewed exclusion lists (LANG.excluded.txt;\n"
@@ -172,8 +174,19 @@ std::vector<std::string> LevelsVerify::checkLevel(const std::string& lang, const
             faults.push_back(std::move(fault));
         }
     }
-    if (std::none_of(words.begin(), words.end(), [](const std::string& w) { return NivellsPredefinits::isTutti(w); })) {
+    // The pangram as the game scores it: every unit of the board used.
+    if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return AnswerJudge::isPangram(w, letters); })) {
         faults.emplace_back("no pangram among the words");
+    }
+    // Every tile of the board is used by some word, read unit by unit.
+    std::vector<bool> used(letters.size(), false);
+    for (const std::string& word : words) {
+        if (auto units = WordUnits::split(word, letters)) {
+            for (std::size_t unit : *units) used[unit] = true;
+        }
+    }
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (!used[i]) faults.push_back("no word uses the letter " + letters[i]);
     }
     return faults;
 }
