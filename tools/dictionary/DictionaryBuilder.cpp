@@ -8,6 +8,7 @@
 #include "game/BDD/WordText.h"
 #include "tools/dictionary/CliticPruner.h"
 #include "tools/dictionary/DerivedForms.h"
+#include "tools/dictionary/Diminutives.h"
 #include "tools/dictionary/TuttiMarker.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +43,8 @@ bool DictionaryBuilder::hasVowel(const std::string& normalized) {
 }
 
 bool DictionaryBuilder::add(const std::string& entry, const std::string& word, bool checkNames) {
-    if (checkNames && names_.isListedName(entry, people_)) {
+    if (checkNames && names_.isListedName(entry, people_) &&
+        !(variantNames_ && !variantNames_->isListedName(entry, people_))) {
         ++counts_.names;
         return false;
     }
@@ -87,13 +89,39 @@ std::string DictionaryBuilder::spelledForm(const std::string& word,
 
 void DictionaryBuilder::addWordList(const fs::path& file) {
     const bool keepEntries = DerivedForms::hasRules(lang_);
+    const unsigned bit = 1U << std::min(listCount_++, 31U);
     forEachLine(file, [&](const std::string& entry) {
         const auto word = filter_.accept(entry);
         if (word && add(entry, *word, true)) {
             expandedOnly_.erase(*word);
+            lists_[*word] |= bit;
             if (keepEntries) entries_.push_back(entry);
         }
     });
+}
+
+void DictionaryBuilder::setVariantLexicon(const HunspellLexicon* variant) {
+    variantLexicon_ = variant;
+    if (variant) variantNames_.emplace(lang_, *variant);
+    else variantNames_.reset();
+}
+
+std::unordered_set<std::string> DictionaryBuilder::variantOnly() const {
+    std::unordered_set<std::string> only;
+    if (variantLexicon_) {
+        for (const std::string& word : words_) {
+            const std::string spelled = WordText::toLower(WordText::reclearText(word));
+            if (variantLexicon_->spells(spelled) && !lexicon_.spells(spelled)) only.insert(word);
+        }
+    }
+    if (listCount_ < 2) return only;
+    const unsigned all = listCount_ >= 32 ? ~0U : (1U << listCount_) - 1;
+    for (const auto& [word, lists] : lists_) {
+        if (!words_.contains(word)) continue;
+        const bool variant = lang_ == "pt" ? lists != all : (lists & 1U) == 0;
+        if (variant) only.insert(word);
+    }
+    return only;
 }
 
 void DictionaryBuilder::addCommonWordsHunspellKnows(const std::vector<std::string>& ranked,
@@ -120,6 +148,29 @@ void DictionaryBuilder::addDerivedForms() {
         if (add(candidate, *word, false)) ++counts_.derived;
     }
     entries_.clear();
+}
+
+void DictionaryBuilder::addDiminutives(const std::vector<std::string>& ranked) {
+    if (!Diminutives::hasRules(lang_)) return;
+    for (const std::string& listed : ranked) {
+        const std::string base = WordText::toLower(WordText::trim(listed));
+        const auto word = filter_.accept(base);
+        if (!word || !words_.contains(*word) || !lexicon_.spells(base)) continue;
+        // A base form, not an inflection (tengo, gatos); no infinitive.
+        const std::vector<std::string> stems = lexicon_.stems(base);
+        // (A feminine or a word in -e may have another stem: abuela, doce.)
+        const bool otherStem = base.ends_with("a") || base.ends_with("e");
+        if (!otherStem && std::find(stems.begin(), stems.end(), base) == stems.end()) continue;
+        if (base.ends_with("ar") || base.ends_with("ir") || (lang_ == "ca" && base.ends_with("er"))) continue;
+        for (const std::string& candidate : Diminutives::of(lang_, base)) {
+            const auto form = filter_.accept(candidate);
+            if (!form || words_.contains(*form)) continue;
+            words_.insert(*form);
+            noteSpelling(candidate, *form);
+            diminutives_.insert(*form);
+            ++counts_.diminutives;
+        }
+    }
 }
 
 void DictionaryBuilder::addExpandedForms(const fs::path& file) {
