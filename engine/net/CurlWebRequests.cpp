@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <condition_variable>
 #include <list>
@@ -53,6 +55,7 @@ std::string sizeText(std::size_t bytes) {
 
 struct CurlWebRequests::Core {
     std::shared_ptr<MainThreadDispatcher> dispatcher;
+    LimitsOf limitsOf = &WebRequestLimits::of;
     CURLM* multi = nullptr;
     std::mutex mutex;
     std::condition_variable idle;
@@ -70,6 +73,23 @@ struct CurlWebRequests::Core {
     void drop(std::list<std::unique_ptr<Transfer>>::iterator it);
     void ended();
 };
+
+CurlWebRequests::LimitsOf CurlWebRequests::limitsFromEnvironment() {
+    const char* text = std::getenv("SEPTET_WEB_TIMEOUT_MS");
+    long most = 0;
+    if (text && *text) {
+        char* end = nullptr;
+        most = std::strtol(text, &end, 10);
+        if (*end != '\0' || most <= 0) most = 0;
+    }
+    if (most == 0) return &WebRequestLimits::of;
+    return [most](WebRequestKind kind) {
+        WebRequestLimits limits = WebRequestLimits::of(kind);
+        limits.totalTimeoutMs = std::min(limits.totalTimeoutMs, most);
+        limits.connectTimeoutMs = std::min(limits.connectTimeoutMs, most);
+        return limits;
+    };
+}
 
 bool CurlWebRequests::isFetchableAddress(const std::string& url, std::string& why) {
     CURLU* parsed = curl_url();
@@ -98,9 +118,11 @@ bool CurlWebRequests::isFetchableAddress(const std::string& url, std::string& wh
     return ok;
 }
 
-CurlWebRequests::CurlWebRequests(std::shared_ptr<MainThreadDispatcher> dispatcher) : core_(std::make_shared<Core>()) {
+CurlWebRequests::CurlWebRequests(std::shared_ptr<MainThreadDispatcher> dispatcher, LimitsOf limitsOf)
+    : core_(std::make_shared<Core>()) {
     initCurlOnce();
     core_->dispatcher = std::move(dispatcher);
+    core_->limitsOf = std::move(limitsOf);
     core_->multi = curl_multi_init();
     core_->worker = std::thread([core = core_.get()] { core->run(); });
 }
@@ -125,7 +147,7 @@ WebRequestHandle CurlWebRequests::get(const std::string& url, WebRequestKind kin
     state->done = std::move(done);
     auto t = std::make_unique<Transfer>();
     t->url = url;
-    t->limits = WebRequestLimits::of(kind);
+    t->limits = core_->limitsOf(kind);
     t->deadline = Clock::now() + std::chrono::milliseconds(t->limits.totalTimeoutMs);
     t->state = state;
     t->cancelled = std::make_shared<std::atomic<bool>>(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,15 @@ namespace engine {
 // Answers are posted to the dispatcher.
 class CurlWebRequests : public WebRequests {
 public:
-    explicit CurlWebRequests(std::shared_ptr<MainThreadDispatcher> dispatcher);
+    // The limits of each kind; tests hand in shorter timeouts.
+    using LimitsOf = std::function<WebRequestLimits(WebRequestKind)>;
+    explicit CurlWebRequests(std::shared_ptr<MainThreadDispatcher> dispatcher,
+                             LimitsOf limitsOf = &WebRequestLimits::of);
+
+    // The limits of each kind, with every total timeout at most
+    // SEPTET_WEB_TIMEOUT_MS when that is set (scripted runs against a
+    // server that never answers).
+    static LimitsOf limitsFromEnvironment();
     ~CurlWebRequests() override;
     CurlWebRequests(const CurlWebRequests&) = delete;
     CurlWebRequests& operator=(const CurlWebRequests&) = delete;

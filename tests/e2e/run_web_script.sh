@@ -5,7 +5,8 @@
 # picture "picture.png") and the tests' web server. The game's server
 # addresses point at the message server; web/NAME.env may set some of
 # them, one VARIABLE=PATH a line, to a path of the tests' server instead
-# (VARIABLE= leaves it empty). Then run_script.sh plays the script. The
+# (VARIABLE= leaves it empty; a VALUE not starting with / is set as it is).
+# Then run_script.sh plays the script. The
 # addresses the game opens go to a stand-in opener; web/NAME.opened, when
 # present, lists the ones expected (else none may be opened).
 #
@@ -50,7 +51,10 @@ export SEPTET_MORE_GAMES_SERVER="http://127.0.0.1:$port/moregames"
 if [ -f "$here/web/$name.env" ]; then
   while IFS='=' read -r variable path; do
     [ -n "$variable" ] || continue
-    if [ -n "$path" ]; then export "$variable=http://127.0.0.1:$testport$path"; else export "$variable="; fi
+    case $path in
+      /*) export "$variable=http://127.0.0.1:$testport$path" ;;
+      *) export "$variable=$path" ;;
+    esac
   done < "$here/web/$name.env"
 fi
 mkdir -p "$work/bin"

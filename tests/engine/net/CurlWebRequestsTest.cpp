@@ -125,14 +125,32 @@ TEST_F(CurlWebRequestsTest, AnAnswerOverTheCapOfItsKindIsAnError) {
     EXPECT_EQ(fetch(server.url("/big")).error, "the answer is larger than 64 KB");
 }
 
+// The message kind's limits with a total timeout of 400 ms.
+engine::WebRequestLimits quickLimits(WebRequestKind kind) {
+    engine::WebRequestLimits limits = engine::WebRequestLimits::of(kind);
+    limits.totalTimeoutMs = 400;
+    return limits;
+}
+
 TEST_F(CurlWebRequestsTest, AServerThatNeverAnswersEndsInTheTotalTimeout) {
+    engine::CurlWebRequests quick(context->dispatcherHandle(), &quickLimits);
+    std::optional<WebAnswer> got;
     const auto start = std::chrono::steady_clock::now();
-    const WebAnswer a = fetch(server.url("/never"));
+    auto handle = quick.get(server.url("/never"), WebRequestKind::Message, [&](const WebAnswer& a) { got = a; });
+    quick.waitIdle();
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_FALSE(a.ok);
-    EXPECT_NE(a.error.find("imed out"), std::string::npos) << a.error;
-    EXPECT_GE(seconds, 9.0);
-    EXPECT_LT(seconds, 13.0);
+    context->dispatcher().runPending();
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->ok);
+    EXPECT_NE(got->error.find("imed out"), std::string::npos) << got->error;
+    EXPECT_GE(seconds, 0.35);
+    EXPECT_LT(seconds, 3.0);
+}
+
+TEST(WebRequestLimitsTest, EachKindHasItsTimeouts) {
+    EXPECT_EQ(engine::WebRequestLimits::of(WebRequestKind::Message).totalTimeoutMs, 10000);
+    EXPECT_EQ(engine::WebRequestLimits::of(WebRequestKind::GamesList).totalTimeoutMs, 10000);
+    EXPECT_EQ(engine::WebRequestLimits::of(WebRequestKind::Image).totalTimeoutMs, 20000);
 }
 
 // An HTTPS server on this machine whose certificate no authority signed.

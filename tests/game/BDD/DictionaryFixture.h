@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -61,6 +62,8 @@ protected:
                 "mask INTEGER NOT NULL, known INTEGER NOT NULL, shown TEXT) WITHOUT ROWID");
         db.exec("CREATE TABLE known_word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, mask INTEGER NOT NULL) "
                 "WITHOUT ROWID");
+        // One transaction: a commit per row takes seconds on a busy disk.
+        SQLite::Transaction transaction(db);
         SQLite::Statement insert(db, "INSERT INTO word VALUES (?, 0, ?, ?, ?)");
         SQLite::Statement insertKnown(db, "INSERT INTO known_word VALUES (?, ?)");
         for (const std::string& word : words) {
@@ -79,6 +82,7 @@ protected:
             insertKnown.exec();
             insertKnown.reset();
         }
+        transaction.commit();
         return file;
     }
 

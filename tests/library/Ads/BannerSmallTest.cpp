@@ -44,6 +44,12 @@ TEST_F(BannerSmallTest, ALoadedBannerShowsAndASecondCallMakesNoOther) {
     EXPECT_EQ(advertising->banners.size(), 1u);
 }
 
+TEST_F(BannerSmallTest, ABannerAskedForAtTheTopIsMadeAtTheTop) {
+    openMenu(true, true).CargarAnuncio();
+    ASSERT_EQ(advertising->banners.size(), 1u);
+    EXPECT_EQ(advertising->banners[0]->position, AdvertisingPlatform::BannerPosition::Top);
+}
+
 TEST_F(BannerSmallTest, TheDebugSwitchRemovesTheBannerAndMakesNone) {
     BannerSmall& banner = openMenu();
     banner.CargarAnuncio();

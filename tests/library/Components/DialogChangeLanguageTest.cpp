@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Context.h"
@@ -116,13 +118,21 @@ TEST_F(DialogChangeLanguageTest, OpeningInCatalanColoursTheCatalanButtonAndLabel
     build();
     open();
     EXPECT_EQ(coloured(), "ca");
-    for (const auto& row : DialogChangeLanguage::rows) {
-        SCOPED_TRACE(std::string(row.code));
-        if (row.code != "ca") {
-            EXPECT_EQ(colorOf(std::string(row.code)), engine::Color::white());
+    // Each button, by its object's name, and the name it shows.
+    const std::pair<std::string, std::string> labels[] = {
+        {"ES", "spanish"}, {"EN", "english"}, {"FR", "french"},  {"PT", "portuguese"}, {"IT", "italian"},
+        {"DE", "german"},  {"CA", "catalan"}, {"NL", "dutch"},   {"RU", "russian"},
+    };
+    ASSERT_EQ(DialogChangeLanguage::rows.size(), std::size(labels));
+    for (const auto& [name, tag] : labels) {
+        SCOPED_TRACE(name);
+        engine::Object* button = body->find("ImageBackground/GridLayout/Button" + name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->getComponent<TextScript>(), nullptr);
+        EXPECT_EQ(button->getComponent<TextScript>()->tagName, tag);
+        if (name != "CA") {
+            EXPECT_EQ(button->getComponent<engine::Button>()->colors().normalColor, engine::Color::white());
         }
-        ASSERT_NE(object(std::string(row.code))->getComponent<TextScript>(), nullptr);
-        EXPECT_EQ(object(std::string(row.code))->getComponent<TextScript>()->tagName, row.tag);
     }
     const engine::ColorBlock colors = object("ca")->getComponent<engine::Button>()->colors();
     EXPECT_NEAR(colors.pressedColor.r, gold.r - 0.22f, 1e-5f) << "coloured with its pressed shade";

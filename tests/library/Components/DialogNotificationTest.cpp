@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <set>
 #include <thread>
 
 #include "engine/core/Context.h"
@@ -26,9 +27,11 @@ using Fields = std::vector<std::string>;
 class OpenedUrls : public PlatformBridge {
 public:
     std::vector<std::string> opened;
+    // The apps the device reports installed.
+    std::set<std::string> installed;
     void openUrl(const std::string& url) override { opened.push_back(url); }
     void androidStartActivity(const AndroidIntent&) override {}
-    bool androidLaunchIntentExists(const std::string&) override { return false; }
+    bool androidLaunchIntentExists(const std::string& package) override { return installed.count(package) != 0; }
     void iosShareSimpleText(const std::string&) override {}
     void iosShareTextWithImage(const std::string&, const std::string&) override {}
     void copyToClipboard(const std::string&) override {}
@@ -172,6 +175,18 @@ TEST_F(DialogNotificationTest, NoThanksAndDownloadSilenceAPromotion) {
     EXPECT_FALSE(shown());
 }
 
+TEST_F(DialogNotificationTest, APromotedAppAlreadyInstalledIsNotShown) {
+    context->device().platform = engine::PlatformKind::Android;
+    urls->installed = {"games.installed"};
+    for (const std::string package : {"games.installed", "games.other"}) {
+        engine::prefs().deleteAll();
+        engine::prefs().setInt("firts_time_open_app", 1);
+        engine::prefs().setString("text_information2", NotificationRecord::store({"p1", "6", package, "Other", "", ""}));
+        open();
+        EXPECT_EQ(shown(), package == "games.other") << package;
+    }
+}
+
 TEST_F(DialogNotificationTest, OkOnAnUpdateOpensNothingAndItComesBack) {
     server.answer("/messages", {200, json({"u1", "1", "games.septet.words", "Update now", "", ""})});
     open();
@@ -190,7 +205,8 @@ TEST_F(DialogNotificationTest, ALinkOpensOnlyWhenItIsHttps) {
     };
     for (const Case& c : {Case{"https://septet.example/news", true}, Case{"http://septet.example/x", false},
                           Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false},
-                          Case{"smb://host/share", false}}) {
+                          Case{"smb://host/share", false}, Case{"http://x/https://y", false},
+                          Case{"javascript:alert(1)//https://septet.example", false}}) {
         engine::prefs().deleteAll();
         engine::prefs().setInt("firts_time_open_app", 1);
         engine::prefs().setString("text_information2",
