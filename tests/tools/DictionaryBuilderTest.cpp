@@ -126,3 +126,43 @@ TEST_F(DictionaryBuilderTest, RowsKeepTheMostFrequentSpellingOfEachWord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DictionaryBuilderTest, OneVariantsSpellingsAreNoLevelWordsAndBritishHunspellTellsNames) {
+    const auto [aff, dic] = hunspell("en", {"theater/S", "color/S", "Grey", "house/S"});
+    const auto [gbAff, gbDic] = hunspell("en_GB", {"theatre/S", "colour/S", "grey/S", "Grey", "house/S"});
+    const HunspellLexicon lexicon(aff, dic);
+    const HunspellLexicon british(gbAff, gbDic);
+    DictionaryBuilder builder("en", lexicon, {});
+    builder.setVariantLexicon(&british);
+    // American English first: it holds theatre too, but only British
+    // hunspell spells it.
+    builder.addWordList(write("american", "theater\ntheatre\ncolor\ngrey\nhouse\n"));
+    builder.addWordList(write("british", "theatre\ncolour\ngrey\nhouse\n"));
+    EXPECT_TRUE(builder.words().contains("GREY"));
+    EXPECT_THAT(builder.variantOnly(), UnorderedElementsAre("THEATRE", "COLOUR", "GREY"));
+}
+
+TEST_F(DictionaryBuilderTest, PortugueseLevelsTakeOnlyTheWordsBothVariantsHold) {
+    const auto [aff, dic] = hunspell("pt", {"equipa", "casa"});
+    const HunspellLexicon lexicon(aff, dic);
+    DictionaryBuilder builder("pt", lexicon, {});
+    builder.addWordList(write("portuguese", "equipa\ncasa\nautocarro\n"));
+    builder.addWordList(write("brazilian", "casa\nônibus\n"));
+    EXPECT_THAT(builder.variantOnly(), UnorderedElementsAre("EQUIPA", "AUTOCARRO", "ONIBUS"));
+}
+
+TEST_F(DictionaryBuilderTest, DiminutivesOfCommonBaseFormsAreAcceptedNeverAskedFor) {
+    const auto [aff, dic] = hunspell("es", {"gato/S", "casa/S", "tener"});
+    const HunspellLexicon lexicon(aff, dic);
+    DictionaryBuilder builder("es", lexicon, {});
+    builder.addWordList(write("spanish", "gato\ngatos\ncasa\ntener\ngatito\n"));
+    // gatos is an inflection, tener an infinitive; gatito was listed.
+    builder.addDiminutives({"gato", "gatos", "casa", "tener"});
+    EXPECT_THAT(builder.diminutives(), UnorderedElementsAre("GATITOS", "CASITA", "CASITAS"));
+    EXPECT_TRUE(builder.words().contains("CASITA"));
+    EXPECT_EQ(builder.counts().diminutives, 3u);
+}
+
+}  // namespace

@@ -161,7 +161,7 @@ void DictionaryBuilder::addDiminutives(const std::vector<std::string>& ranked) {
         // (A feminine or a word in -e may have another stem: abuela, doce.)
         const bool otherStem = base.ends_with("a") || base.ends_with("e");
         if (!otherStem && std::find(stems.begin(), stems.end(), base) == stems.end()) continue;
-        if (base.ends_with("ar") || base.ends_with("ir") || (lang_ == "ca" && base.ends_with("er"))) continue;
+        if (base.ends_with("ar") || base.ends_with("er") || base.ends_with("ir")) continue;
         for (const std::string& candidate : Diminutives::of(lang_, base)) {
             const auto form = filter_.accept(candidate);
             if (!form || words_.contains(*form)) continue;
