@@ -57,6 +57,21 @@ TEST_F(WordSpellingTest, AWordTheDictionaryLacksOrCannotReadShowsAsTyped) {
     EXPECT_EQ(WordSpelling::shown("CITTA", "it"), "CITTA");
 }
 
+// A dictionary installed by an earlier build has no spellings: the first
+// word shown installs the packed one again.
+TEST_F(WordSpellingTest, ADictionaryInstalledWithoutSpellingsIsInstalledAgain) {
+    spell("DIA", "día");
+    makeDictionary("ES", {"DIA"});
+    DataBaseAccess::saveDeleteDBB(true);
+    {
+        SQLite::Database old((data() / "ES.rar").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL, "
+                 "mask INTEGER NOT NULL, known INTEGER NOT NULL) WITHOUT ROWID");
+        old.exec("INSERT INTO word VALUES ('DIA', 0, 0, 1)");
+    }
+    EXPECT_EQ(WordSpelling::shown("DIA", "es"), "DÍA");
+}
+
 TEST_F(WordSpellingTest, PanelsShowStoredWordsSpelledInTheirTypedOrderAndLength) {
     spell("DIA", "día");
     spell("TENIA", "tenía");
