@@ -104,13 +104,13 @@ TEST_F(DictionaryBuilderTest, AddsDerivedFormsAndCommonWordsOnlyWhereHunspellSpe
 namespace {
 
 TEST_F(DictionaryBuilderTest, RowsKeepTheMostFrequentSpellingOfEachWord) {
-    const auto [aff, dic] = hunspell("es", {"tenia", "tenía", "día", "casa", "pêche", "péché"});
+    const auto [aff, dic] = hunspell("es", {"tenia", "tenía", "día", "casa", "pêche", "péché", "pèche"});
     const HunspellLexicon lexicon(aff, dic);
     DictionaryBuilder builder("es", lexicon, {});
     // tenia (a worm) and tenía (had) share TENIA; día is the only DIA; casa
     // is written as the board types it; año keeps its ñ, which the
     // normalized form codes.
-    builder.addWordList(write("spanish", "tenia\ndía\ncasa\naño\npéché\n"));
+    builder.addWordList(write("spanish", "tenia\ndía\ncasa\naño\npèche\npéché\n"));
     builder.addExpandedForms(write("forms", "tenía\npêche\n"));
     const auto rows = builder.rows({}, {"casa", "tenía", "de", "tenia"});
     auto spelled = [&](const std::string& word) {
@@ -121,7 +121,7 @@ TEST_F(DictionaryBuilderTest, RowsKeepTheMostFrequentSpellingOfEachWord) {
     EXPECT_EQ(spelled("DIA"), "día");
     EXPECT_EQ(spelled("CASA"), "");
     EXPECT_EQ(spelled("A*O"), "");
-    // With no rank, the first spelling met stays.
+    // With no rank, the spelling with the most accents (age and âge).
     EXPECT_EQ(spelled("PECHE"), "péché");
 }
 
