@@ -83,6 +83,8 @@ TEST_F(WordSpellingTest, PanelsShowStoredWordsSpelledInTheirTypedOrderAndLength)
     const std::vector<std::string> board{"I", "A", "D", "E", "N", "T", "S"};
     EXPECT_EQ(PastAnswers::panelText("DIA", {"TENIA"}, board, "letras", "(x)", WordSpelling::of("es")),
               "\n(x)\n3 letras: DÍA\n5 letras: (TENÍA)");
+    EXPECT_EQ(CanvasGameLetra::bonusText({"TENIA", "DIA"}, "2 palabras extra", WordSpelling::of("es")),
+              "\n\n2 palabras extra: DÍA TENÍA");
     makeDictionary("CA", {"I-USIO"});
     EXPECT_EQ(CanvasGameLetra::panelText("IL·LUSIO", "lletres", WordSpelling::of("ca")), "\n7 lletres: IL·LUSIÓ");
 }
