@@ -128,7 +128,7 @@ TEST_P(WideScreensTest, APortraitWindowKeepsThePhoneLayout) {
     EXPECT_FLOAT_EQ(xOf(GetParam().right), 0.0f);
 }
 
-// The hint grid lies over the right half only: the letters still take taps.
+// The hint grid lies low in the right column: the letters still take taps.
 TEST_F(WideBoardTest, TheLettersTakeTapsWhileTheHintGridShows) {
     open("LetraGameScene", 1280, 720);
     engine::Object* body = engine::world().findPath("Canvas/HintGrid/Body");
