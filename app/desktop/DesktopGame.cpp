@@ -127,8 +127,10 @@ void DesktopGame::loop() {
         last = start;
         const bool drawn = frame(seconds);
         screenSaver_.follow(engine::ctx().screen());
-        if (drawn) pace(start);
-        busy = drawn || input;
+        // What moves on frame time asks for the next frame, drawn or not.
+        const bool moving = world.wantsFrame();
+        if (drawn || moving) pace(start);
+        busy = drawn || input || moving;
     }
     engine::ctx().setFrameWaker(nullptr);
 }
@@ -180,6 +182,7 @@ bool DesktopGame::handle(const SDL_Event& event) {
             default: break;
         }
     }
+    if (event.type == SDL_MOUSEBUTTONUP && measuring()) tapped_ = Clock::now();
     return input_.handle(event, shown_, window_.pixelsPerPoint());
 }
 
@@ -195,7 +198,14 @@ bool DesktopGame::frame(float seconds) {
     view_.draw(shown_);
     SDL_RenderPresent(window_.renderer());
     if (firstFrame_) reportFirstFrame();
+    if (tapped_ && !world.isSceneLoadPending()) reportTap();
     return true;
+}
+
+void DesktopGame::reportTap() {
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - *tapped_).count();
+    tapped_.reset();
+    std::cerr << "septet: tap answered in " << static_cast<double>(us) / 1000.0 << " ms\n";
 }
 
 // Without vsync (a virtual display, a driver that ignores it) frames would
