@@ -60,7 +60,8 @@ bool WebGame::start(const LaunchOptions& launch) {
 
     static WebGame page(std::move(game));
     running = &page;
-    page.services_ = std::make_shared<DeferredGameService>(GameServices::makeLocalService());
+    // The page's service is the player's own file: it signs in quietly.
+    page.services_ = std::make_shared<DeferredGameService>(GameServices::makeLocalService(true));
     engine::ctx().provide<GameServicePlatform>(page.services_);
     engine::CanvasInput::install();
     engine::World& world = engine::world();
@@ -120,7 +121,8 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
             reportFirstFrame();
         }
     }
-    return changed || input ? Next::frame() : idle();
+    // What moves on frame time asks for the next frame, drawn or not.
+    return changed || input || world.wantsFrame() ? Next::frame() : idle();
 }
 
 engine::FrameScheduler::Next WebGame::idle() const {

@@ -24,6 +24,8 @@ public:
     bool write(std::string_view name, std::string_view bytes) const;
     // The same, with the system's reason for a failure.
     bool write(std::string_view name, std::string_view bytes, std::error_code& error) const;
+    // The whole file; nullopt when it is missing or unreadable, or is a
+    // link, a FIFO or anything but a regular file.
     std::optional<std::string> read(std::string_view name) const;
     bool remove(std::string_view name) const;
 
@@ -48,8 +50,18 @@ public:
     static bool isTemporaryName(std::string_view fileName);
 
     // Where the data folder is when nothing overrides it:
-    // $XDG_DATA_HOME/septet, or ~/.local/share/septet.
-    static std::filesystem::path defaultRoot(std::string_view appFolder);
+    // $XDG_DATA_HOME/septet, or ~/.local/share/septet with ~ from HOME or
+    // else the user's entry in the password database. Nullopt when the
+    // user has no home: there is no shared fallback, where another user
+    // could plant files.
+    static std::optional<std::filesystem::path> defaultRoot(std::string_view appFolder);
+
+    // Makes the folder ready for the game: created (0700) with its parents
+    // when missing, and checked to be a folder of this user that no other
+    // user may write in. "" when it is fit, else why not. A folder that
+    // cannot be created is not an error here: the stores say what they
+    // cannot keep.
+    static std::string prepare(const std::filesystem::path& root);
 
 private:
     std::filesystem::path root_;

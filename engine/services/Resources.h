@@ -17,8 +17,9 @@ public:
     virtual std::optional<std::string> loadText(std::string_view name) const = 0;
     // Any packed file by its file name, such as "CA.zip".
     virtual std::optional<std::string> loadBytes(std::string_view fileName) const = 0;
-    // The file of a picture (NAME.png) or sound (NAME.wav), for backends
-    // that decode them.
+    // The file of a picture (NAME.png) or sound (NAME.wav, else the
+    // compressed NAME.opus of the web page's package), for backends that
+    // decode them.
     virtual std::optional<std::filesystem::path> picturePath(std::string_view name) const = 0;
     virtual std::optional<std::filesystem::path> soundPath(std::string_view name) const = 0;
     // The file of a packed file, for readers that read it in place (a

@@ -121,6 +121,10 @@ bool CanvasGameLetra::hasBoard() const {
 // ---- Answering ----
 
 void CanvasGameLetra::buttonClickAnswer() {
+    if (judging_) {
+        waitingTaps_.push_back("");
+        return;
+    }
     judging_ = true;
     setInteractableButtons(false);
     showAnswersState();
@@ -128,12 +132,59 @@ void CanvasGameLetra::buttonClickAnswer() {
     const std::vector<std::string> board = lg ? lg->letters : std::vector<std::string>{};
     const AnswerJudge::Result result =
         existParaula ? AnswerJudge::judge(board, foundWords(), word, existParaula) : AnswerJudge::judge(board, foundWords(), word);
+    engine::Text* message = textMessage.get();
     if (result.accepted()) {
+        // A verdict left standing by a pause cut short goes.
+        if (message) message->setText("");
         recordAccepted(word, result.points);
-    } else if (engine::Text* message = textMessage.get()) {
+    } else if (message) {
         message->setText(Idioma::getTextUp(std::string(AnswerJudge::tagOf(result.verdict))));
     }
-    startRoutine(deleteUserText());
+    takeTapsDuringPause();
+    startRoutine(deleteUserText(++pause_));
+}
+
+void CanvasGameLetra::buttonClickLetter(const engine::Text& label) {
+    TextUser* field = textUser.get();
+    if (!field) return;
+    if (!judging_) {
+        field->buttonAddLetter(label);
+        return;
+    }
+    field->playKey();
+    waitingTaps_.push_back(label.text());
+}
+
+bool CanvasGameLetra::hasWaitingLetters() const {
+    return std::any_of(waitingTaps_.begin(), waitingTaps_.end(), [](const std::string& tap) { return !tap.empty(); });
+}
+
+// The letter keys and the answer button stay as they look while taking
+// input; on a completed board, or without one, the letter keys stay locked.
+void CanvasGameLetra::takeTapsDuringPause() {
+    if (isFinish() || !hasBoard()) return;
+    for (const auto& key : buttonsLletres)
+        if (engine::Button* button = key.get()) button->setInteractable(true);
+    if (engine::Button* answer = buttonAnswer.get()) answer->setInteractable(true);
+}
+
+void CanvasGameLetra::endPause() {
+    if (!judging_) return;
+    ++pause_;  // its routine finds it over
+    finishPause(false);
+}
+
+void CanvasGameLetra::applyWaitingTaps() {
+    // An answer among them starts the next pause, and the rest waits again.
+    while (!waitingTaps_.empty() && !judging_) {
+        const std::string tap = std::move(waitingTaps_.front());
+        waitingTaps_.pop_front();
+        if (tap.empty()) {
+            buttonClickAnswer();
+        } else if (TextUser* field = textUser.get(); field && !isFinish()) {
+            field->setLetter(tap);
+        }
+    }
 }
 
 std::string CanvasGameLetra::foundWords() const { return level_.foundWords(); }
@@ -176,15 +227,21 @@ void CanvasGameLetra::endCelebration() {
 
 std::string CanvasGameLetra::pointsText(int points) { return "+" + std::to_string(points); }
 
-engine::Routine CanvasGameLetra::deleteUserText() {
+engine::Routine CanvasGameLetra::deleteUserText(unsigned long pause) {
     co_await engine::waitSeconds(timeUserText);
+    if (pause == pause_) finishPause(true);
+}
+
+void CanvasGameLetra::finishPause(bool clearVerdict) {
     if (TextUser* field = textUser.get()) field->setText("");
-    if (engine::Text* message = textMessage.get()) message->setText(hasBoard() ? "" : Idioma::getTextUp(noBoardTag));
+    if (engine::Text* message = textMessage.get(); message && clearVerdict)
+        message->setText(hasBoard() ? "" : Idioma::getTextUp(noBoardTag));
     endCelebration();
     judging_ = false;
     setInteractableButtons(true);
     showAnswersState();
     if (isFinish()) showCompleted();
+    applyWaitingTaps();
 }
 
 // ---- The panel of found words ----

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,8 +90,11 @@ public:
     // of the current language.
     AnswerJudge::Dictionary existParaula;
 
-    // Bound to the screen's buttons.
+    // Bound to the screen's buttons. During the pause after an answer the
+    // letter keys and the answer button keep taking taps: they wait in
+    // order and are applied when the pause ends, nothing lost.
     void buttonClickAnswer();
+    void buttonClickLetter(const engine::Text& label);
     void buttonClickHelp();
     void buttonShuffleLetters();
     void playKey();
@@ -107,6 +112,11 @@ public:
     bool hasBoard() const;
     // Whether an answer's pause runs: keys typed now wait for its end.
     bool isJudging() const { return judging_; }
+    // Whether letters tapped during the pause wait to be applied.
+    bool hasWaitingLetters() const;
+    // Ends the pause now, as its end would (the verdict line stays until
+    // the next answer), and applies the taps that waited for it.
+    void endPause();
     void showSolutionLine(bool isWin);
     void setInteractableButtons(bool isInteractable);
 
@@ -176,11 +186,18 @@ private:
     bool dictionaryHolds(const std::string& word);
 
     engine::Routine loadNewBoard();
-    engine::Routine deleteUserText();
+    // The answer's pause numbered `pause`: it ends unless cut short.
+    engine::Routine deleteUserText(unsigned long pause);
+    void finishPause(bool clearVerdict);
+    void applyWaitingTaps();
+    void takeTapsDuringPause();
     engine::Routine finishGame();
     engine::Routine setRandomParaula(std::vector<std::string> words);
 
     bool judging_ = false;
+    // Taps that came during the pause: a letter, or "" for the answer.
+    std::deque<std::string> waitingTaps_;
+    unsigned long pause_ = 0;
     // Read from the stored mode when the screen opens.
     PlayedLevel level_ = PlayedLevel::predefined(0);
 };
