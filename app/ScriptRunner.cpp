@@ -10,6 +10,7 @@
 #include "app/FloatText.h"
 #include "engine/core/Context.h"
 #include "engine/services/SimulatedAssetFetcher.h"
+#include "engine/text/TextEdits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -404,9 +405,9 @@ int ScriptRunner::run(std::istream& in) {
                  << quotedText(line) << '\n';
             return 2;
         }
-        const auto first = line.find_first_not_of(kBlanks);
-        if (first == std::string::npos || line[first] == '#') continue;
-        line = line.substr(first, line.find_last_not_of(kBlanks) + 1 - first);
+        const std::string_view trimmed = engine::trim(line, kBlanks);
+        if (trimmed.empty() || trimmed.front() == '#') continue;
+        line = std::string(trimmed);
         try {
             step(line);
             out_.flush();  // a reader on a pipe sees each step's output at once
