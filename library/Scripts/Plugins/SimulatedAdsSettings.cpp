@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/Context.h"
+#include "engine/text/TextEdits.h"
 
 namespace {
 
@@ -84,24 +85,16 @@ const std::vector<Key>& keys() {
     return table;
 }
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-void takeSetting(Settings& settings, std::string_view item, std::vector<std::string>& problems) {
+void takeSetting(Settings& settings, const engine::KeyValueItem& item, std::vector<std::string>& problems) {
     const std::string prefix = Settings::environmentVariable + ": ";
-    const auto equals = item.find('=');
-    if (equals == std::string_view::npos) {
-        problems.push_back(prefix + quoted(item) + " is not key=value; ignored");
+    if (!item.hasValue) {
+        problems.push_back(prefix + quoted(item.item) + " is not key=value; ignored");
         return;
     }
-    const std::string_view name = trimmed(item.substr(0, equals));
-    const std::string_view value = trimmed(item.substr(equals + 1));
+    const std::string_view name = item.key;
+    const std::string_view value = item.value;
     for (const Key& key : keys()) {
         if (name != key.name) continue;
         if (!key.take(settings, value))
@@ -135,14 +128,8 @@ const char* word(Settings::Fail fail) {
 
 SimulatedAdsSettings SimulatedAdsSettings::parse(std::string_view text, std::vector<std::string>& problems) {
     Settings settings;
-    while (!text.empty()) {
-        const auto comma = text.find(',');
-        const std::string_view item = trimmed(text.substr(0, comma));
-        // Empty items (a trailing comma, ",,") say nothing.
-        if (!item.empty()) takeSetting(settings, item, problems);
-        if (comma == std::string_view::npos) break;
-        text.remove_prefix(comma + 1);
-    }
+    // Empty items (a trailing comma, ",,") say nothing.
+    for (const engine::KeyValueItem& item : engine::keyValueItems(text, " \t\r\n")) takeSetting(settings, item, problems);
     return settings;
 }
 
