@@ -10,7 +10,6 @@ endfunction()
 
 septet_compile_alone(engine net/CurlWebRequests.cpp)
 septet_compile_alone(engine/sdl TextPainter.cpp)
-septet_compile_alone(library Scripts/Templates/AdRewardedTemplate.cpp)
 septet_compile_alone(tools/dictionary DerivedForms.cpp)
 septet_compile_alone(app Launcher.cpp cli/LevelsCommand.cpp cli/LevelsVerify.cpp cli/WordsCommand.cpp)
 if(SEPTET_BUILD_TESTS)
