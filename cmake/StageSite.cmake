@@ -5,7 +5,9 @@ cmake_policy(SET CMP0057 NEW)
 #     touched when any of it changed (the page links again);
 #   the site folder SITE: the page files of PAGE, the fonts of FONTS, the
 #     dictionary archives as plain files in dictionaries/, and the icon.
-foreach(variable ASSETS PACKAGE STAMP SITE PAGE FONTS)
+#     In the page files @PALETTE_BACKGROUND@ and @PALETTE_INK@ become the
+#     game's colours BACKGROUND and INK.
+foreach(variable ASSETS PACKAGE STAMP SITE PAGE FONTS BACKGROUND INK)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "StageSite.cmake needs -D${variable}=...")
   endif()
@@ -45,10 +47,22 @@ if(changed OR NOT EXISTS ${STAMP})
   file(TOUCH ${STAMP})
 endif()
 
-# The site around the page.
+# The site around the page, the page files with the game's colours.
+function(stage_page from to)
+  file(READ ${from} text)
+  string(REPLACE "@PALETTE_BACKGROUND@" "${BACKGROUND}" text "${text}")
+  string(REPLACE "@PALETTE_INK@" "${INK}" text "${text}")
+  set(old "")
+  if(EXISTS ${to})
+    file(READ ${to} old)
+  endif()
+  if(NOT text STREQUAL old)
+    file(WRITE ${to} "${text}")
+  endif()
+endfunction()
 file(GLOB_RECURSE page RELATIVE ${PAGE} ${PAGE}/*)
 foreach(file IN LISTS page)
-  stage(${PAGE}/${file} ${SITE}/${file})
+  stage_page(${PAGE}/${file} ${SITE}/${file})
 endforeach()
 foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
   if(NOT EXISTS ${FONTS}/${font})

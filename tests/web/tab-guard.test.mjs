@@ -6,7 +6,9 @@ import fs from "node:fs";
 import { fileURLToPath } from "node:url";
 import { makeSite, serve, launchBrowser, runChecks } from "./static-site.mjs";
 
-const guard = fs.readFileSync(fileURLToPath(new URL("../../app/web/page/tab-guard.js", import.meta.url)));
+// The build puts the game's colours in place of the palette's names.
+const guard = fs.readFileSync(fileURLToPath(new URL("../../app/web/page/tab-guard.js", import.meta.url)), "utf8")
+  .replaceAll("@PALETTE_BACKGROUND@", "white").replaceAll("@PALETTE_INK@", "black");
 const page = `<!doctype html><html><body><div id="status">Loading…</div>
 <script src="tab-guard.js"></script>
 <script>window.septetTabGuard().then((plays) => { window.plays = plays; });</script>
