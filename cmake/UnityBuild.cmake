@@ -13,6 +13,6 @@ septet_compile_alone(engine/sdl TextPainter.cpp)
 septet_compile_alone(tools/dictionary DerivedForms.cpp)
 septet_compile_alone(app Launcher.cpp cli/LevelsCommand.cpp cli/LevelsVerify.cpp cli/WordsCommand.cpp)
 if(SEPTET_BUILD_TESTS)
-  septet_compile_alone(tests game/Scripts/HintGridPanelTest.cpp game/Scripts/HintGridTest.cpp game/Scripts/NivellPrefabTest.cpp
+  septet_compile_alone(tests game/Scripts/Dovuv/BoardKeyboardTest.cpp game/Scripts/HintGridPanelTest.cpp game/Scripts/HintGridTest.cpp game/Scripts/NivellPrefabTest.cpp
                        library/Coins/DailyCoinsManagerTest.cpp)
 endif()

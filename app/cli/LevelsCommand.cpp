@@ -8,6 +8,7 @@
 #include "app/Launcher.h"
 #include "app/cli/CliArguments.h"
 #include "app/cli/CommandRun.h"
+#include "game/Scripts/PlayedLevel.h"
 #include "game/Languages/Languages.h"
 #include "engine/core/Context.h"
 #include "engine/services/SqlitePreferenceStore.h"
@@ -108,7 +109,7 @@ int list(const Request& request, std::ostream& out, std::ostream& err) {
             continue;
         }
         out << n + 1 << '\t' << joinedByCommas(NivellsPredefinits::getLletresNivell(n)) << '\t'
-            << GamePref::getNWordsTrobades(n) << " / " << NivellsPredefinits::getMaxCombinacions(n) << '\n';
+            << PlayedLevel::predefined(n).found() << " / " << NivellsPredefinits::getMaxCombinacions(n) << '\n';
     }
     return status;
 }

@@ -60,7 +60,8 @@ bool WebGame::start(const LaunchOptions& launch) {
 
     static WebGame page(std::move(game));
     running = &page;
-    page.services_ = std::make_shared<DeferredGameService>(GameServices::makeLocalService());
+    // The page's service is the player's own file: it signs in quietly.
+    page.services_ = std::make_shared<DeferredGameService>(GameServices::makeLocalService(true));
     engine::ctx().provide<GameServicePlatform>(page.services_);
     engine::CanvasInput::install();
     engine::World& world = engine::world();
@@ -90,8 +91,11 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
     const bool input = input_.pump(shown_);
     if (painter_.fit(width_, height_) || firstFrame_) {
         engine::Screen& screen = engine::ctx().screen();
-        screen.setSize(width_, height_);
+        // A page turned from portrait to wide or back builds its screen again.
+        const bool turned = screen.setSize(width_, height_);
         screen.setOrientation(height_ >= width_ ? engine::Orientation::Portrait : engine::Orientation::LandscapeLeft);
+        engine::World& world = engine::world();
+        if (turned && !world.sceneName().empty()) world.loadScene(world.sceneName());
         redraw_ = true;
     }
     if (engine::ctx().quitRequested()) {
@@ -117,7 +121,8 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
             reportFirstFrame();
         }
     }
-    return changed || input ? Next::frame() : idle();
+    // What moves on frame time asks for the next frame, drawn or not.
+    return changed || input || world.wantsFrame() ? Next::frame() : idle();
 }
 
 engine::FrameScheduler::Next WebGame::idle() const {

@@ -11,8 +11,12 @@ namespace engine {
 // Bottom   keeps its distance from the canvas's bottom edge as laid out;
 // Middle   stays where it was laid out, whatever its parent does;
 // Stretch  keeps both its edges' distances from the canvas's edges: it stays
-//          centred and grows by the canvas's growth.
-enum class Anchor { Parent, Top, Bottom, Middle, Stretch };
+//          centred and grows by the canvas's growth; on a wide canvas it
+//          also grows in width by as much as the canvas is wider than the
+//          portrait one's 1080 units (backgrounds, shades);
+// Column   grows in height as Stretch does and keeps its width (a column
+//          of a wide screen).
+enum class Anchor { Parent, Top, Bottom, Middle, Stretch, Column };
 
 // How far up an object is moved from where it was laid out, in canvas
 // units, on a canvas `growth` units taller, when its parent was moved by
@@ -25,6 +29,7 @@ constexpr float anchorShift(Anchor anchor, float parentShift, float growth) {
             return -growth / 2.0f;
         case Anchor::Middle:
         case Anchor::Stretch:
+        case Anchor::Column:
             return 0.0f;
         case Anchor::Parent:
             break;
@@ -33,6 +38,14 @@ constexpr float anchorShift(Anchor anchor, float parentShift, float growth) {
 }
 
 // How much taller an object is than laid out, in canvas units.
-constexpr float anchorGrowth(Anchor anchor, float growth) { return anchor == Anchor::Stretch ? growth : 0.0f; }
+constexpr float anchorGrowth(Anchor anchor, float growth) {
+    return anchor == Anchor::Stretch || anchor == Anchor::Column ? growth : 0.0f;
+}
+
+// How much wider an object is than laid out, on a canvas `widthGrowth`
+// units wider than the portrait one.
+constexpr float anchorWidthGrowth(Anchor anchor, float widthGrowth) {
+    return anchor == Anchor::Stretch ? widthGrowth : 0.0f;
+}
 
 }  // namespace engine

@@ -206,6 +206,8 @@ Vec3 Object::worldScale() const {
 namespace {
 // How much taller than laid out the screen's canvas is.
 float canvasGrowth() { return hasContext() ? ctx().screen().layoutHeight() - canvasHeight : 0.0f; }
+// How much wider than the portrait canvas the screen's canvas is.
+float canvasWidthGrowth() { return hasContext() ? ctx().screen().layoutWidth() - canvasWidth : 0.0f; }
 }  // namespace
 
 Vec3 Object::placedPosition(float growth, float& shift) const {
@@ -245,9 +247,12 @@ void Object::setWorldPosition(const Vec3& position) {
 
 Vec2 Object::shownSize() const {
     const float grown = anchorGrowth(transform_.anchor, canvasGrowth());
-    const float scale = worldScale().y;
-    if (grown == 0.0f || scale == 0.0f) return transform_.size;
-    return {transform_.size.x, transform_.size.y + grown / scale};
+    const float widened = anchorWidthGrowth(transform_.anchor, canvasWidthGrowth());
+    const Vec3 scale = worldScale();
+    Vec2 size = transform_.size;
+    if (grown != 0.0f && scale.y != 0.0f) size.y += grown / scale.y;
+    if (widened != 0.0f && scale.x != 0.0f) size.x += widened / scale.x;
+    return size;
 }
 
 }  // namespace engine

@@ -24,13 +24,21 @@ public:
     int height() const { return height_; }
     // The size in pixels of the output the game is drawn on; whoever draws
     // sets it, so that placing objects agrees with drawing them.
-    void setSize(int width, int height) {
+    // True when the screen turned from wide to portrait or back: the
+    // loaded screen was laid out for the other shape.
+    bool setSize(int width, int height) {
+        const bool wasWide = isWide();
         width_ = width;
         height_ = height;
+        return wasWide != isWide();
     }
     // The canvas's height in layout units on this screen: 1920, or more
     // when the screen is taller than 9:16.
     float layoutHeight() const { return canvasHeightFor(width_, height_); }
+    // The canvas's width in layout units: 1080, or more on a wide screen.
+    float layoutWidth() const { return canvasWidthFor(width_, height_); }
+    // Wider than tall: the screens are laid out on the wide canvas.
+    bool isWide() const { return isWideOutput(width_, height_); }
     Orientation orientation() const { return orientation_; }
     void setOrientation(Orientation o) { orientation_ = o; }
     // The physical orientation the sensors report.

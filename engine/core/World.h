@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -84,6 +85,10 @@ public:
         return all.empty() ? nullptr : all.front();
     }
 
+    // What is open over the screen, in the order it was shown.
+    LayerStack& layers() { return layers_; }
+    const LayerStack& layers() const { return layers_; }
+
     // Deferred destruction, at the end of the frame.
     void destroy(Object& object);
     void destroy(Component& component);
@@ -92,6 +97,14 @@ public:
     // updates, routines, then the deferred changes.
     void tick(float realSeconds);
     bool inFrame() const { return inFrame_; }
+
+    // Asks for the frame after this one: what moves on frame time asks
+    // every frame while it moves (reading Time::deltaTime() asks by
+    // itself; what moves on fixed steps or on Time::time() calls this).
+    void requestFrame() { frameRequested_ = true; }
+    // Whether the last frame asked for the next one, or a routine waits for
+    // it: a loop that sleeps between frames keeps running while this holds.
+    bool wantsFrame() const;
 
     // Real seconds until a routine of an active component can take its
     // next step (the time scale applied); none when no routine waits, or
@@ -121,6 +134,8 @@ private:
     // tree order: a copy, so that calls may change the tree meanwhile.
     std::vector<Component*> liveComponents() const;
 
+    // First, so that it outlives the objects whose layers leave it.
+    LayerStack layers_;
     std::map<std::string, SceneFactory, std::less<>> scenes_;
     std::map<std::string, TemplateFactory, std::less<>> templates_;
     std::vector<std::unique_ptr<Object>> sceneRoots_;
@@ -133,6 +148,8 @@ private:
     std::vector<Ref<Component>> pendingComponents_;
     bool inFrame_ = false;
     bool changed_ = true;
+    bool frameRequested_ = false;
+    bool frameWanted_ = false;
     // liveComponents() as of Object::treeVersion() liveVersion_.
     mutable std::vector<Component*> liveCache_;
     mutable std::optional<std::uint64_t> liveVersion_;

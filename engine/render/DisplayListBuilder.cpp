@@ -36,6 +36,7 @@ DisplayListBuilder::Placement DisplayListBuilder::childPlacement(const Placement
     p.centre = {parent.centre.x + parent.scale.x * child.localPosition.x,
                 parent.centre.y + parent.scale.y * child.localPosition.y + p.shift - parent.shift};
     p.scale = {parent.scale.x * child.localScale.x, parent.scale.y * child.localScale.y};
+    p.width = child.size.x * p.scale.x + anchorWidthGrowth(child.anchor, letterbox_.widthGrowth());
     p.height = child.size.y * p.scale.y + anchorGrowth(child.anchor, growth);
     return p;
 }
@@ -52,7 +53,8 @@ bool DisplayListBuilder::takesPointer(const Object& object) {
     for (auto& c : object.components()) {
         if (!c->enabled()) continue;
         const Component* comp = c.get();
-        if (dynamic_cast<const Image*>(comp) || dynamic_cast<const PointerDownHandler*>(comp) ||
+        if (const auto* image = dynamic_cast<const Image*>(comp); image && image->catchesTaps()) return true;
+        if (dynamic_cast<const PointerDownHandler*>(comp) ||
             dynamic_cast<const PointerUpHandler*>(comp) || dynamic_cast<const PointerClickHandler*>(comp) ||
             dynamic_cast<const ScrollHandler*>(comp))
             return true;
@@ -62,8 +64,7 @@ bool DisplayListBuilder::takesPointer(const Object& object) {
 
 void DisplayListBuilder::visit(Object& object, const Placement& placement, const PixelRect& clip) {
     if (!object.activeSelf() || object.isDestroyRequested()) return;
-    const Transform& t = object.transform();
-    const Vec2 size{t.size.x * placement.scale.x, placement.height};
+    const Vec2 size{placement.width, placement.height};
     const PixelRect rect = letterbox_.toPixels(placement.centre, size);
 
     if (const Image* image = enabledComponent<Image>(object)) addImage(*image, rect, clip, placement);

@@ -36,6 +36,7 @@ private:
     struct Placement {
         Vec2 centre;
         Vec2 scale{1.0f, 1.0f};
+        float width = 0.0f;
         float height = 0.0f;
         float shift = 0.0f;
     };

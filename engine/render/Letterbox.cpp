@@ -8,10 +8,12 @@ namespace engine {
 Letterbox::Letterbox(int outputWidth, int outputHeight) {
     const float w = static_cast<float>(std::max(outputWidth, 1));
     const float h = static_cast<float>(std::max(outputHeight, 1));
-    scale_ = std::min(w / canvasWidth, h / canvasHeight);
+    const float laidOutWidth = laidOutWidthFor(outputWidth, outputHeight);
+    scale_ = std::min(w / laidOutWidth, h / canvasHeight);
     layoutHeight_ = canvasHeightFor(outputWidth, outputHeight);
-    const float cw = canvasWidth * scale_;
-    // A tall output is filled to its last pixel.
+    layoutWidth_ = canvasWidthFor(outputWidth, outputHeight);
+    // A grown canvas fills the output to its last pixel.
+    const float cw = layoutWidth_ > laidOutWidth ? w : laidOutWidth * scale_;
     const float ch = layoutHeight_ > canvasHeight ? h : canvasHeight * scale_;
     // Whole-pixel bars keep the edges of full-width panels sharp.
     canvas_ = {std::floor((w - cw) / 2.0f), std::floor((h - ch) / 2.0f), cw, ch};

@@ -6,10 +6,12 @@
 
 namespace engine {
 
-// Fits the portrait layout canvas into an output of any size: uniformly
-// scaled to the largest size that fits, centred, with bars on the sides
-// that are left over. An output taller than 9:16 gets no bars: the canvas
-// is as wide as the output and grows in height to fill it. Layout points
+// Fits the layout canvas (engine/core/Canvas.h) into an output of any
+// size: uniformly scaled to the largest size that fits, centred. A portrait
+// output wider than 9:16 gets bars on the sides that are left over; a
+// taller one gets none: the canvas is as wide as the output and grows in
+// height to fill it. A wide output gets the wide canvas, grown in width or
+// in height to fill it. Layout points
 // have their origin at the canvas centre and y pointing up; pixels have
 // theirs at the top-left corner and y pointing down.
 class Letterbox {
@@ -27,6 +29,10 @@ public:
     float layoutHeight() const { return layoutHeight_; }
     // How much taller than laid out the canvas is, in layout units.
     float growth() const { return layoutHeight_ - canvasHeight; }
+    // The canvas's width in layout units: 1080 on a portrait output.
+    float layoutWidth() const { return layoutWidth_; }
+    // How much wider than the portrait canvas it is, in layout units.
+    float widthGrowth() const { return layoutWidth_ - canvasWidth; }
 
     Vec2 toPixels(Vec2 layout) const;
     Vec2 toLayout(Vec2 pixel) const;
@@ -36,6 +42,7 @@ public:
 private:
     float scale_ = 1.0f;
     float layoutHeight_ = canvasHeight;
+    float layoutWidth_ = canvasWidth;
     PixelRect canvas_;
 };
 

@@ -3,7 +3,6 @@
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
 #include "game/Scripts/DictionaryGate.h"
-#include "library/Scripts/Components/DialogBody.h"
 
 namespace DictionaryNoticeLayout {
 
@@ -20,8 +19,8 @@ void onClick(engine::Object& button, engine::Ref<DictionaryGate> gate, void (Dic
 std::unique_ptr<engine::Object> build() {
     auto root = LayoutKit::canvas(DictionaryGate::templateName);
     auto& gate = root->addComponent<DictionaryGate>();
-    engine::Object& shade = LayoutKit::panel(*root, "Panel", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight,
-                                             Palette::panelShade);
+    engine::Layer& layer = LayoutKit::layer(*root, "Panel", Palette::panelShade);
+    engine::Object& shade = layer.gameObject();
     engine::Object& dialog = LayoutKit::panel(shade, "Dialog", 0, 100, 920, 520, Palette::background, 40);
     gate.label =
         LayoutKit::label(dialog, "Text", 0, 120, 820, 220, 50, Palette::ink).getComponent<engine::Text>();
@@ -43,7 +42,7 @@ std::unique_ptr<engine::Object> build() {
     gate.panel = &shade;
     // The back key closes the notice before it leaves the screen.
     engine::Ref<DictionaryGate> self(&gate);
-    shade.addComponent<DialogBody>().closeAction = [self] {
+    layer.onBack = [self] {
         if (DictionaryGate* notice = self.get()) notice->close();
     };
     shade.setActive(false);

@@ -4,7 +4,6 @@
 #include "game/Screens/Palette.h"
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
 #include "game/Scripts/HintGridPanel.h"
-#include "library/Scripts/Components/DialogBody.h"
 
 namespace HintGridLayout {
 
@@ -61,9 +60,7 @@ void build(engine::Object& canvas, CanvasGameLetra& game) {
         LayoutKit::place(canvas.addChild("HintGrid"), 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight));
     auto& panel = root.addComponent<HintGridPanel>();
     panel.game = &game;
-    engine::Object& body = LayoutKit::stretch(
-        LayoutKit::panel(root, "Body", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::panelShade));
-    body.addComponent<DialogBody>();
+    engine::Object& body = LayoutKit::layer(root, "Body", Palette::panelShade).gameObject();
     panel.body = &body;
     engine::Object& card = LayoutKit::panel(body, "Card", 0, 0, cardWidth, cardHeight, Palette::background, 40);
     LayoutKit::label(card, "Title", 0, cardHeight / 2 - 80, 900, 90, 60, Palette::ink, "", "hint_grid")

@@ -8,7 +8,7 @@ class CanvasGameLetra;
 // the board. Paths (under Canvas):
 //   ButtonHintGrid                      opens the panel: a round button with a small grid (Icon)
 //   HintGrid                            HintGridPanel
-//   HintGrid/Body                       the shade and the card, hidden while closed (DialogBody)
+//   HintGrid/Body                       the shade and the card, hidden while closed (Layer)
 //   HintGrid/Body/Card/Title            "hint_grid"
 //   HintGrid/Body/Card/Grid/R0C0..R8C11 the table's cells (HintGridPanel), row R, column C
 //   HintGrid/Body/Card/TextStarts       the two-letter starts

@@ -4,7 +4,6 @@
 
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
-#include "library/Scripts/Components/DialogBody.h"
 #include "library/Scripts/Components/DialogChangeLanguage.h"
 #include "library/Scripts/Idiomes/FlagChoosser.h"
 #include "library/Scripts/Idiomes/TextScript.h"
@@ -59,8 +58,8 @@ void addLanguageButton(engine::Object& grid, const DialogChangeLanguage::Row& ro
 }
 
 void addBody(engine::Object& dialog) {
-    engine::Object& body = LayoutKit::stretch(
-        LayoutKit::panel(dialog, "Body", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::panelShade));
+    engine::Layer& layer = LayoutKit::layer(dialog, "Body", Palette::panelShade);
+    engine::Object& body = layer.gameObject();
     engine::Object& panel = LayoutKit::panel(body, "ImageBackground", 0, 0, panelWidth, panelHeight, Palette::background, 40);
     LayoutKit::label(panel, "Title", 0, panelHeight / 2.0f - 95.0f, rowWidth, 110, 64, Palette::ink, "", "choose_language")
         .getComponent<engine::Text>()
@@ -76,9 +75,9 @@ void addBody(engine::Object& dialog) {
 
     engine::Object& close = LayoutKit::button(panel, "ButtonClose", 0, -panelHeight / 2.0f + 105.0f, 480, 120,
                                               Palette::primary, "close", 52);
-    engine::Ref<DialogBody> closer(&body.addComponent<DialogBody>());
+    engine::Ref<engine::Layer> closer(&layer);
     close.getComponent<engine::Button>()->onClick().addListener([closer] {
-        if (DialogBody* b = closer.get()) b->close();
+        if (engine::Layer* l = closer.get()) l->back();
     });
     body.addComponent<DialogChangeLanguage>().colorActualLanguage = Palette::accent;
     body.setActive(false);

@@ -34,6 +34,11 @@ engine::Object& panel(engine::Object& parent, const std::string& name, float x, 
     return object;
 }
 
+engine::Layer& layer(engine::Object& parent, const std::string& name, engine::Color shade) {
+    engine::Object& object = stretch(panel(parent, name, 0, 0, canvasWidth, canvasHeight, shade));
+    return object.addComponent<engine::Layer>();
+}
+
 engine::Object& label(engine::Object& parent, const std::string& name, float x, float y, float width, float height,
                       int fontSize, engine::Color color, const std::string& text, const std::string& tag) {
     engine::Object& object = place(parent.addChild(name), x, y, width, height);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Canvas.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,6 +35,12 @@ engine::Object& place(engine::Object& object, float x, float y, float width, flo
 // A plain coloured rectangle.
 engine::Object& panel(engine::Object& parent, const std::string& name, float x, float y, float width, float height,
                       engine::Color color, float cornerRadius = 0.0f);
+
+// Something that opens over the screen (a dialog's body, a question, a
+// card): a shade the size of the canvas, stretched to a taller screen, that
+// joins the layer stack while it is shown, so the back key closes it
+// first. Give it an onBack when closing is more than hiding it.
+engine::Layer& layer(engine::Object& parent, const std::string& name, engine::Color shade);
 
 // A text widget. With a tag, a TextScript keeps it in the current language.
 engine::Object& label(engine::Object& parent, const std::string& name, float x, float y, float width, float height,

@@ -20,8 +20,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
 #include "game/Screens/LayoutKit.h"
+#include "game/Screens/LetraGameFinishSceneWideLayout.h"
 #include "game/Screens/Palette.h"
 #include "game/Screens/ScreenSetUp.h"
+#include "game/Screens/WideLayout.h"
 #include "game/Scripts/Dovuv/CanvasFinishLetra.h"
 #include "game/Scripts/PopAnimation.h"
 #include "game/Scripts/PulseAnimation.h"
@@ -139,6 +141,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     addLetters(*canvas, finish);
     addScore(*canvas, finish);
     addButtons(*canvas, finish, back);
+    if (WideLayout::active()) LetraGameFinishSceneWideLayout::arrange(*canvas);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));

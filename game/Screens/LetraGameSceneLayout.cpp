@@ -16,6 +16,8 @@
 //   Canvas/TextPoints                       an accepted word's points, "+5", during the pause (textPoints)
 //   Canvas/Pangram, Canvas/Pangram/Text     the pangram's banner, "Pangram!  +17", during the pause
 //   Canvas/TextComplete                     "LEVEL COMPLETE" on a completed board (textComplete)
+//   Canvas/ButtonShowAnswers                on a past daily puzzle, shows its missed words (buttonShowAnswers)
+//   Canvas/TextAnswersShown                 in its place once they are shown (textAnswersShown)
 //   Canvas/WordField                        the word field's background, TextUser, AudioSource
 //   Canvas/WordField/TextWord               the typed word (TextUser.textUser)
 //   Canvas/Board/Letter0 ... Letter6        the letter keys (buttonsLletres, ClickButtonKeyBoardLetra);
@@ -54,8 +56,10 @@
 #include "game/Screens/DailyShareLayout.h"
 #include "game/Screens/HintGridLayout.h"
 #include "game/Screens/LayoutKit.h"
+#include "game/Screens/LetraGameSceneWideLayout.h"
 #include "game/Screens/Palette.h"
 #include "game/Screens/RankBarLayout.h"
+#include "game/Screens/WideLayout.h"
 #include "game/Scripts/Dovuv/BoardKeyboard.h"
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
 #include "game/Scripts/Dovuv/ClickButtonKeyBoardLetra.h"
@@ -74,7 +78,7 @@ constexpr float letterSize = 180.0f;
 constexpr float hexagonRadius = 215.0f;
 constexpr float boardY = -290.0f;
 constexpr float boardSize = 2.0f * hexagonRadius + letterSize;
-constexpr float panelHeight = 330.0f;
+constexpr float panelHeight = 300.0f;
 // The bottom row: the hint (with its price) and the answer, one text size.
 // The hint is the wider: its label shares the button with the price.
 constexpr float hintWidth = 600.0f;
@@ -126,7 +130,7 @@ void addProgress(engine::Object& canvas, CanvasGameLetra& game) {
 
 void addPanelWords(engine::Object& canvas, CanvasGameLetra& game) {
     engine::Object& viewport =
-        LayoutKit::top(LayoutKit::panel(canvas, "PanelWords", 0, 470, 1000, panelHeight, Palette::tile, 30));
+        LayoutKit::top(LayoutKit::panel(canvas, "PanelWords", 0, 450, 1000, panelHeight, Palette::tile, 30));
     auto& scroll = viewport.addComponent<engine::ScrollRect>();
     engine::Object& content = LayoutKit::place(viewport.addChild("Content"), 0, 0, 1000, CanvasGameLetra::minPanelHeight);
     scroll.setContent(&content);
@@ -163,7 +167,7 @@ engine::Vec2 letterPlace(int i) {
 
 void addBoard(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyboard, TextUser& textUser) {
     engine::Object& board = LayoutKit::place(canvas.addChild("Board"), 0, boardY, boardSize, boardSize);
-    engine::Ref<TextUser> field(&textUser);
+    engine::Ref<CanvasGameLetra> judge(&game);
     for (int i = 0; i < 7; ++i) {
         const engine::Vec2 at = letterPlace(i);
         engine::Object& key = LayoutKit::button(board, "Letter" + std::to_string(i), at.x, at.y, letterSize, letterSize,
@@ -176,8 +180,8 @@ void addBoard(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyb
         click.canvasGame = &canvas;
         click.b = &button;
         engine::Ref<engine::Text> shown(&label);
-        button.onClick().addListener([field, shown] {
-            if (field && shown) field->buttonAddLetter(*shown);
+        button.onClick().addListener([judge, shown] {
+            if (judge && shown) judge->buttonClickLetter(*shown);
         });
         game.buttonsLletres.emplace_back(&button);
         game.Letras.emplace_back(&label);
@@ -263,6 +267,19 @@ void addCelebration(engine::Object& canvas, CanvasGameLetra& game) {
     game.textComplete = complete.getComponent<engine::Text>();
 }
 
+// A past daily puzzle's answers, on the message line while no answer is
+// judged: the button that shows them, then the line that says they were.
+void addShowAnswers(engine::Object& canvas, CanvasGameLetra& game) {
+    engine::Object& show =
+        LayoutKit::button(canvas, "ButtonShowAnswers", 0, messageY, 560, 90, Palette::tile, "show_answers", 42, Palette::ink);
+    game.buttonShowAnswers = &bind(show, game, &CanvasGameLetra::showAnswers);
+    show.setActive(false);
+    engine::Object& shown =
+        LayoutKit::label(canvas, "TextAnswersShown", 0, messageY, 1000, 80, messageSize, Palette::softInk, "", "answers_shown");
+    shown.setActive(false);
+    game.textAnswersShown = shown.getComponent<engine::Text>();
+}
+
 void addSounds(CanvasGameLetra& game) {
     engine::Audio& audio = engine::ctx().audio();
     game.success = audio.clip("success");
@@ -292,6 +309,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     addPanelWords(*canvas, game);
     TextUser& textUser = addWordField(*canvas, game);
     addCelebration(*canvas, game);
+    addShowAnswers(*canvas, game);
     addBoard(*canvas, game, keyboard, textUser);
     addActions(*canvas, game, keyboard, textUser);
     RankBarLayout::build(*canvas, game);
@@ -300,6 +318,11 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     keyboard.wordField = textUser.textUser;
     engine::Ref<CanvasGameLetra> judge(&game);
     keyboard.holding = [judge] { return judge && judge->isJudging(); };
+    keyboard.endHold = [judge] {
+        if (judge) judge->endPause();
+    };
+    keyboard.wordWaiting = [judge] { return judge && judge->hasWaitingLetters(); };
+    if (WideLayout::active()) LetraGameSceneWideLayout::arrange(*canvas);
     // Last: it may move everything up to keep the banner's room.
     AdsLayout::buildBoard(*canvas, coinMeter);
 

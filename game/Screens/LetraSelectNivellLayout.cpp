@@ -29,7 +29,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/Screens/DailyEntryLayout.h"
 #include "game/Screens/LayoutKit.h"
+#include "game/Screens/LetraSelectNivellWideLayout.h"
 #include "game/Screens/Palette.h"
+#include "game/Screens/WideLayout.h"
 #include "game/Scripts/NivellPrefab.h"
 #include "game/Scripts/NivellsScene.h"
 #include "library/Scripts/BackButton.h"
@@ -120,14 +122,18 @@ NivellPrefab& addRandomLevel(engine::Object& canvas) {
 // The question before a draw: a shade over the screen that takes every
 // tap, and a card with the question and its two answers.
 void addConfirmDraw(engine::Object& canvas, NivellPrefab& random) {
-    engine::Object& shade = LayoutKit::stretch(LayoutKit::panel(canvas, "ConfirmDraw", 0, 0, LayoutKit::canvasWidth,
-                                                                LayoutKit::canvasHeight, Palette::panelShade));
+    engine::Layer& layer = LayoutKit::layer(canvas, "ConfirmDraw", Palette::panelShade);
+    engine::Object& shade = layer.gameObject();
     engine::Object& dialog = LayoutKit::panel(shade, "Dialog", 0, 100, 920, 560, Palette::background, 40);
     LayoutKit::label(dialog, "Text", 0, 90, 820, 300, 50, Palette::ink, "", "replace_confirm");
     engine::Object& yes = LayoutKit::button(dialog, "ButtonYes", -210, -170, 380, 120, Palette::primary, "change_letters", 42);
     engine::Object& no = LayoutKit::button(dialog, "ButtonNo", 210, -170, 380, 120, Palette::tile, "keep_level", 42, Palette::ink);
     bindButton(yes, &random, &NivellPrefab::confirmDraw);
     bindButton(no, &random, &NivellPrefab::cancelDraw);
+    // Back answers "keep the level".
+    layer.onBack = [target = engine::Ref<NivellPrefab>(&random)] {
+        if (NivellPrefab* r = target.get()) r->cancelDraw();
+    };
     shade.setActive(false);
     random.dialogConfirm = &shade;
 }
@@ -187,6 +193,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     scene.textNoNivells = &noLevels;
     // Last, so that it lies over everything.
     addConfirmDraw(*canvas, random);
+    if (WideLayout::active()) LetraSelectNivellWideLayout::arrange(*canvas);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     roots.push_back(std::move(canvas));

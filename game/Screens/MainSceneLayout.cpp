@@ -21,10 +21,11 @@
 //   Canvas/SideMenu/TapOutside                      shade behind the open panel; a tap closes the menu
 //   Canvas/SideMenu/VerticalLayout                  the sliding panel, hidden while folded
 //   Canvas/SideMenu/VerticalLayout/ButtonLanguage, ButtonSpeech, ButtonShare, ButtonRate, ButtonMyAPPs,
-//                                  ButtonMoreGames, ButtonSendMail, ButtonAbout
+//                                  ButtonMoreGames, ButtonSendMail, ButtonAbout (a page has no Rate,
+//                                  MyAPPs, MoreGames or SendMail: it opens no store or mail)
 //   Canvas/SideMenu/ButtonMenu                      opens and closes the panel
 //   Canvas/Dialogs                                  room for the language, server and ad dialogs, drawn on top
-//   Canvas/Dialogs/DialogChangeLanguage/Body        the language dialog, hidden (DialogChangeLanguage, DialogBody)
+//   Canvas/Dialogs/DialogChangeLanguage/Body        the language dialog, hidden (DialogChangeLanguage, Layer)
 //   .../Body/ImageBackground/Title                  "choose_language"
 //   .../Body/ImageBackground/GridLayout/ButtonES..ButtonRU   one per language: Flag and Text; a tap chooses it
 //   .../Body/ImageBackground/ButtonClose            hides Body (as the back key does)
@@ -39,10 +40,12 @@
 #include "game/Screens/DailyCoinsLayout.h"
 #include "game/Screens/LanguageDialogLayout.h"
 #include "game/Screens/LayoutKit.h"
+#include "game/Screens/MainSceneWideLayout.h"
 #include "game/Screens/MessagesLayout.h"
 #include "game/Screens/Palette.h"
 #include "game/Screens/SideMenuLayout.h"
 #include "game/Screens/StatsLayout.h"
+#include "game/Screens/WideLayout.h"
 #include "library/Scripts/App.h"
 #include "library/Scripts/BackButton.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
@@ -137,6 +140,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     engine::Object& sideMenu = LayoutKit::top(addRoom(*canvas, "SideMenu", -420, 860, 110, 110));
     engine::Object& dialogs =
         LayoutKit::stretch(addRoom(*canvas, "Dialogs", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight));
+    if (WideLayout::active()) MainSceneWideLayout::arrange(*canvas);
 
     DailyCoinsLayout::build(dailyCoins, coinMeter);
     LanguageDialogLayout::build(buttonLanguage, dialogs);

@@ -25,8 +25,7 @@ constexpr int moreGamesEntries = 6;
 
 // The covering layer and the panel of a dialog, hidden.
 engine::Object& dialogBody(engine::Object& owner, float panelHeight) {
-    engine::Object& body = LayoutKit::stretch(
-        LayoutKit::panel(owner, "Body", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::panelShade));
+    engine::Object& body = LayoutKit::layer(owner, "Body", Palette::panelShade).gameObject();
     LayoutKit::panel(body, "ImageBackground", 0, 0, 940, panelHeight, Palette::background, 40);
     body.setActive(false);
     return body;

@@ -12,20 +12,28 @@ namespace RankBarLayout {
 
 namespace {
 
-constexpr float rowY = 680.0f;
-constexpr float trackWidth = 620.0f;
-constexpr float trackX = -180.0f;
+// Two lines: the track and the rank's name, then each mark's points and
+// what the next rank needs.
+constexpr float rowY = 660.0f;
+constexpr float rowHeight = 100.0f;
+constexpr float lineY = 24.0f;
+constexpr float trackWidth = 560.0f;
+constexpr float trackX = -210.0f;
+constexpr float nameX = 285.0f;
+constexpr float nameWidth = 410.0f;
+constexpr float thresholdWidth = 70.0f;
+constexpr int smallText = 36;
 constexpr float trackHeight = 22.0f;
 constexpr float markSize = 30.0f;
 
 }  // namespace
 
 void build(engine::Object& canvas, CanvasGameLetra& game) {
-    engine::Object& row = LayoutKit::top(LayoutKit::place(canvas.addChild("RankBar"), 0, rowY, 1000, 70));
+    engine::Object& row = LayoutKit::top(LayoutKit::place(canvas.addChild("RankBar"), 0, rowY, 1000, rowHeight));
     auto& bar = row.addComponent<RankBar>();
     bar.game = &game;
     bar.completionBar = canvas.find("Bar");
-    engine::Object& track = LayoutKit::panel(row, "Track", trackX, 0, trackWidth, trackHeight, Palette::tile, trackHeight / 2);
+    engine::Object& track = LayoutKit::panel(row, "Track", trackX, lineY, trackWidth, trackHeight, Palette::tile, trackHeight / 2);
     auto* fill = LayoutKit::panel(track, "Fill", 0, 0, trackWidth, trackHeight, Palette::success, trackHeight / 2)
                      .getComponent<engine::Image>();
     fill->setKind(engine::Image::Kind::Filled);
@@ -37,7 +45,17 @@ void build(engine::Object& canvas, CanvasGameLetra& game) {
                                                 Palette::softInk, markSize / 2)
                                    .getComponent<engine::Image>());
     }
-    engine::Object& name = LayoutKit::label(row, "TextRank", 330, 0, 320, 64, 40, Palette::successDark);
+    engine::Object& legend = LayoutKit::place(row.addChild("Thresholds"), trackX, -lineY, trackWidth, 44);
+    for (int r = 0; r < RankLadder::count; ++r) {
+        const float x = (RankBar::markAt(r) - 0.5f) * trackWidth;
+        bar.thresholds.emplace_back(LayoutKit::label(legend, "Points" + std::to_string(r), x, 0, thresholdWidth, 44,
+                                                     smallText, Palette::softInk)
+                                        .getComponent<engine::Text>());
+    }
+    engine::Object& next = LayoutKit::label(row, "TextNext", nameX, -lineY, nameWidth, 44, smallText, Palette::softInk);
+    next.getComponent<engine::Text>()->setAlignment(engine::TextAlign::Right);
+    bar.textNext = next.getComponent<engine::Text>();
+    engine::Object& name = LayoutKit::label(row, "TextRank", nameX, lineY, nameWidth, 56, 40, Palette::successDark);
     name.getComponent<engine::Text>()->setBold(true);
     name.getComponent<engine::Text>()->setAlignment(engine::TextAlign::Right);
     name.addComponent<PulseAnimation>().setEnabled(false);

@@ -3,7 +3,6 @@
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
 #include "game/Scripts/StatsView.h"
-#include "library/Scripts/Components/DialogBody.h"
 
 namespace StatsLayout {
 
@@ -60,9 +59,7 @@ engine::Object& addButton(engine::Object& canvas) {
 void build(engine::Object& button, engine::Object& dialogs) {
     engine::Object& root = LayoutKit::stretch(
         LayoutKit::place(dialogs.addChild("DialogStats"), 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight));
-    engine::Object& body = LayoutKit::stretch(
-        LayoutKit::panel(root, "Body", 0, 0, LayoutKit::canvasWidth, LayoutKit::canvasHeight, Palette::panelShade));
-    body.addComponent<DialogBody>();
+    engine::Object& body = LayoutKit::layer(root, "Body", Palette::panelShade).gameObject();
     auto& view = body.addComponent<StatsView>();
     engine::Object& card = LayoutKit::panel(body, "Card", 0, 0, cardWidth, cardHeight, Palette::background, 40);
     const float top = cardHeight / 2;

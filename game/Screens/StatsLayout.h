@@ -5,7 +5,7 @@
 // The menu's statistics of the daily puzzle: its button and its dialog.
 // Paths (under Canvas):
 //   ButtonStats                                   opens the dialog: a round button with a bar chart (Chart)
-//   Dialogs/DialogStats/Body                      the dialog, hidden (StatsView, DialogBody)
+//   Dialogs/DialogStats/Body                      the dialog, hidden (StatsView, Layer)
 //   .../Body/Card/Title, TextLanguage             "statistics" and the current language
 //   .../Body/Card/Played/Value, Streak/Value, Best/Value
 //                                                 days played, the current and the best streak

@@ -25,15 +25,17 @@ public:
     // The dates of the archive before `today`, yesterday first; dates
     // without a puzzle are left out.
     static std::vector<std::string> datesBefore(const std::string& today);
-    // "MM-DD" of a "YYYY-MM-DD" date.
-    static std::string shortDate(const std::string& date);
 
     // Opens the puzzle of entry i.
     void openDay(int i);
 
 protected:
     void onCreate() override;
+    void onUpdate() override;
 
 private:
+    void fill();
     std::vector<std::string> dates_;
+    // The language whose boards are awaited; empty when none is.
+    std::string waitingFor_;
 };

@@ -4,8 +4,10 @@
 #include "engine/ui/Button.h"
 #include "game/Scripts/DailyProgress.h"
 #include "game/Scripts/DailyPuzzle.h"
+#include "game/Scripts/DateText.h"
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/RankLadder.h"
+#include "game/Scripts/PlayedLevel.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/SceneManagerTarno.h"
 
@@ -13,9 +15,10 @@ DailyEntry::Summary DailyEntry::summaryOf(const std::string& date) {
     const DailyBoard board = DailyPuzzle::boardOf(Idioma::getIdioma(), date);
     Summary summary;
     summary.playable = !board.empty();
-    summary.found = DailyProgress::getNWords(date);
+    const PlayedLevel level = PlayedLevel::daily(date);
+    summary.found = level.found();
     summary.total = static_cast<int>(board.words.size());
-    summary.rank = RankLadder::rankOf(DailyProgress::getScore(date), board.maxScore());
+    summary.rank = RankLadder::rankOf(level.rankPoints(), board.maxScore());
     return summary;
 }
 
@@ -34,9 +37,30 @@ void DailyEntry::onClickButton() {
 }
 
 void DailyEntry::onCreate() {
+    const std::string lang = Idioma::getIdioma();
+    DailyPuzzle::prepare(lang);
+    if (!DailyPuzzle::isPreparing(lang)) {
+        show();
+        return;
+    }
+    waitingFor_ = lang;
+    if (engine::Text* text = textDate.get()) text->setText(DailyPuzzle::today());
+    if (engine::Text* text = textCount.get()) text->setText("");
+    if (engine::Text* text = textRank.get()) text->setText("");
+    if (engine::Image* bar = imageProgress.get()) bar->setFillAmount(0.0f);
+    if (auto* button = gameObject().getComponent<engine::Button>()) button->setInteractable(false);
+}
+
+void DailyEntry::onUpdate() {
+    if (waitingFor_.empty() || DailyPuzzle::isPreparing(waitingFor_)) return;
+    waitingFor_.clear();
+    show();
+}
+
+void DailyEntry::show() {
     const std::string today = DailyPuzzle::today();
     const Summary summary = summaryOf(today);
-    if (engine::Text* text = textDate.get()) text->setText(today);
+    if (engine::Text* text = textDate.get()) text->setText(DateText::shortForm(today));
     if (engine::Text* text = textCount.get()) text->setText(countText(summary));
     if (engine::Text* text = textRank.get()) text->setText(summary.playable ? RankLadder::nameOf(summary.rank) : "");
     if (engine::Image* bar = imageProgress.get())

@@ -24,6 +24,7 @@ std::int64_t dayOf(const std::string& date) {
 std::string DailyProgress::wordsKey(const std::string& date) { return "dailyWords_" + lang() + "_" + date; }
 std::string DailyProgress::scoreKey(const std::string& date) { return "dailyScore_" + lang() + "_" + date; }
 std::string DailyProgress::dayRankKey(const std::string& date) { return "dailyRank_" + lang() + "_" + date; }
+std::string DailyProgress::shownKey(const std::string& date) { return "dailyShown_" + lang() + "_" + date; }
 std::string DailyProgress::statsKey(const std::string& name) { return "daily" + name + "_" + lang(); }
 
 void DailyProgress::saveDate(const std::string& date) { engine::prefs().setString(kDate, date); }
@@ -39,6 +40,12 @@ int DailyProgress::getNWords(const std::string& date) {
 
 int DailyProgress::getScore(const std::string& date) { return engine::prefs().getInt(scoreKey(date), 0); }
 
+int DailyProgress::getShownAt(const std::string& date) { return engine::prefs().getInt(shownKey(date), -1); }
+
+void DailyProgress::saveShownAt(const std::string& date, int foundCount) {
+    engine::prefs().setInt(shownKey(date), foundCount);
+}
+
 int DailyProgress::getDayRank(const std::string& date) { return engine::prefs().getInt(dayRankKey(date), -1); }
 
 DailyStreak::Stats DailyProgress::getStats() {
@@ -52,16 +59,17 @@ DailyStreak::Stats DailyProgress::getStats() {
 
 int DailyProgress::currentStreak() { return DailyStreak::current(getStats(), dayOf(DailyPuzzle::today())); }
 
-void DailyProgress::record(const std::string& date, const std::string& word, int points, int maxScore) {
+void DailyProgress::record(const std::string& date, const std::string& word, int points, int rankPoints,
+                           int maxScore) {
     engine::PreferenceGroup group(engine::prefs());
     std::string list = getWords(date);
     list += (list.empty() ? "" : ", ") + word;
     engine::prefs().setString(wordsKey(date), list);
     const int score = getScore(date) + std::max(points, 0);
     engine::prefs().setInt(scoreKey(date), score);
-    if (date != DailyPuzzle::today()) return;
+    if (date != DailyPuzzle::today() || getShownAt(date) >= 0) return;
     const int before = getDayRank(date);
-    const int after = std::max(before, RankLadder::rankOf(score, maxScore));
+    const int after = std::max(before, RankLadder::rankOf(rankPoints, maxScore));
     engine::prefs().setInt(dayRankKey(date), after);
     const DailyStreak::Stats stats = DailyStreak::afterPlay(getStats(), dayOf(date), before, after);
     engine::prefs().setInt(statsKey("Played"), stats.played);

@@ -27,11 +27,19 @@ public:
 
     // Records an accepted word of the puzzle of `date`, whose maximum is
     // maxScore, in one write: the word, its points and, when date is today,
-    // the day's rank and the statistics.
-    static void record(const std::string& date, const std::string& word, int points, int maxScore);
+    // the day's rank and the statistics. The rank is that of rankPoints,
+    // the points of the list's words found with this one: a bonus word
+    // scores but moves no rank.
+    static void record(const std::string& date, const std::string& word, int points, int rankPoints, int maxScore);
+
+    // How many found words the date's puzzle had when its answers were
+    // shown; -1 while they are not.
+    static int getShownAt(const std::string& date);
+    static void saveShownAt(const std::string& date, int foundCount);
 
     static std::string wordsKey(const std::string& date);
     static std::string scoreKey(const std::string& date);
     static std::string dayRankKey(const std::string& date);
+    static std::string shownKey(const std::string& date);
     static std::string statsKey(const std::string& name);
 };

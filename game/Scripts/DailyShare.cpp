@@ -45,9 +45,10 @@ DailyShare::Result DailyShare::resultOf(const std::string& date) {
     result.game = engine::ctx().device().productName;
     result.language = WordText::toUpper(Idioma::getIdioma());
     result.date = date;
-    result.score = DailyProgress::getScore(date);
-    result.rank = RankLadder::rankOf(result.score, board.maxScore());
-    result.found = DailyProgress::getNWords(date);
+    const PlayedLevel level = PlayedLevel::daily(date);
+    result.score = level.score();
+    result.rank = RankLadder::rankOf(level.rankPoints(), board.maxScore());
+    result.found = level.found();
     result.total = static_cast<int>(board.words.size());
     return result;
 }

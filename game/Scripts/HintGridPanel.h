@@ -15,8 +15,7 @@ class CanvasGameLetra;
 // The board's free hint panel: the HintGrid of the words not found yet,
 // as a table of cells (a header row of lengths, a row per first letter
 // with its sum, a row of sums) and the two-letter starts. It opens over
-// the board (body, which carries a DialogBody, so the back key closes it
-// too) and follows the words found while it is open.
+// the board (body, a layer, so the back key closes it too) and follows the words found while it is open.
 //
 // The table has cells[row][column]: rows 0 (lengths), 1..7 (letters),
 // 8 (sums); column 0 holds the letters, the last the sums. More lengths

@@ -7,6 +7,7 @@
 #include "game/BDD/WordText.h"
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/NivellsPredefinits.h"
+#include "game/Scripts/PlayedLevel.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/SceneManagerTarno.h"
 #include "library/Scripts/Util.h"
@@ -20,12 +21,12 @@ void NivellPrefab::inicialitzarNivell(int n, const std::vector<std::string>& lle
         return;
     }
     if (engine::Text* text = textNivell.get()) text->setText(std::to_string(n + 1));
-    showProgress(GamePref::getNWordsTrobades(n), NivellsPredefinits::getMaxCombinacions(n));
+    showProgress(PlayedLevel::predefined(n).found(), NivellsPredefinits::getMaxCombinacions(n));
     showLetters(lletres);
 }
 
 void NivellPrefab::inicializarLletresNivellRandom(const std::string& randomNivell) {
-    showProgress(GamePref::getNWordsTrobades(randomNivell), GamePref::getNWordsRandom(randomNivell));
+    showProgress(PlayedLevel::random(randomNivell).found(), GamePref::getNWordsRandom(randomNivell));
     showLetters(WordText::characters(randomNivell));
     gameMode = GameMode::Random;
     setPlayable(!randomNivell.empty());

@@ -25,8 +25,6 @@ std::vector<std::string> wordsOf(const std::string& key) {
 }
 
 template <class K>
-int foundOf(const K& k) { return GamePref::getNWordsTrobades(k); }
-template <class K>
 std::string foundWordsOf(const K& k) { return GamePref::getPlayerWords(k); }
 template <class K>
 int scoreOf(const K& k) { return GamePref::getScore(k); }
@@ -92,15 +90,32 @@ std::vector<std::string> PlayedLevel::words() const {
     return std::visit(visitor, key_);
 }
 
-std::vector<std::string> PlayedLevel::wordsLeft() const {
-    std::vector<std::string> left = words();
-    const std::string found = foundWords();
-    if (found.empty()) return left;
-    for (const std::string& element : ReadFromResources::split(found, ',')) {
-        const std::string word = WordText::trim(element);
-        if (auto it = std::find(left.begin(), left.end(), word); it != left.end()) left.erase(it);
-    }
-    return left;
+std::vector<std::string> PlayedLevel::letters() const {
+    struct {
+        std::vector<std::string> operator()(std::monostate) const { return {}; }
+        std::vector<std::string> operator()(int n) const { return NivellsPredefinits::getLletresNivell(n); }
+        std::vector<std::string> operator()(const std::string& k) const { return WordText::characters(k); }
+        std::vector<std::string> operator()(const DailyDate& d) const {
+            return DailyPuzzle::boardOf(Idioma::getIdioma(), d.date).letters;
+        }
+    } visitor;
+    return std::visit(visitor, key_);
+}
+
+std::vector<std::string> PlayedLevel::wordsLeft() const { return FoundWords::left(foundWords(), words()); }
+
+FoundWords PlayedLevel::split() const { return FoundWords::split(foundWords(), words(), letters()); }
+
+int PlayedLevel::rankPoints() const {
+    const int shownAt = mode_ == GameMode::Daily ? DailyProgress::getShownAt(date()) : -1;
+    return FoundWords::split(foundWords(), words(), letters(), shownAt).listPoints;
+}
+
+bool PlayedLevel::answersShown() const { return mode_ == GameMode::Daily && DailyProgress::getShownAt(date()) >= 0; }
+
+void PlayedLevel::showAnswers() const {
+    if (!isPast() || answersShown()) return;
+    DailyProgress::saveShownAt(date(), static_cast<int>(FoundWords::storedWords(foundWords()).size()));
 }
 
 int PlayedLevel::maxScore(const std::vector<std::string>& lletres) const {
@@ -121,15 +136,7 @@ int PlayedLevel::target() const {
     return std::visit(visitor, key_);
 }
 
-int PlayedLevel::found() const {
-    struct {
-        int operator()(std::monostate) const { return 0; }
-        int operator()(const DailyDate& d) const { return DailyProgress::getNWords(d.date); }
-        int operator()(int n) const { return foundOf(n); }
-        int operator()(const std::string& k) const { return foundOf(k); }
-    } visitor;
-    return std::visit(visitor, key_);
-}
+int PlayedLevel::found() const { return hasList() ? static_cast<int>(split().listed.size()) : 0; }
 
 std::string PlayedLevel::foundWords() const {
     struct {
@@ -157,7 +164,10 @@ void PlayedLevel::record(const std::string& word, int points) const {
         void operator()(std::monostate) const {}
         void operator()(const DailyDate& d) const {
             const DailyBoard board = DailyPuzzle::boardOf(Idioma::getIdioma(), d.date);
-            DailyProgress::record(d.date, keep.word, keep.points, board.maxScore());
+            std::string after = DailyProgress::getWords(d.date);
+            after += (after.empty() ? "" : ", ") + keep.word;
+            const int rankPoints = FoundWords::split(after, board.words, board.letters).listPoints;
+            DailyProgress::record(d.date, keep.word, keep.points, rankPoints, board.maxScore());
         }
         void operator()(int n) const { keep(n); }
         void operator()(const std::string& k) const { keep(k); }

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/Scripts/FoundWords.h"
 #include "game/Scripts/GameMode.h"
 
 // The level a board screen plays, read once when the screen opens: a
@@ -33,19 +34,31 @@ public:
 
     // The level's words; none without a list.
     std::vector<std::string> words() const;
-    // The words not found yet, in level order; each found word removes one
-    // equal entry.
+    // The board's letters, the required one first; none without a list.
+    std::vector<std::string> letters() const;
+    // The level's words not found yet, in level order.
     std::vector<std::string> wordsLeft() const;
     // The points of every word of the level on the board.
     int maxScore(const std::vector<std::string>& lletres) const;
 
-    // Words to find, words found, the found words as stored, the score.
+    // The found words split into the list's words and bonus words.
+    FoundWords split() const;
+    // Words to find; the list's words found (bonus words are not counted);
+    // the found words as stored; the score (bonus words' points included).
     int target() const;
     int found() const;
     std::string foundWords() const;
     int score() const;
-    // Every word found.
-    bool complete() const { return hasList() && found() >= target(); }
+    // The points the rank is measured by: the list's words found, and on a
+    // puzzle whose answers were shown only those found before.
+    int rankPoints() const;
+    // Every word of the list found; bonus words never complete a level.
+    bool complete() const { return hasList() && target() > 0 && wordsLeft().empty(); }
+
+    // Whether the player asked to see the answers of this past puzzle.
+    bool answersShown() const;
+    // Shows them from now on (stored); only a past puzzle's can be shown.
+    void showAnswers() const;
 
     // Stores an accepted word with its points (the caller groups the write).
     void record(const std::string& word, int points) const;

@@ -34,6 +34,13 @@ bool RankBar::advance(int rank) {
     return !first;
 }
 
+std::string RankBar::nextText(int points, int maxScore) {
+    const int rank = RankLadder::rankOf(points, maxScore);
+    if (rank >= RankLadder::top || maxScore <= 0) return "";
+    const int needed = RankLadder::minScore(rank + 1, maxScore) - std::max(points, 0);
+    return Idioma::getText(toNextRankTag, {{"n", std::to_string(needed)}, {"rank", RankLadder::nameOf(rank + 1)}});
+}
+
 bool RankBar::setUp() {
     CanvasGameLetra* board = game.get();
     if (!board || !board->lg) return false;
@@ -47,12 +54,15 @@ bool RankBar::setUp() {
     if (engine::Object* bar = completionBar.get()) bar->setActive(false);
     if (engine::Object* b = banner.get()) b->setActive(false);
     maxScore_ = level_.maxScore(board->lg->letters);
+    for (std::size_t r = 0; r < thresholds.size(); ++r)
+        if (engine::Text* text = thresholds[r].get())
+            text->setText(std::to_string(RankLadder::minScore(static_cast<int>(r), maxScore_)));
     return true;
 }
 
 void RankBar::onUpdate() {
     if (!ready_ && !setUp()) return;
-    const int score = level_.score();
+    const int score = level_.rankPoints();
     if (score != shownScore_) show(score);
 }
 
@@ -63,6 +73,7 @@ void RankBar::show(int score) {
     for (std::size_t r = 0; r < marks.size(); ++r)
         if (engine::Image* mark = marks[r].get()) mark->setColor(static_cast<int>(r) <= rank ? reachedTint : aheadTint);
     if (engine::Text* text = textRank.get()) text->setText(RankLadder::nameOf(rank));
+    if (engine::Text* text = textNext.get()) text->setText(nextText(score, maxScore_));
     if (advance(rank)) celebrate(rank);
 }
 

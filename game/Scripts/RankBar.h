@@ -14,7 +14,9 @@ class CanvasGameLetra;
 
 // The rank ladder on the board of the daily puzzle and of the random
 // level: a bar with a mark per rank, evenly spaced, filled up to the
-// score, and the current rank's name. Reaching a rank above every one the
+// points of the list's words found (bonus words move no rank), the points
+// each mark needs under it, the current rank's name and what the next
+// one needs ("12 to Scholar"). Reaching a rank above every one the
 // screen has shown gets a short celebration: the banner pops with
 // "new_rank" and the name, and the name pulses (a PulseAnimation on
 // textRank, off between celebrations). On other boards it hides itself and leaves the
@@ -30,11 +32,19 @@ public:
     // One per rank, rank 0 first; tinted once reached.
     std::vector<engine::Ref<engine::Image>> marks;
     engine::Ref<engine::Text> textRank;
+    // "12 to Scholar"; empty at the top rank.
+    engine::Ref<engine::Text> textNext;
+    // One per rank: the points its mark needs.
+    std::vector<engine::Ref<engine::Text>> thresholds;
     engine::Ref<engine::Object> banner;
     engine::Ref<engine::Text> textBanner;
     float celebrationSeconds = 1.6f;
 
     inline static const std::string newRankTag = "new_rank";
+    inline static const std::string toNextRankTag = "to_next_rank";
+
+    // What the next rank needs from `points` ("12 to Scholar"); "" at the top.
+    static std::string nextText(int points, int maxScore);
 
     // The share of the bar filled: whole steps for the ranks reached and
     // the part of the way to the next one.

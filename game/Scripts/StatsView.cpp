@@ -4,6 +4,7 @@
 #include "game/Scripts/DailyArchive.h"
 #include "game/Scripts/DailyProgress.h"
 #include "game/Scripts/DailyPuzzle.h"
+#include "game/Scripts/DateText.h"
 #include "game/Scripts/RankLadder.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 
@@ -29,7 +30,7 @@ void StatsView::refresh() {
     if (engine::Text* text = textStreak.get()) text->setText(std::to_string(n.streak));
     if (engine::Text* text = textBest.get()) text->setText(std::to_string(n.best));
     for (std::size_t i = 0; i < n.week.size(); ++i) {
-        if (i < textDays.size() && textDays[i]) textDays[i]->setText(DailyArchive::shortDate(n.week[i].first));
+        if (i < textDays.size() && textDays[i]) textDays[i]->setText(DateText::shortForm(n.week[i].first));
         if (i < textRanks.size() && textRanks[i])
             textRanks[i]->setText(n.week[i].second < 0 ? notPlayed : RankLadder::nameOf(n.week[i].second));
     }

@@ -6,9 +6,15 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
+namespace engine {
+class Object;
+}
+
 // The device's back key, and optionally an on-screen back button: both
-// close the open dialog shown last (its DialogBody), else open `scene`, or
-// quit the app when `isQuitOnBack` is set.
+// act on the top of the open layers (engine/core/Layer.h) when one is open,
+// else open `scene`, or quit the app when `isQuitOnBack` is set. On a
+// desktop, where the key is Escape and easily pressed, quitting first asks
+// "Quit?" (the template "DialogQuit").
 class BackButton : public engine::Component {
 public:
     bool isQuitOnBack = false;
@@ -21,4 +27,6 @@ protected:
 
 private:
     void back();
+    void quit();
+    void askToQuit();
 };

@@ -8,7 +8,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
-#include "library/Scripts/Components/DialogBody.h"
+#include "engine/core/Layer.h"
 
 namespace {
 
@@ -67,15 +67,16 @@ TEST_F(BackButtonTest, BackKeyAndOnScreenButtonOpenTheSameScreen) {
     }
 }
 
-TEST_F(BackButtonTest, QuitOnBackEndsTheAppOnDevicesButNotInTheEditor) {
+TEST_F(BackButtonTest, QuitOnBackEndsTheAppOnPhonesButNotInTheEditor) {
     struct Case {
         engine::PlatformKind platform;
         bool quits;
     };
     const Case cases[] = {
-        {engine::PlatformKind::Android, true}, {engine::PlatformKind::IOS, true},
-        {engine::PlatformKind::Desktop, true}, {engine::PlatformKind::MacDesktop, true},
-        {engine::PlatformKind::Editor, false}, {engine::PlatformKind::MacEditor, false},
+        {engine::PlatformKind::Android, true},
+        {engine::PlatformKind::IOS, true},
+        {engine::PlatformKind::Editor, false},
+        {engine::PlatformKind::MacEditor, false},
     };
     for (const Case& c : cases) {
         for (bool useButton : {false, true}) {
@@ -97,7 +98,7 @@ TEST_F(BackButtonTest, BackClosesTheDialogsShownLastFirstThenLeaves) {
     engine::Object& canvas = back.gameObject();
     auto addDialog = [&canvas](const std::string& name) -> engine::Object& {
         engine::Object& body = canvas.addChild(name).addChild("Body");
-        body.addComponent<DialogBody>();
+        body.addComponent<engine::Layer>();
         body.setActive(false);
         return body;
     };
@@ -120,16 +121,47 @@ TEST_F(BackButtonTest, BackClosesTheDialogsShownLastFirstThenLeaves) {
 }
 
 TEST_F(BackButtonTest, BackQuitsOnlyOnceNoDialogIsOpen) {
+    engine::ctx().device().platform = engine::PlatformKind::Android;
     BackButton& back = build(false);
     back.isQuitOnBack = true;
     engine::Object& body = back.gameObject().addChild("Dialog").addChild("Body");
-    body.addComponent<DialogBody>();
+    body.addComponent<engine::Layer>();
     frame();
     pressBackKey();
     EXPECT_FALSE(body.activeSelf());
     EXPECT_FALSE(engine::ctx().quitRequested());
     pressBackKey();
     EXPECT_TRUE(engine::ctx().quitRequested());
+}
+
+TEST_F(BackButtonTest, OnTheDesktopQuittingAsksFirst) {
+    for (auto platform : {engine::PlatformKind::Desktop, engine::PlatformKind::MacDesktop}) {
+        engine::ScopedContext fresh;
+        registerScenes();
+        engine::ctx().device().platform = platform;
+        BackButton& back = build(true);
+        back.isQuitOnBack = true;
+        auto question = [] { return engine::world().find("DialogQuit"); };
+        auto answer = [this, &question](const char* button) {
+            engine::ctx().input().tap(*question()->find(std::string("ImageBackground/Buttons/") + button));
+            frame();
+        };
+        pressBackKey();
+        ASSERT_NE(question(), nullptr);
+        EXPECT_EQ(engine::world().layers().topObject(), question());
+        EXPECT_FALSE(engine::ctx().quitRequested());
+        pressBackKey();
+        EXPECT_EQ(question(), nullptr) << "back on the question closes it";
+        EXPECT_FALSE(engine::ctx().quitRequested());
+        tapButton(back);
+        answer("ButtonNo");
+        EXPECT_EQ(question(), nullptr);
+        EXPECT_FALSE(engine::ctx().quitRequested());
+        pressBackKey();
+        answer("ButtonYes");
+        EXPECT_TRUE(engine::ctx().quitRequested());
+        EXPECT_EQ(sceneName(), "");
+    }
 }
 
 TEST_F(BackButtonTest, ButtonOutlivingItsBackButtonDoesNothing) {

@@ -44,6 +44,7 @@ bool ScreenChecks::check(const std::string& line, std::ostream& failures) {
     in >> x >> y >> w >> h;
     y += engine::anchorShift(anchor, 0.0f, box_.growth());
     h += engine::anchorGrowth(anchor, box_.growth());
+    w += engine::anchorWidthGrowth(anchor, box_.widthGrowth());
     const Area a = area(x, y, w, h);
     if (!in || a.x1 <= a.x0 || a.y1 <= a.y0) {
         failures << line << ": not a rectangle on the picture\n";

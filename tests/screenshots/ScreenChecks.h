@@ -22,7 +22,8 @@
 //
 // A rectangle laid out for the 1920-unit canvas may start with "top" or
 // "bottom": on a taller canvas it keeps its distance from that edge; or
-// with "stretch": it reaches as far above and below as the canvas grew.
+// with "stretch": it reaches as far above and below as the canvas grew
+// (and on a wide canvas as far to the sides as it is wider than 1080).
 // "#" starts a comment.
 class ScreenChecks {
 public:

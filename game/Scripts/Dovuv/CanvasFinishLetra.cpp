@@ -5,6 +5,7 @@
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/NivellsPredefinits.h"
 #include "game/Scripts/PulseAnimation.h"
+#include "game/Scripts/PlayedLevel.h"
 #include "library/Scripts/Components/ComponentSo.h"
 #include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
@@ -34,7 +35,7 @@ int CanvasFinishLetra::nextNivell() {
     const int first = GamePref::getGameMode() == GameMode::Predefinit ? GamePref::getNivell() + 1 : 0;
     for (int i = 0; i < count; ++i) {
         const int n = ((first + i) % count + count) % count;
-        if (NivellsPredefinits::hasNivell(n) && GamePref::getNWordsTrobades(n) < NivellsPredefinits::getMaxCombinacions(n))
+        if (NivellsPredefinits::hasNivell(n) && !PlayedLevel::predefined(n).complete())
             return n;
     }
     return -1;

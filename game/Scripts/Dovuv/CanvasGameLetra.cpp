@@ -14,6 +14,8 @@
 #include "game/Scripts/NivellsPredefinits.h"
 #include "game/Scripts/PastAnswers.h"
 #include "game/Scripts/PopAnimation.h"
+#include "game/Scripts/ShownWord.h"
+#include "game/Scripts/DateText.h"
 #include "game/Scripts/WrappedTextEstimate.h"
 #include "library/Scripts/Ads/FullBanner.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
@@ -39,7 +41,13 @@ std::vector<std::string> splitAtBlanks(std::string_view text) {
 
 std::string joinedByBlanks(const std::vector<std::string>& words) {
     std::string out;
-    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + ShownWord::of(w);
+    return out;
+}
+
+std::string joinedAsStored(const std::vector<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : ", ") + w;
     return out;
 }
 
@@ -97,7 +105,8 @@ void CanvasGameLetra::showWhichLevel() {
         label->setText(Idioma::getText(randomLevelTag));
     else if (level_.mode() == GameMode::Daily && hasBoard())
         // The rank bar names the rank.
-        label->setText(Idioma::getText(dailyPuzzleTag) + "  " + level_.date());
+        label->setText(level_.isPast() ? Idioma::getText(puzzleOfTag, {{"date", DateText::longForm(level_.date())}})
+                                       : Idioma::getText(dailyPuzzleTag) + " · " + DateText::shortForm(level_.date()));
     else if (level_.mode() == GameMode::Predefinit && NivellsPredefinits::hasNivell(level_.nivell()))
         label->setText(Idioma::getText(levelTag) + " " + std::to_string(level_.nivell() + 1));
     else
@@ -112,18 +121,70 @@ bool CanvasGameLetra::hasBoard() const {
 // ---- Answering ----
 
 void CanvasGameLetra::buttonClickAnswer() {
+    if (judging_) {
+        waitingTaps_.push_back("");
+        return;
+    }
     judging_ = true;
     setInteractableButtons(false);
+    showAnswersState();
     const std::string word = textUser ? textUser->getText() : "";
     const std::vector<std::string> board = lg ? lg->letters : std::vector<std::string>{};
     const AnswerJudge::Result result =
         existParaula ? AnswerJudge::judge(board, foundWords(), word, existParaula) : AnswerJudge::judge(board, foundWords(), word);
+    engine::Text* message = textMessage.get();
     if (result.accepted()) {
+        // A verdict left standing by a pause cut short goes.
+        if (message) message->setText("");
         recordAccepted(word, result.points);
-    } else if (engine::Text* message = textMessage.get()) {
+    } else if (message) {
         message->setText(Idioma::getTextUp(std::string(AnswerJudge::tagOf(result.verdict))));
     }
-    startRoutine(deleteUserText());
+    takeTapsDuringPause();
+    startRoutine(deleteUserText(++pause_));
+}
+
+void CanvasGameLetra::buttonClickLetter(const engine::Text& label) {
+    TextUser* field = textUser.get();
+    if (!field) return;
+    if (!judging_) {
+        field->buttonAddLetter(label);
+        return;
+    }
+    field->playKey();
+    waitingTaps_.push_back(label.text());
+}
+
+bool CanvasGameLetra::hasWaitingLetters() const {
+    return std::any_of(waitingTaps_.begin(), waitingTaps_.end(), [](const std::string& tap) { return !tap.empty(); });
+}
+
+// The letter keys and the answer button stay as they look while taking
+// input; on a completed board, or without one, the letter keys stay locked.
+void CanvasGameLetra::takeTapsDuringPause() {
+    if (isFinish() || !hasBoard()) return;
+    for (const auto& key : buttonsLletres)
+        if (engine::Button* button = key.get()) button->setInteractable(true);
+    if (engine::Button* answer = buttonAnswer.get()) answer->setInteractable(true);
+}
+
+void CanvasGameLetra::endPause() {
+    if (!judging_) return;
+    ++pause_;  // its routine finds it over
+    finishPause(false);
+}
+
+void CanvasGameLetra::applyWaitingTaps() {
+    // An answer among them starts the next pause, and the rest waits again.
+    while (!waitingTaps_.empty() && !judging_) {
+        const std::string tap = std::move(waitingTaps_.front());
+        waitingTaps_.pop_front();
+        if (tap.empty()) {
+            buttonClickAnswer();
+        } else if (TextUser* field = textUser.get(); field && !isFinish()) {
+            field->setLetter(tap);
+        }
+    }
 }
 
 std::string CanvasGameLetra::foundWords() const { return level_.foundWords(); }
@@ -166,14 +227,21 @@ void CanvasGameLetra::endCelebration() {
 
 std::string CanvasGameLetra::pointsText(int points) { return "+" + std::to_string(points); }
 
-engine::Routine CanvasGameLetra::deleteUserText() {
+engine::Routine CanvasGameLetra::deleteUserText(unsigned long pause) {
     co_await engine::waitSeconds(timeUserText);
+    if (pause == pause_) finishPause(true);
+}
+
+void CanvasGameLetra::finishPause(bool clearVerdict) {
     if (TextUser* field = textUser.get()) field->setText("");
-    if (engine::Text* message = textMessage.get()) message->setText(hasBoard() ? "" : Idioma::getTextUp(noBoardTag));
+    if (engine::Text* message = textMessage.get(); message && clearVerdict)
+        message->setText(hasBoard() ? "" : Idioma::getTextUp(noBoardTag));
     endCelebration();
     judging_ = false;
     setInteractableButtons(true);
+    showAnswersState();
     if (isFinish()) showCompleted();
+    applyWaitingTaps();
 }
 
 // ---- The panel of found words ----
@@ -188,12 +256,15 @@ void CanvasGameLetra::actualitzarTaulerEncerts() {
     const Progress p = progress();
     if (engine::Text* counter = textNEncerts.get())
         counter->setText(std::to_string(p.found) + " / " + std::to_string(p.target));
-    const std::string panel =
-        level_.isPast() && hasBoard()
-            ? PastAnswers::panelText(p.list, level_.wordsLeft(), lg->letters, Idioma::getText(lletresTag),
-                                     Idioma::getText(PastAnswers::noteTag))
-            : panelText(p.list, Idioma::getText(lletresTag));
+    const FoundWords split = level_.split();
+    const bool shown = level_.answersShown() && hasBoard();
+    const std::string listed = joinedAsStored(split.listed);
+    std::string panel = shown ? PastAnswers::panelText(listed, level_.wordsLeft(), lg->letters, Idioma::getText(lletresTag),
+                                                       Idioma::getText(PastAnswers::noteTag))
+                              : panelText(listed, Idioma::getText(lletresTag));
+    panel += bonusText(split.bonus, bonusHeading(split.bonus.size()));
     if (engine::Text* words = textParaules.get()) words->setText(panel);
+    showAnswersState();
     fitPanel(panel);
     // A level that does not exist has no words to complete.
     const float filled = p.target > 0 ? static_cast<float>(p.found) / static_cast<float>(p.target) : 0.0f;
@@ -217,6 +288,17 @@ std::string CanvasGameLetra::panelText(std::string_view foundWords, const std::s
         text += "\n" + std::to_string(length) + " " + lletres + ": " + joinedByBlanks(words);
     }
     return text;
+}
+
+std::string CanvasGameLetra::bonusText(std::vector<std::string> bonus, const std::string& heading) {
+    if (bonus.empty()) return "";
+    std::sort(bonus.begin(), bonus.end());
+    return "\n\n" + heading + ": " + joinedByBlanks(bonus);
+}
+
+std::string CanvasGameLetra::bonusHeading(std::size_t count) {
+    if (count == 1) return Idioma::getText(bonusWordTag);
+    return Idioma::getText(bonusWordsTag, {{"n", std::to_string(count)}});
 }
 
 float CanvasGameLetra::panelHeight(std::string_view text, float width, int fontSize) {
@@ -260,6 +342,9 @@ void CanvasGameLetra::setCompletedControls(bool completed) {
     if (engine::Button* complet = buttonComplet.get()) complet->gameObject().setActive(completed);
     for (const engine::Ref<engine::Button>& ref : {buttonDeleteOneLetter, buttonHelp, buttonAnswer, buttonShuffle, buttonDeleteAll})
         if (engine::Button* button = ref.get()) button->gameObject().setActive(!completed);
+    // Answers shown are no hint to sell.
+    if (engine::Button* help = buttonHelp.get())
+        if (level_.answersShown()) help->gameObject().setActive(false);
     // The line waits for the accepted word's points to go.
     if (engine::Text* line = textComplete.get()) {
         line->setText(Idioma::getTextUp(levelCompleteTag));
@@ -311,9 +396,27 @@ void CanvasGameLetra::buttonClickHelp() {
 }
 
 std::vector<std::string> CanvasGameLetra::wordsToReveal() const {
-    // Only a predefined or a random level has a list of words to reveal.
-    if (!hasBoard() || !level_.hasList()) return {};
-    return NivellsPredefinits::getParaulesNoPosades();
+    if (!hasBoard() || !level_.hasList() || level_.answersShown()) return {};
+    return level_.wordsLeft();
+}
+
+void CanvasGameLetra::showAnswers() {
+    if (!hasBoard() || !level_.isPast()) return;
+    level_.showAnswers();
+    actualitzarTaulerEncerts();
+    setCompletedControls(isFinish());
+}
+
+void CanvasGameLetra::showAnswersState() {
+    const bool past = hasBoard() && level_.isPast();
+    const bool shown = past && level_.answersShown();
+    // The message line is the answer's while it is judged, and the
+    // completed board's once every word is found.
+    const bool lineFree = !judging_ && !isFinish();
+    if (engine::Button* button = buttonShowAnswers.get()) button->gameObject().setActive(past && !shown && lineFree);
+    if (engine::Text* line = textAnswersShown.get()) line->gameObject().setActive(shown && lineFree);
+    if (engine::Button* help = buttonHelp.get())
+        if (shown) help->gameObject().setActive(false);
 }
 
 engine::Routine CanvasGameLetra::setRandomParaula(std::vector<std::string> words) {

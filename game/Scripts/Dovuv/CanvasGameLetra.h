@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +69,10 @@ public:
     engine::Ref<engine::Button> buttonComplet;
     engine::Ref<engine::Button> buttonDeleteOneLetter;
     engine::Ref<engine::Button> buttonHelp;
+    // On a past daily puzzle: shows its missed words; once pressed, the
+    // line that says they were shown takes its place.
+    engine::Ref<engine::Button> buttonShowAnswers;
+    engine::Ref<engine::Text> textAnswersShown;
     std::vector<engine::Ref<engine::Button>> buttonsLletres;
     engine::Ref<engine::Object> dialogHelp;
     engine::Ref<engine::Image> imagePercentatgeEncert;
@@ -84,13 +90,19 @@ public:
     // of the current language.
     AnswerJudge::Dictionary existParaula;
 
-    // Bound to the screen's buttons.
+    // Bound to the screen's buttons. During the pause after an answer the
+    // letter keys and the answer button keep taking taps: they wait in
+    // order and are applied when the pause ends, nothing lost.
     void buttonClickAnswer();
+    void buttonClickLetter(const engine::Text& label);
     void buttonClickHelp();
     void buttonShuffleLetters();
     void playKey();
     void goFinishGame();
     void checkAnswer();
+    // Shows the missed words of a past daily puzzle, for good: the board
+    // then sells no hint and its rank stays where it was.
+    void showAnswers();
 
     void setNewPregunta();
     void fillLLetres();
@@ -100,6 +112,11 @@ public:
     bool hasBoard() const;
     // Whether an answer's pause runs: keys typed now wait for its end.
     bool isJudging() const { return judging_; }
+    // Whether letters tapped during the pause wait to be applied.
+    bool hasWaitingLetters() const;
+    // Ends the pause now, as its end would (the verdict line stays until
+    // the next answer), and applies the taps that waited for it.
+    void endPause();
     void showSolutionLine(bool isWin);
     void setInteractableButtons(bool isInteractable);
 
@@ -107,6 +124,12 @@ public:
     // line break, the length, a blank, `lletres`, ": " and the words of
     // that length in ascending order, joined by blanks.
     static std::string panelText(std::string_view foundWords, const std::string& lletres);
+    // The bonus words' part of the panel: a blank line, the heading with
+    // their count ("3 bonus words") and the words in ascending order; ""
+    // when there are none.
+    static std::string bonusText(std::vector<std::string> bonus, const std::string& heading);
+    // "3 bonus words", "1 bonus word".
+    static std::string bonusHeading(std::size_t count);
     // The content height for a panel text: the text as it wraps at the
     // panel's width and font size, and never less than minPanelHeight.
     static float panelHeight(std::string_view text, float width, int fontSize);
@@ -129,6 +152,9 @@ public:
     inline static const std::string dailyPuzzleTag = "daily_puzzle";
     inline static const std::string levelCompleteTag = "level_complete";
     inline static const std::string pangramTag = "pangram";
+    inline static const std::string bonusWordsTag = "bonus_words";
+    inline static const std::string bonusWordTag = "bonus_word";
+    inline static const std::string puzzleOfTag = "puzzle_of";
 
 protected:
     void onStart() override;
@@ -149,6 +175,7 @@ private:
     void celebrate(const std::string& word, int points);
     void endCelebration();
     void showCompleted();
+    void showAnswersState();
     void showWhichLevel();
     void setCompletedControls(bool completed);
     void lockLetterKeys();
@@ -159,11 +186,18 @@ private:
     bool dictionaryHolds(const std::string& word);
 
     engine::Routine loadNewBoard();
-    engine::Routine deleteUserText();
+    // The answer's pause numbered `pause`: it ends unless cut short.
+    engine::Routine deleteUserText(unsigned long pause);
+    void finishPause(bool clearVerdict);
+    void applyWaitingTaps();
+    void takeTapsDuringPause();
     engine::Routine finishGame();
     engine::Routine setRandomParaula(std::vector<std::string> words);
 
     bool judging_ = false;
+    // Taps that came during the pause: a letter, or "" for the answer.
+    std::deque<std::string> waitingTaps_;
+    unsigned long pause_ = 0;
     // Read from the stored mode when the screen opens.
     PlayedLevel level_ = PlayedLevel::predefined(0);
 };

@@ -110,6 +110,13 @@ std::string Idioma::getText(const std::string& tag) {
     return result;
 }
 
+std::string Idioma::getText(const std::string& tag,
+                            std::initializer_list<std::pair<std::string_view, std::string>> values) {
+    std::string result = getText(tag);
+    for (const auto& [name, value] : values) engine::replaceAll(result, "{" + std::string(name) + "}", value);
+    return result;
+}
+
 std::string Idioma::getTextUp(const std::string& tag) { return TextCase::toUpper(getText(tag)); }
 
 void Idioma::changeLanguageStatic(const std::string& lang) {

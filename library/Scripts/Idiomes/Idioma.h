@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -41,6 +43,9 @@ public:
     // line break.
     static std::string getText(const std::string& tag);
     static std::string getTextUp(const std::string& tag);
+    // The text of tag with every "{name}" of `values` replaced by its value.
+    static std::string getText(const std::string& tag,
+                               std::initializer_list<std::pair<std::string_view, std::string>> values);
     // Stores the language and refreshes the TextScript labels on screen.
     static void changeLanguageStatic(const std::string& lang);
     void changeLanguage(const std::string& lang);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Context.h"
+#include "engine/core/Layer.h"
 #include "engine/ui/Button.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Plugins/LocalGameServiceViews.h"
@@ -39,8 +40,8 @@ std::string progressText(double percent) {
 }  // namespace
 
 LocalGameService::LocalGameService(std::filesystem::path file, Catalogue catalogue,
-                                   std::shared_ptr<engine::KeptFiles> kept)
-    : store_(std::move(file), std::move(kept)), catalogue_(std::move(catalogue)) {}
+                                   std::shared_ptr<engine::KeptFiles> kept, SignIn signIn)
+    : store_(std::move(file), std::move(kept)), catalogue_(std::move(catalogue)), signInMode_(signIn) {}
 
 void LocalGameService::activate() { note("active"); }
 
@@ -58,6 +59,9 @@ void LocalGameService::signIn(Completion done) {
     if (store_.isPlayerRemembered()) {
         note("signing in the remembered player");
         finishSignIn(true);
+    } else if (signInMode_ == SignIn::Quietly) {
+        note("signing in the player of this device");
+        finishSignIn(true);
     } else if (!openSignInDialog()) {
         finishSignIn(false);
     }
@@ -71,6 +75,11 @@ bool LocalGameService::openSignInDialog() {
     dialog_ = dialog;
     bindAnswer(*dialog, "ImageBackground/Buttons/ButtonYes", true);
     bindAnswer(*dialog, "ImageBackground/Buttons/ButtonNo", false);
+    // Back answers no.
+    if (auto* layer = dialog->getComponent<engine::Layer>())
+        layer->onBack = [self = engine::Ref<LocalGameService>(this)] {
+            if (self) self->onAnswer(false);
+        };
     note("asking the player to sign in");
     return true;
 }
@@ -151,12 +160,13 @@ engine::Object* LocalGameService::openView(const std::string& templateName) {
     engine::Object* view = world.instantiate(templateName);
     view_ = view;
     if (!view) return nullptr;
+    auto closeView = [target = engine::Ref<engine::Object>(view)] {
+        if (target) engine::world().destroy(*target);
+    };
     if (engine::Object* close = view->find("ImageBackground/ButtonClose")) {
-        if (auto* button = close->getComponent<engine::Button>())
-            button->onClick().addListener([target = engine::Ref<engine::Object>(view)] {
-                if (target) engine::world().destroy(*target);
-            });
+        if (auto* button = close->getComponent<engine::Button>()) button->onClick().addListener(closeView);
     }
+    if (auto* layer = view->getComponent<engine::Layer>()) layer->onBack = closeView;
     return view;
 }
 

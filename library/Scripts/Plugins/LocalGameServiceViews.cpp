@@ -1,5 +1,7 @@
 #include "library/Scripts/Plugins/LocalGameServiceViews.h"
 
+#include "engine/core/Layer.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -36,6 +38,8 @@ std::unique_ptr<engine::Object> dialogFrame(const std::string& name, float panel
     canvas->transform().size = {canvasWidth, canvasHeight};
     canvas->transform().anchor = engine::Anchor::Stretch;
     paint(*canvas, Palette::panelShade, 0.0f);
+    // Open over the screen: the back key closes it first.
+    canvas->addComponent<engine::Layer>();
     engine::Object& panel = place(canvas->addChild("ImageBackground"), {0, 0}, {panelWidth, panelHeight});
     paint(panel, Palette::background, 40.0f);
     return canvas;

@@ -26,7 +26,8 @@ engine::Object& place(engine::Object& object, engine::Vec2 centre, engine::Vec2 
 // Gives the object a picture of one colour with rounded corners.
 engine::Image& paint(engine::Object& object, engine::Color color, float cornerRadius);
 
-// The canvas and its panel of the given size.
+// The canvas and its panel of the given size; the canvas is a layer
+// (engine/core/Layer.h), which the back key hides unless given an onBack.
 std::unique_ptr<engine::Object> dialogFrame(const std::string& name, float panelWidth, float panelHeight);
 
 // A text widget; with a tag, kept in the current language.

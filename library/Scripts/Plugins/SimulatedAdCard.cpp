@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Context.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -63,11 +64,20 @@ void SimulatedAdCard::onCreate() {
             button->onClick().addListener([self = engine::Ref<SimulatedAdCard>(this)] {
                 if (self) self->close();
             });
+    // Back is the close button: an interstitial takes it (and ignores it)
+    // until its close button shows.
+    if (auto* layer = gameObject().getComponent<engine::Layer>())
+        layer->onBack = [self = engine::Ref<SimulatedAdCard>(this)] {
+            if (self) self->close();
+        };
     refresh();
 }
 
 void SimulatedAdCard::onUpdate() {
-    if (closed_) return;
+    // Once its close button shows (or the video has paid) nothing on the
+    // card moves, and it stops reading the frame time: the loop may sleep.
+    const bool still = kind_ == Kind::Interstitial ? closable() : rewarded_;
+    if (closed_ || still) return;
     elapsed_ += engine::time().unscaledDeltaTime();
     if (kind_ == Kind::Rewarded && !rewarded_ && reached(elapsed_, videoSeconds)) {
         rewarded_ = true;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Context.h"
+#include "engine/core/Layer.h"
 #include "engine/ui/Button.h"
 #include "library/Scripts/Templates/DialogConsentTemplate.h"
 
@@ -105,6 +106,11 @@ void SimulatedConsentService::openForm() {
     form_ = form;
     bindAnswer(*form, "ImageBackground/Buttons/ButtonAccept", Choice::Given);
     bindAnswer(*form, "ImageBackground/Buttons/ButtonDecline", Choice::Refused);
+    // Leaving the form without an answer gives no consent.
+    if (auto* layer = form->getComponent<engine::Layer>())
+        layer->onBack = [self = engine::Ref<SimulatedConsentService>(this)] {
+            if (self) self->answer(Choice::Refused);
+        };
     runtime_->note("consent form shown");
 }
 

@@ -1,6 +1,7 @@
 #include "library/Scripts/Templates/AdCardViews.h"
 
 #include "engine/core/Canvas.h"
+#include "engine/core/Layer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,7 @@ std::unique_ptr<engine::Object> card(const std::string& name, engine::Color grou
     root->transform().size = {engine::canvasWidth, engine::canvasHeight};
     root->transform().anchor = engine::Anchor::Stretch;
     paint(*root, ground, 0.0f);
+    root->addComponent<engine::Layer>();
     engine::Object& badge = place(root->addChild("TextTestAd"), {-300, 850}, {400, 90});
     paint(badge, Palette::adBadge, 45.0f);
     badge.transform().anchor = engine::Anchor::Top;

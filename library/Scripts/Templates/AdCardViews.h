@@ -15,7 +15,8 @@ inline const std::string closeButton = "ButtonClose";
 inline const std::string countdown = "TextCountdown";
 inline const std::string progress = "ImageProgress";
 
-// A full-screen root that takes every tap, with the badge at its top left.
+// A full-screen root that takes every tap, with the badge at its top left;
+// a layer (engine/core/Layer.h), so the back key reaches it first.
 std::unique_ptr<engine::Object> card(const std::string& name, engine::Color ground);
 // The light rounded panel "Panel" in the middle of a card, with a title and
 // a translated line of text below it.

@@ -21,8 +21,10 @@ struct Output {
 };
 
 // Portrait, a tall phone (390 x 844 points, three pixels a point), a taller
-// one, a landscape window and the screenshots' size.
-const Output outputs[] = {{1080, 1920}, {1170, 2532}, {1080, 2400}, {1920, 1080}, {540, 960}};
+// one, landscape windows of 16:9, 16:10 and 21:9 (the wide canvas) and the
+// screenshots' size.
+const Output outputs[] = {{1080, 1920}, {1170, 2532}, {1080, 2400}, {1920, 1080},
+                          {1280, 800},  {2560, 1080}, {540, 960}};
 
 Object& add(Object& parent, const char* name, float x, float y, float w, float h, Anchor anchor) {
     Object& o = parent.addChild(name);
@@ -79,10 +81,17 @@ TEST_P(AnchoredDrawingTest, EdgesKeepTheirDistancesAndFullScreenPartsFillTheOutp
     ASSERT_EQ(list.items().size(), 7u);
     constexpr float near = 1e-2f;
 
-    // Stretched: the whole canvas, which fills a tall output.
+    // Stretched: the whole canvas, which fills a tall or wide output.
     for (int i : {0, 6}) {
         EXPECT_NEAR(drawn(list, i).y, canvas.y, near);
         EXPECT_NEAR(drawn(list, i).h, canvas.h, near);
+        EXPECT_NEAR(drawn(list, i).x, canvas.x, near);
+        EXPECT_NEAR(drawn(list, i).w, canvas.w, near);
+    }
+    if (GetParam().width > GetParam().height) {
+        EXPECT_NEAR(canvas.x, 0, near);
+        EXPECT_NEAR(canvas.w, static_cast<float>(GetParam().width), near);
+        EXPECT_NEAR(canvas.h, static_cast<float>(GetParam().height), near);
     }
     if (GetParam().height * 9 >= GetParam().width * 16) {
         EXPECT_NEAR(canvas.y, 0, near);
@@ -113,6 +122,7 @@ TEST_P(AnchoredDrawingTest, ThePointerFindsWhatIsDrawnAndObjectsKnowWhereTheyAre
         EXPECT_NEAR(centre.x, r.x + r.w / 2, 1e-2f) << inOrder[i]->name();
         EXPECT_NEAR(centre.y, r.y + r.h / 2, 1e-2f) << inOrder[i]->name();
         EXPECT_NEAR(inOrder[i]->shownSize().y * letterbox.scale(), r.h, 1e-2f) << inOrder[i]->name();
+        EXPECT_NEAR(inOrder[i]->shownSize().x * letterbox.scale(), r.w, 1e-2f) << inOrder[i]->name();
     }
     // The shade lies over everything; hidden, what is below it is hit.
     shade->setActive(false);

@@ -11,15 +11,24 @@ struct LetterboxCase {
     float scale;
     engine::PixelRect canvas;
     float layoutHeight;
+    float layoutWidth = 1080;
 };
 
-// Portrait fits exactly; wider outputs get bars left and right, and odd
-// leftovers are split on whole pixels. Taller outputs get no bars: the
-// canvas keeps the output's width and grows in height to fill it.
+// Portrait fits exactly; wider portrait outputs get bars left and right,
+// and odd leftovers are split on whole pixels. Taller outputs get no bars:
+// the canvas keeps the output's width and grows in height to fill it. An
+// output wider than tall gets the wide canvas, 16:9 and as tall as the
+// portrait one, grown in width or height to fill it: never bars.
 const LetterboxCase cases[] = {
     {1080, 1920, 1.0f, {0, 0, 1080, 1920}, 1920},
     {540, 960, 0.5f, {0, 0, 540, 960}, 1920},
-    {1920, 1080, 0.5625f, {656, 0, 607.5f, 1080}, 1920},
+    {1920, 1080, 0.5625f, {0, 0, 1920, 1080}, 1920, 1920.0f * 16 / 9},
+    {1280, 720, 0.375f, {0, 0, 1280, 720}, 1920, 1920.0f * 16 / 9},
+    // 21:9 grows in width, 16:10 in height.
+    {2560, 1080, 0.5625f, {0, 0, 2560, 1080}, 1920, 2560 / 0.5625f},
+    {1280, 800, 0.375f, {0, 0, 1280, 800}, 800 / 0.375f, 1920.0f * 16 / 9},
+    // A square is not wide: the portrait canvas with bars.
+    {1000, 1000, 1000.0f / 1920, {218, 0, 1080 * 1000.0f / 1920, 1000}, 1920},
     {1080, 2400, 1.0f, {0, 0, 1080, 2400}, 2400},
     // A phone of 390 x 844 points at three pixels a point.
     {1170, 2532, 1170.0f / 1080.0f, {0, 0, 1170, 2532}, 1080.0f * 2532.0f / 1170.0f},
@@ -39,14 +48,17 @@ TEST_P(LetterboxTest, TheCanvasIsAsLargeAsFitsAndCentred) {
     EXPECT_FLOAT_EQ(box.canvas().h, c.canvas.h);
     EXPECT_FLOAT_EQ(box.layoutHeight(), c.layoutHeight);
     EXPECT_FLOAT_EQ(box.growth(), c.layoutHeight - 1920);
+    EXPECT_FLOAT_EQ(box.layoutWidth(), c.layoutWidth);
+    EXPECT_FLOAT_EQ(box.widthGrowth(), c.layoutWidth - 1080);
 }
 
 TEST_P(LetterboxTest, LayoutCornersLandOnTheCanvasCornersAndBack) {
     const LetterboxCase& c = GetParam();
     const engine::Letterbox box(c.width, c.height);
     const float half = c.layoutHeight / 2;
-    const engine::Vec2 topLeft = box.toPixels({-540, half});
-    const engine::Vec2 bottomRight = box.toPixels({540, -half});
+    const float halfWidth = c.layoutWidth / 2;
+    const engine::Vec2 topLeft = box.toPixels({-halfWidth, half});
+    const engine::Vec2 bottomRight = box.toPixels({halfWidth, -half});
     EXPECT_NEAR(topLeft.x, box.canvas().x, 1e-3);
     EXPECT_NEAR(topLeft.y, box.canvas().y, 1e-3);
     EXPECT_NEAR(bottomRight.x, box.canvas().right(), 1e-3);
@@ -81,7 +93,20 @@ TEST(LetterboxRectTest, TheScreenKnowsTheCanvasHeightOfItsSize) {
         screen.setSize(c.width, c.height);
         EXPECT_FLOAT_EQ(screen.layoutHeight(), engine::Letterbox(c.width, c.height).layoutHeight())
             << c.width << " x " << c.height;
+        EXPECT_FLOAT_EQ(screen.layoutWidth(), engine::Letterbox(c.width, c.height).layoutWidth())
+            << c.width << " x " << c.height;
+        EXPECT_EQ(screen.isWide(), c.layoutWidth > 1080) << c.width << " x " << c.height;
     }
+}
+
+// Turning the screen from portrait to wide or back tells whoever sets the
+// size that the loaded screen was laid out for the other shape.
+TEST(LetterboxRectTest, SettingTheSizeTellsWhenTheShapeTurns) {
+    engine::Screen screen;
+    EXPECT_FALSE(screen.setSize(540, 960));
+    EXPECT_TRUE(screen.setSize(1280, 720));
+    EXPECT_FALSE(screen.setSize(1920, 1080));
+    EXPECT_TRUE(screen.setSize(720, 720));
 }
 
 }  // namespace

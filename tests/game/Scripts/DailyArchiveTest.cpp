@@ -23,8 +23,4 @@ TEST(DailyArchiveTest, LeavesOutTheDaysBeforeTheFirstPuzzle) {
     EXPECT_TRUE(DailyArchive::datesBefore("2024-01-01").empty());
 }
 
-TEST(DailyArchiveTest, ShortDateIsMonthAndDay) {
-    EXPECT_EQ(DailyArchive::shortDate("2025-03-14"), "03-14");
-}
-
 }  // namespace

@@ -35,9 +35,9 @@ protected:
 
 TEST_F(DailyProgressTest, KeepsWordsAndScorePerLanguageAndDate) {
     clock_->setDate("2025-03-14");
-    DailyProgress::record("2025-03-14", "BABY", 2, 100);
-    DailyProgress::record("2025-03-14", "BURGLARY", 18, 100);
-    DailyProgress::record("2025-03-13", "GRAB", 2, 100);
+    DailyProgress::record("2025-03-14", "BABY", 2, 2, 100);
+    DailyProgress::record("2025-03-14", "BURGLARY", 18, 20, 100);
+    DailyProgress::record("2025-03-13", "GRAB", 2, 2, 100);
     EXPECT_EQ(DailyProgress::getWords("2025-03-14"), "BABY, BURGLARY");
     EXPECT_EQ(DailyProgress::getNWords("2025-03-14"), 2);
     EXPECT_EQ(DailyProgress::getScore("2025-03-14"), 20);
@@ -54,21 +54,42 @@ TEST_F(DailyProgressTest, KeepsWordsAndScorePerLanguageAndDate) {
 TEST_F(DailyProgressTest, StreaksFollowTheDaysTheClockSets) {
     for (const char* date : {"2024-12-30", "2024-12-31", "2025-01-01"}) {
         clock_->setDate(date);
-        DailyProgress::record(date, "RUBY", 5, 100);
+        DailyProgress::record(date, "RUBY", 5, 5, 100);
     }
     EXPECT_EQ(DailyProgress::currentStreak(), 3);
     clock_->setDate("2025-01-02");
     // Yesterday's puzzle finished a day late keeps nothing going.
-    DailyProgress::record("2025-01-01", "BURGLARY", 18, 100);
+    DailyProgress::record("2025-01-01", "BURGLARY", 18, 23, 100);
     EXPECT_EQ(DailyProgress::currentStreak(), 3);
     clock_->setDate("2025-01-03");
     EXPECT_EQ(DailyProgress::currentStreak(), 0);
-    DailyProgress::record("2025-01-03", "BRAG", 2, 100);
-    DailyProgress::record("2025-01-03", "BULB", 2, 100);
+    DailyProgress::record("2025-01-03", "BRAG", 2, 2, 100);
+    DailyProgress::record("2025-01-03", "BULB", 2, 4, 100);
     const DailyStreak::Stats stats = DailyProgress::getStats();
     EXPECT_EQ(stats.played, 4);
     EXPECT_EQ(DailyProgress::currentStreak(), 1);
     EXPECT_EQ(stats.best, 3);
+}
+
+// A bonus word scores, but the day's rank and the streak follow the list's
+// words' points; a board whose answers were shown moves neither.
+TEST_F(DailyProgressTest, BonusWordsAndShownAnswersMoveNoRankOrStreak) {
+    clock_->setDate("2025-03-14");
+    DailyProgress::record("2025-03-14", "BRAG", 2, 0, 100);
+    DailyProgress::record("2025-03-14", "BURGLARY", 18, 0, 100);
+    EXPECT_EQ(DailyProgress::getScore("2025-03-14"), 20);
+    EXPECT_EQ(DailyProgress::getDayRank("2025-03-14"), 0);
+    EXPECT_EQ(DailyProgress::currentStreak(), 0);
+    DailyProgress::record("2025-03-14", "BABY", 2, 2, 100);
+    EXPECT_EQ(DailyProgress::getDayRank("2025-03-14"), 1);
+    EXPECT_EQ(DailyProgress::currentStreak(), 1);
+
+    clock_->setDate("2025-03-15");
+    DailyProgress::saveShownAt("2025-03-15", 0);
+    DailyProgress::record("2025-03-15", "BULB", 2, 60, 100);
+    EXPECT_EQ(DailyProgress::getDayRank("2025-03-15"), -1);
+    EXPECT_EQ(DailyProgress::getStats().streak, 1);
+    EXPECT_EQ(DailyProgress::getScore("2025-03-15"), 2);
 }
 
 // One word's changes reach the store in one write.
@@ -77,7 +98,7 @@ TEST_F(DailyProgressTest, AWordIsOneWrite) {
     auto* store = prefs.get();
     scope_->setPrefs(std::move(prefs));
     clock_->setDate("2025-03-14");
-    DailyProgress::record("2025-03-14", "BABY", 2, 100);
+    DailyProgress::record("2025-03-14", "BABY", 2, 2, 100);
     EXPECT_EQ(store->writes.size(), 1U);
 }
 

@@ -40,8 +40,10 @@ TEST_F(NivellPrefabTest, PredefinedLevelShowsItsNumberLettersAndProgress) {
         {{}, "0 / 4", 0.0f},
         {{"STAR"}, "1 / 4", 0.25f},
         {{"ARTS", "STAR", "TRAILS", "REALIST"}, "4 / 4", 1.0f},
-        // More found than listed (a list shared with a level of the same letters): a full bar.
-        {{"ARTS", "STAR", "TRAILS", "REALIST", "RATS", "TSAR"}, "6 / 4", 1.0f},
+        // Words outside the list (found on a level of the same letters, or
+        // bonus words) are not counted.
+        {{"ARTS", "STAR", "TRAILS", "REALIST", "RATS", "TSAR"}, "4 / 4", 1.0f},
+        {{"RATS", "TSAR", "STAR"}, "1 / 4", 0.25f},
     };
     NivellPrefab& prefab = addEntry();
     for (const Case& c : cases) {
@@ -223,12 +225,13 @@ TEST_F(NivellPrefabRandomTest, ANewLevelReplacesTheLettersAndCountsAtOnce) {
 
 TEST_F(NivellPrefabRandomTest, LettersPlayedBeforeShowTheirFoundWords) {
     makeEnglish({"DISPART", "DART", "STAR"}, {"DISPART"});
-    // Whichever letter is drawn as the required one, DART was found on that board.
+    // Whichever letter is drawn as the required one, the pangram DISPART,
+    // a word of every such board, was found on that board.
     for (const char* first : {"D", "I", "S", "P", "A", "R", "T"}) {
         std::string board = first;
         for (char c : std::string("DISPART"))
             if (std::string(1, c) != first) board += c;
-        GamePref::saveNewPlayerWord("DART", NivellsPredefinits::getLLetresOrdre(board));
+        GamePref::saveNewPlayerWord("DISPART", NivellsPredefinits::getLLetresOrdre(board));
     }
     prefab->generarInicialitzarNivellRandom();
     const std::string id = GamePref::getRandomNivell();

@@ -72,7 +72,7 @@ TEST_F(NivellsSceneTest, EveryEntryShowsItsLettersAndTheStoredProgress) {
     const Row rows[] = {
         {entry(0), "0 / 4", 0.0f, {"R", "A", "E", "T", "S", "L", "I"}},
         {entry(1), "2 / 3", 2.0f / 3, {"E", "J", "A", "V", "L", "P", "I"}},
-        {entry(2), "6 / 5", 1.0f, {"D", "A", "I", "P", "R", "S", "T"}},
+        {entry(2), "5 / 5", 1.0f, {"D", "A", "I", "P", "R", "S", "T"}},
         {randomEntry, "6 / 107", 6.0f / 107, {"D", "A", "I", "P", "R", "S", "T"}},
     };
     for (const Row& row : rows) {

@@ -29,7 +29,7 @@ protected:
     // Plays the puzzle of `date` on that day up to `rank` on a 100-point board.
     void playOn(const std::string& date, int points) {
         clock_->setDate(date);
-        DailyProgress::record(date, "WORD", points, 100);
+        DailyProgress::record(date, "WORD", points, points, 100);
     }
     engine::ScopedContext scope_;
     StoppedClock* clock_ = nullptr;

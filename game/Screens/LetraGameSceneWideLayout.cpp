@@ -1,0 +1,75 @@
+#include "game/Screens/LetraGameSceneWideLayout.h"
+
+#include "engine/ui/Text.h"
+#include "game/Screens/WideLayout.h"
+
+namespace LetraGameSceneWideLayout {
+
+namespace {
+
+using WideLayout::leftX;
+using WideLayout::rightX;
+
+constexpr float topRow = 860.0f;
+// The progress above the panel (the level, the counter, the completion
+// and rank bars) as laid out on a phone: its middle, and how much larger
+// it is here.
+constexpr float progressMiddle = 700.0f;
+constexpr float progressScale = 1.25f;
+constexpr float innerWidth = 1000.0f * progressScale;
+constexpr float panelTop = 570.0f;
+constexpr float panelBottom = -880.0f;
+constexpr int wordsFont = 58;
+constexpr float boardY = -90.0f;
+constexpr float boardScale = 1.3f;
+constexpr float fieldY = 430.0f;
+constexpr float messageY = 580.0f;
+
+void arrangeRight(engine::Object& canvas) {
+    WideLayout::move(canvas, "ButtonBack", WideLayout::leftEdge(170), topRow);
+    WideLayout::move(canvas, "Score", rightX - 300, topRow);
+    WideLayout::move(canvas, "Coins", WideLayout::rightEdge(200), topRow);
+    for (const char* part : {"TextNivell", "TextCounter", "Bar", "RankBar"}) {
+        WideLayout::scaleAbout(canvas, part, 0, progressMiddle, progressScale);
+        WideLayout::shift(canvas, part, rightX, 0);
+    }
+
+    // A tall panel: thirty words and more without scrolling.
+    engine::Object& panel = WideLayout::move(canvas, "PanelWords", rightX, (panelTop + panelBottom) / 2);
+    panel.transform().size.y = panelTop - panelBottom;
+    WideLayout::widen(canvas, "PanelWords", innerWidth);
+    engine::Object& words = WideLayout::widen(canvas, "PanelWords/Content/TextWords", innerWidth - 60);
+    words.getComponent<engine::Text>()->setFontSize(wordsFont);
+
+    // The hint grid opens over the right half, larger, and leaves the
+    // letters free to play while it shows.
+    engine::Object& body = WideLayout::move(canvas, "HintGrid/Body", rightX, 0);
+    body.transform().size.x = WideLayout::wideCanvasWidth / 2;
+    body.transform().anchor = engine::Anchor::Column;
+    WideLayout::move(canvas, "HintGrid/Body/Card", 0, -40);
+    WideLayout::scale(canvas, "HintGrid/Body/Card", 1.2f);
+}
+
+void arrangeLeft(engine::Object& canvas) {
+    for (const char* line :
+         {"TextMessage", "TextPoints", "Pangram", "TextComplete", "RankBanner", "ButtonShowAnswers", "TextAnswersShown"})
+        WideLayout::move(canvas, line, leftX, messageY);
+    WideLayout::move(canvas, "WordField", leftX, fieldY);
+    WideLayout::scale(canvas, "WordField", 1.15f);
+    WideLayout::move(canvas, "Board", leftX, boardY);
+    WideLayout::scale(canvas, "Board", boardScale);
+    // Beside the board's top corners, as on a phone.
+    WideLayout::move(canvas, "ButtonHintGrid", leftX - 600, boardY + 260);
+    WideLayout::move(canvas, "ButtonShare", leftX + 600, boardY + 260);
+    for (const char* button : {"ButtonDelete", "ButtonShuffle", "ButtonDeleteAll"}) WideLayout::shift(canvas, button, leftX, 40);
+    for (const char* button : {"ButtonHelp", "ButtonAnswer", "ButtonComplet"}) WideLayout::shift(canvas, button, leftX, 30);
+}
+
+}  // namespace
+
+void arrange(engine::Object& canvas) {
+    arrangeRight(canvas);
+    arrangeLeft(canvas);
+}
+
+}  // namespace LetraGameSceneWideLayout
