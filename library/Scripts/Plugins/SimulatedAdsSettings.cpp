@@ -1,6 +1,5 @@
 #include "library/Scripts/Plugins/SimulatedAdsSettings.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,20 +36,13 @@ bool pick(Settings& settings, std::string_view value, const std::vector<SettingW
 }
 
 std::optional<double> seconds(std::string_view value) {
-    double result = 0.0;
-#ifdef __EMSCRIPTEN__
-    // The web build's libc++ has no from_chars for double: strtod, held to
-    // the same plain decimal form.
+    // strtod (the web build's libc++ has no from_chars for double), held to
+    // a plain decimal form: no blanks, signs other than minus, hex or names.
     if (value.empty() || value.find_first_not_of("0123456789.-eE") != std::string_view::npos) return std::nullopt;
     const std::string text(value);
     char* rest = nullptr;
-    result = std::strtod(text.c_str(), &rest);
+    const double result = std::strtod(text.c_str(), &rest);
     if (rest != text.c_str() + text.size() || !std::isfinite(result)) return std::nullopt;
-#else
-    const char* end = value.data() + value.size();
-    auto [rest, error] = std::from_chars(value.data(), end, result);
-    if (error != std::errc{} || rest != end || !std::isfinite(result)) return std::nullopt;
-#endif
     if (result < 0.0 || result > Settings::maxDelaySeconds) return std::nullopt;
     return result;
 }
