@@ -51,7 +51,7 @@ std::string HintGridPanel::startsText(const HintGrid& grid) {
     std::string out;
     const auto& starts = grid.starts();
     for (std::size_t i = 0; i < starts.size(); ++i)
-        out += (i == 0 ? "" : i % 4 == 0 ? "\n" : " · ") + starts[i].first + " " + std::to_string(starts[i].second);
+        out += (i == 0 ? "" : i % 4 == 0 ? "\n" : " · ") + starts[i].first + noBreak + std::to_string(starts[i].second);
     return out;
 }
 

@@ -41,7 +41,9 @@ public:
     // The texts of the table for a grid: rows × columns, "" in unused
     // cells, "-" for a count of none.
     static std::vector<std::vector<std::string>> table(const HintGrid& grid);
-    // "AB 2 · AC 1", four a line.
+    // "AB 2 · AC 1", four a line; a start and its count never part where
+    // a narrow column wraps the line (noBreak between them).
+    inline static const std::string noBreak = "\u00A0";
     static std::string startsText(const HintGrid& grid);
 
     void open();

@@ -15,8 +15,12 @@ strings=$(dirname "$0")/../../assets/string.txt
 rm -rf "$work"
 mkdir -p "$work"
 export LC_ALL=C.UTF-8
-fail() { echo "bonus_words: $*"; exit 1; }
+fail() { echo "bonus_words: $*" >&2; exit 1; }
 run() { "$septet" --data-dir "$work/data" "$@" 2>>"$work/stderr.txt" || fail "septet $*: status $?"; }
+
+# Words as a player types them on a Spanish board, whose keys carry no
+# accents (Ñ is a letter of its own).
+typed() { sed 'y/ÁÉÍÓÚÜ/AEIOUU/' "$@"; }
 
 # The Spanish text of a tag.
 text_of() { awk -F'\t' -v tag="$1" '$1 == tag { print $2 }' "$strings"; }
@@ -64,21 +68,24 @@ shown() { awk -F'\t' -v p="$2" '$1 == p { print $2 }' "$work/$1.out"; }
 # check of one board.
 check_board() {
   local name=$1 opening=$2 ranked=$3 total bonus_line rank_name
-  sort -u "$work/$name.list" >"$work/$name.sorted"
-  run words board --lang es "$letters" | sort -u >"$work/$name.all"
-  comm -23 "$work/$name.all" "$work/$name.sorted" >"$work/$name.bonus"
+  # Each word as typed and as the panel spells it, sorted as typed.
+  typed "$work/$name.list" | paste - "$work/$name.list" >"$work/$name.listpairs"
+  run words board --lang es "$letters" >"$work/$name.display"
+  typed "$work/$name.display" | paste - "$work/$name.display" | sort -u -t$'\t' -k1,1 >"$work/$name.pairs"
+  awk -F'\t' 'NR == FNR { listed[$1]; next } !($1 in listed)' "$work/$name.listpairs" "$work/$name.pairs" \
+    >"$work/$name.bonus"
   [ "$(wc -l <"$work/$name.bonus")" -ge 10 ] || fail "$name: fewer than ten words outside the list"
   total=$(wc -l <"$work/$name.list")
   head -10 "$work/$name.bonus" >"$work/$name.ten"
-  head -5 "$work/$name.list" >"$work/$name.five"
+  head -5 "$work/$name.listpairs" >"$work/$name.five"
   # Bonus words first, then the list's: the split is no matter of order.
-  cat "$work/$name.ten" "$work/$name.five" >"$work/$name.words"
+  cut -f1 "$work/$name.ten" "$work/$name.five" >"$work/$name.words"
   play "$name" "$opening" "$work/$name.words"
   [ "$(shown "$name" Canvas/TextCounter)" = "5 / $total" ] ||
     fail "$name: the counter reads \"$(shown "$name" Canvas/TextCounter)\", not 5 / $total"
   [ "$(shown "$name" Canvas/ButtonComplet)" = false ] || fail "$name: the board is complete"
   [ "$(shown "$name" Canvas/Board/Letter0)" = true ] || fail "$name: the letter keys are locked"
-  bonus_line="\\n\\n$(text_of bonus_words | sed 's/{n}/10/'): $(sort "$work/$name.ten" | tr '\n' ' ' | sed 's/ $//')"
+  bonus_line="\\n\\n$(text_of bonus_words | sed 's/{n}/10/'): $(cut -f2 "$work/$name.ten" | tr '\n' ' ' | sed 's/ $//')"
   case "$(shown "$name" Canvas/PanelWords/Content/TextWords)" in
     *"$bonus_line") ;;
     *) fail "$name: the panel \"$(shown "$name" Canvas/PanelWords/Content/TextWords)\" does not end in \"$bonus_line\"" ;;
@@ -86,18 +93,20 @@ check_board() {
   # The words above the bonus heading: the five of the list, no more.
   shown "$name" Canvas/PanelWords/Content/TextWords | awk '{ sub(/\\n\\n.*/, ""); gsub(/\\n[^:]*: /, " "); print }' |
     tr ' ' '\n' | grep . | sort >"$work/$name.panel"
-  sort "$work/$name.five" | cmp -s - "$work/$name.panel" ||
+  cut -f2 "$work/$name.five" | sort | cmp -s - "$work/$name.panel" ||
     fail "$name: the list's words in the panel are $(tr '\n' ' ' <"$work/$name.panel"), not those of $work/$name.five"
   if [ "$ranked" = ranked ]; then
-    rank_name=$(text_of "rank_$(rank_of "$(sum_points "$work/$name.five")" "$(sum_points "$work/$name.list")")")
+    cut -f1 "$work/$name.five" >"$work/$name.fivetyped"
+    cut -f1 "$work/$name.listpairs" >"$work/$name.listtyped"
+    rank_name=$(text_of "rank_$(rank_of "$(sum_points "$work/$name.fivetyped")" "$(sum_points "$work/$name.listtyped")")")
     [ "$(shown "$name" Canvas/RankBar/TextRank)" = "$rank_name" ] ||
       fail "$name: the rank is \"$(shown "$name" Canvas/RankBar/TextRank)\", not $rank_name"
   fi
-  # The rest of the list completes the board.
-  cat "$work/$name.words" <(tail -n +6 "$work/$name.list") >"$work/$name.every"
-  rm -rf "$work/data.$name"; mv "$work/data" "$work/data.$name"; cp -r "$work/data.$name" "$work/data"
-  play "$name.every" "$opening" "$work/$name.every"
-  [ "$(shown "$name.every" Canvas/TextCounter)" = "$total / $total" ] || fail "$name: every word found reads $(shown "$name.every" Canvas/TextCounter)"
+  # The rest of the list, on the same board, completes it.
+  tail -n +6 "$work/$name.listpairs" | cut -f1 >"$work/$name.rest"
+  play "$name.every" "$opening" "$work/$name.rest"
+  [ "$(shown "$name.every" Canvas/TextCounter)" = "$total / $total" ] ||
+    fail "$name: every word found reads $(shown "$name.every" Canvas/TextCounter)"
   [ "$(shown "$name.every" Canvas/ButtonComplet)" = true ] || fail "$name: every listed word found is not complete"
 }
 
@@ -111,7 +120,7 @@ check_board daily "$work/daily.open" ranked
 # As many words outside the daily list as it has words, and none of it:
 # nothing is complete.
 rm -rf "$work/data"
-head -n "$(wc -l <"$work/daily.list")" "$work/daily.bonus" >"$work/daily.many"
+head -n "$(wc -l <"$work/daily.list")" "$work/daily.bonus" | cut -f1 >"$work/daily.many"
 play daily.bonus "$work/daily.open" "$work/daily.many"
 [ "$(shown daily.bonus Canvas/TextCounter)" = "0 / $(wc -l <"$work/daily.list")" ] ||
   fail "daily: $(wc -l <"$work/daily.many") bonus words read $(shown daily.bonus Canvas/TextCounter)"

@@ -22,7 +22,7 @@ TEST(HintGridPanelTableTest, LaysOutLengthsLettersAndSums) {
     EXPECT_EQ(t[5], std::vector<std::string>(12));
     EXPECT_EQ(t[8], (std::vector<std::string>{"Σ", "3", "1", "1", "", "", "", "", "", "", "", "5"}));
     EXPECT_EQ(HintGridPanel::startsText(HintGrid({"ARTS", "STAR", "TRAILS", "REALIST", "RATS"}, board)),
-              "AR 1 · RA 1 · RE 1 · ST 1\nTR 1");
+              "AR\u00A01 · RA\u00A01 · RE\u00A01 · ST\u00A01\nTR\u00A01");
 }
 
 TEST(HintGridPanelTableTest, MoreLengthsThanColumnsShareTheLast) {
