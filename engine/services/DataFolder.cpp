@@ -98,7 +98,8 @@ int DataFolder::createTemporary(std::string_view name, fs::path& temp, std::erro
     return fd;
 }
 
-bool DataFolder::commitTemporary(int fd, const fs::path& temp, std::string_view name, std::error_code& error) const {
+bool DataFolder::commitTemporary(int fd, const fs::path& temp, std::string_view name, std::error_code& error,
+                                 Sync sync) const {
     auto file = pathOf(name);
     bool ok = file.has_value();
     if (!ok) error = std::make_error_code(std::errc::invalid_argument);
@@ -119,7 +120,7 @@ bool DataFolder::commitTemporary(int fd, const fs::path& temp, std::string_view 
         fs::remove(temp, ignored);
         return false;
     }
-    syncFolder(file->parent_path());
+    if (sync == Sync::FileAndFolder) syncFolder(file->parent_path());
     return true;
 }
 

@@ -35,10 +35,14 @@ public:
     // Its name marks it as temporary (removeTemporaryFiles).
     int createTemporary(std::string_view name, std::filesystem::path& temp, std::error_code& error) const;
     // Syncs and closes fd, then renames temp to the file `name`, atomically
-    // (a link at that name is replaced, not followed). On failure temp is
-    // removed. Closes fd in every case.
-    bool commitTemporary(int fd, const std::filesystem::path& temp, std::string_view name,
-                         std::error_code& error) const;
+    // (a link at that name is replaced, not followed), and syncs the folder
+    // so that the rename survives a power cut. FileOnly leaves the folder
+    // unsynced, for a file that can be made again when it is missing after
+    // a power cut (an installed dictionary): one sync instead of two. On
+    // failure temp is removed. Closes fd in every case.
+    enum class Sync { FileAndFolder, FileOnly };
+    bool commitTemporary(int fd, const std::filesystem::path& temp, std::string_view name, std::error_code& error,
+                         Sync sync = Sync::FileAndFolder) const;
     // Removes the temporary files that a process killed while writing left
     // in the folder (not in its subfolders); the number removed. Only safe
     // while no other process writes in the folder.

@@ -21,7 +21,8 @@
 //   Canvas/SideMenu/TapOutside                      shade behind the open panel; a tap closes the menu
 //   Canvas/SideMenu/VerticalLayout                  the sliding panel, hidden while folded
 //   Canvas/SideMenu/VerticalLayout/ButtonLanguage, ButtonSpeech, ButtonShare, ButtonRate, ButtonMyAPPs,
-//                                  ButtonMoreGames, ButtonSendMail, ButtonAbout
+//                                  ButtonMoreGames, ButtonSendMail, ButtonAbout (a page has no Rate,
+//                                  MyAPPs, MoreGames or SendMail: it opens no store or mail)
 //   Canvas/SideMenu/ButtonMenu                      opens and closes the panel
 //   Canvas/Dialogs                                  room for the language, server and ad dialogs, drawn on top
 //   Canvas/Dialogs/DialogChangeLanguage/Body        the language dialog, hidden (DialogChangeLanguage, Layer)

@@ -6,6 +6,7 @@
 #include "engine/core/Layer.h"
 #include "library/Scripts/Components/SpeechSwitch.h"
 #include "library/Scripts/Components/DropDownMenu/ButtonDropdown.h"
+#include "library/Scripts/Plugins/PlatformBridge.h"
 
 namespace SideMenuLayout {
 
@@ -19,22 +20,25 @@ constexpr float buttonWidth = 560.0f;
 constexpr float buttonHeight = 100.0f;
 constexpr float buttonGap = 14.0f;
 constexpr float panelPadding = 30.0f;
-constexpr int buttonCount = 8;
-constexpr float panelHeight = buttonCount * buttonHeight + (buttonCount - 1) * buttonGap + 2 * panelPadding;
-constexpr float panelX = 210.0f;          // its left edge 20 units from the canvas's
-constexpr int panelDownY = -549;          // its top at canvas y 790
-constexpr int panelUpY = 589;             // its bottom above the canvas's top edge
+constexpr float panelX = 210.0f;  // its left edge 20 units from the canvas's
+constexpr float panelDownTop = -70.0f;   // open, its top at canvas y 790
+constexpr float panelUpBottom = 110.0f;  // folded, its bottom above the canvas's top edge
 
-engine::Object& addMenuButton(engine::Object& parent, const std::string& name, int row, const std::string& tag) {
-    const float top = panelHeight / 2.0f - panelPadding - buttonHeight / 2.0f;
+float panelHeight(int buttons) {
+    return static_cast<float>(buttons) * buttonHeight + static_cast<float>(buttons - 1) * buttonGap + 2 * panelPadding;
+}
+
+engine::Object& addMenuButton(engine::Object& parent, const std::string& name, int row, const std::string& tag,
+                              float height) {
+    const float top = height / 2.0f - panelPadding - buttonHeight / 2.0f;
     const float y = top - static_cast<float>(row) * (buttonHeight + buttonGap);
     return LayoutKit::button(parent, name, 0, y, buttonWidth, buttonHeight, Palette::tile, tag, 44, Palette::ink);
 }
 
 // The speech switch: a text button whose label says whether the board reads
 // the words found aloud. A click turns it over and leaves the menu open.
-engine::Object& addSpeechSwitch(engine::Object& panel, int row) {
-    engine::Object& button = addMenuButton(panel, "ButtonSpeech", row, "read_aloud");
+engine::Object& addSpeechSwitch(engine::Object& panel, int row, float height) {
+    engine::Object& button = addMenuButton(panel, "ButtonSpeech", row, "read_aloud", height);
     auto& speech = button.addComponent<SpeechSwitch>();
     speech.pictureOn = "";
     speech.pictureOff = "";
@@ -42,19 +46,41 @@ engine::Object& addSpeechSwitch(engine::Object& panel, int row) {
     return button;
 }
 
+struct MenuEntry {
+    const char* name;
+    const char* tag;
+    bool leavesForStoreOrMail;
+};
+
+// In order; the speech switch is "ButtonSpeech".
+constexpr MenuEntry menuEntries[] = {
+    {"ButtonLanguage", "choose_language", false}, {"ButtonSpeech", "read_aloud", false},
+    {"ButtonShare", "share", false},              {"ButtonRate", "rate_now", true},
+    {"ButtonMyAPPs", "my_apps", true},            {"ButtonMoreGames", "more_games", true},
+    {"ButtonSendMail", "send_bug", true},         {"ButtonAbout", "about", false},
+};
+
 // "VerticalLayout", the panel that moves, with the menu's buttons; their
-// labels and actions come from the ButtonDropdown.
-engine::Object& addPanel(engine::Object& sideMenu) {
-    engine::Object& panel = LayoutKit::panel(sideMenu, "VerticalLayout", panelX, static_cast<float>(panelUpY),
-                                             panelWidth, panelHeight, engine::Color::white(), 36);
-    addMenuButton(panel, "ButtonLanguage", 0, "choose_language");
-    addSpeechSwitch(panel, 1);
-    addMenuButton(panel, "ButtonShare", 2, "share");
-    addMenuButton(panel, "ButtonRate", 3, "rate_now");
-    addMenuButton(panel, "ButtonMyAPPs", 4, "my_apps");
-    addMenuButton(panel, "ButtonMoreGames", 5, "more_games");
-    addMenuButton(panel, "ButtonSendMail", 6, "send_bug");
-    addMenuButton(panel, "ButtonAbout", 7, "about");
+// labels and actions come from the ButtonDropdown. A host that opens no
+// store or mail (a web page) has no buttons for them. The panel's height
+// follows its buttons; its folded and open places are returned.
+engine::Object& addPanel(engine::Object& sideMenu, float& upY, float& downY) {
+    const bool leaves = PlatformBridge::current().opensStoresAndMail();
+    int buttons = 0;
+    for (const MenuEntry& entry : menuEntries) buttons += leaves || !entry.leavesForStoreOrMail ? 1 : 0;
+    const float height = panelHeight(buttons);
+    upY = panelUpBottom + height / 2.0f;
+    downY = panelDownTop - height / 2.0f;
+    engine::Object& panel = LayoutKit::panel(sideMenu, "VerticalLayout", panelX, upY, panelWidth, height,
+                                             engine::Color::white(), 36);
+    int row = 0;
+    for (const MenuEntry& entry : menuEntries) {
+        if (!leaves && entry.leavesForStoreOrMail) continue;
+        if (std::string(entry.name) == "ButtonSpeech")
+            addSpeechSwitch(panel, row++, height);
+        else
+            addMenuButton(panel, entry.name, row++, entry.tag, height);
+    }
     return panel;
 }
 
@@ -87,7 +113,9 @@ void addAbout(engine::Object& dialogs) {
 
 void build(engine::Object& sideMenu, engine::Object& dialogs) {
     engine::Object& shade = addTapOutside(sideMenu);
-    engine::Object& panel = addPanel(sideMenu);
+    float upY = 0.0f;
+    float downY = 0.0f;
+    engine::Object& panel = addPanel(sideMenu, upY, downY);
     engine::Object& button = LayoutKit::panel(sideMenu, "ButtonMenu", 0, 0, 110, 110, Palette::tile, 55);
     button.getComponent<engine::Image>()->setSprite("menu");
     auto& widget = button.addComponent<engine::Button>();
@@ -95,8 +123,8 @@ void build(engine::Object& sideMenu, engine::Object& dialogs) {
     auto& menu = sideMenu.addComponent<ButtonDropdown>();
     menu.panelDropdown = &panel;
     menu.isMoviment = true;
-    menu.UpPosY = panelUpY;
-    menu.downPosY = panelDownY;
+    menu.UpPosY = static_cast<int>(upY);
+    menu.downPosY = static_cast<int>(downY);
     menu.isHiddenWhenUp = true;
     menu.tapOutside = &shade;
     engine::Ref<ButtonDropdown> dropdown(&menu);

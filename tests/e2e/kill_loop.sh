@@ -33,15 +33,15 @@ fail() {
 
 # A board's letters, its key (the required letter, then the others sorted)
 # and its words, from the game.
-"$septet" levels show --lang en 1 >"$work/level.txt" || { echo "levels show failed"; exit 1; }
-"$septet" daily show --lang en --date $day >"$work/daily.txt" || { echo "daily show failed"; exit 1; }
+"$septet" levels show --lang en --data-dir "$work/tools" 1 >"$work/level.txt" || { echo "levels show failed"; exit 1; }
+"$septet" daily show --lang en --date $day --data-dir "$work/tools" >"$work/daily.txt" || { echo "daily show failed"; exit 1; }
 level_board=$(head -1 "$work/level.txt")
 mapfile -t level_words < <(tail -n +2 "$work/level.txt" | tr '[:upper:]' '[:lower:]')
 daily_board=$(sed -n 2p "$work/daily.txt")
 mapfile -t daily_words < <(tail -n +3 "$work/daily.txt" | tr '[:upper:]' '[:lower:]')
 key_of() {
   local first=${1%%,*} rest
-  rest=$(tr ',' '\n' <<<"${1#*,}" | sort | tr -d '\n')
+  rest=$(tr ',' '\n' <<<"${1#*,}" | LC_ALL=C sort | tr -d '\n')
   echo "$first$rest"
 }
 level_key=$(key_of "$level_board")
@@ -50,10 +50,10 @@ level_key=$(key_of "$level_board")
 # The points of each word, as the game judges it on its board.
 declare -A points
 for word in "${level_words[@]}"; do
-  points[L$word]=$("$septet" words judge --lang en --board "$level_board" "$word" | cut -d' ' -f2)
+  points[L$word]=$("$septet" words judge --lang en --data-dir "$work/tools" --board "$level_board" "$word" | cut -d' ' -f2)
 done
 for word in "${daily_words[@]}"; do
-  points[D$word]=$("$septet" words judge --lang en --board "$daily_board" "$word" | cut -d' ' -f2)
+  points[D$word]=$("$septet" words judge --lang en --data-dir "$work/tools" --board "$daily_board" "$word" | cut -d' ' -f2)
 done
 
 # The words of a stored list, one a line.
