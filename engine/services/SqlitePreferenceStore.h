@@ -57,10 +57,8 @@ public:
 
     // True while a connection that can write is open.
     bool isPersistent() const { return db_ != nullptr; }
-    // How many values were recovered from a damaged file at open (which
-    // was moved aside, each under a name of its own); nullopt when the
-    // file was sound.
-    std::optional<int> recoveredValues() const { return recovered_; }
+    // The damaged file was moved aside, each under a name of its own.
+    std::optional<int> recoveredValues() const override { return recovered_; }
 
 private:
     using Value = std::variant<int, float, std::string>;
