@@ -19,6 +19,8 @@ cases=(
   "septet.lock:game"
   "EN.rar:tool"
   "EN.rar-journal:tool"
+  # The dictionaries' lock goes on without a word when it cannot be taken.
+  "dictionaries.lock:"
 )
 rm -rf "$work"
 mkdir -p "$work"
