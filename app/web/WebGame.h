@@ -31,6 +31,8 @@ public:
     // Longest sleep while a routine waits, as on the desktop.
     static constexpr double longestIdleMilliseconds = 250.0;
     static constexpr double shortestIdleMilliseconds = 16.0;
+    // The least side of every button's hit area, in CSS pixels.
+    static constexpr double fingerCssPixels = 44.0;
 
     // Sets up the game and starts its frames; false (with a line on
     // standard error) when it cannot start. The game lives with the page.
@@ -44,6 +46,11 @@ public:
     static std::optional<engine::PixelRect> shownRect(std::string_view path);
     // The text of the object at a path, if it has one.
     static std::optional<std::string> shownText(std::string_view path);
+    // The last frame's buttons, a line each: the path, the drawn rectangle
+    // and the area a tap takes, in canvas pixels, tab-separated.
+    static std::string shownButtons();
+    // The path of what a tap at a canvas pixel would press; "" for nothing.
+    static std::string targetAt(float x, float y);
 
 private:
     explicit WebGame(std::unique_ptr<engine::ScopedContext> game) : game_(std::move(game)) {}
