@@ -62,7 +62,7 @@ bool WebGame::start(const LaunchOptions& launch) {
     engine::ctx().setWallClock(std::make_unique<engine::SystemWallClock>());
     engine::ctx().setFrameWaker([] { engine::FrameScheduler::wake(); });
 
-    static WebGame page(std::move(game));
+    static WebGame page(std::move(game), Launcher::assetFolder(launch));
     running = &page;
     // The page's service is the player's own file: it signs in quietly.
     page.services_ = std::make_shared<DeferredGameService>(GameServices::makeLocalService(true));
@@ -106,6 +106,7 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
         engine::CanvasInput::leave();
         return Next::stop();
     }
+    dictionaries_.trim();
     const float seconds = static_cast<float>(std::max(0.0, now - last_) / 1000.0);
     last_ = now;
     engine::World& world = engine::world();

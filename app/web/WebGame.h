@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/Launcher.h"
+#include "app/web/WebDictionaryMemory.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/PixelRect.h"
 #include "engine/web/CanvasInput.h"
@@ -53,7 +54,8 @@ public:
     static std::string targetAt(float x, float y);
 
 private:
-    explicit WebGame(std::unique_ptr<engine::ScopedContext> game) : game_(std::move(game)) {}
+    WebGame(std::unique_ptr<engine::ScopedContext> game, std::filesystem::path assetFolder)
+        : game_(std::move(game)), dictionaries_(std::move(assetFolder)) {}
     engine::FrameScheduler::Next frame(double now);
     engine::FrameScheduler::Next idle() const;
     static void reportFirstFrame();
@@ -63,6 +65,7 @@ private:
     engine::CanvasPainter painter_;
     engine::CanvasInput input_;
     engine::DisplayList shown_;
+    WebDictionaryMemory dictionaries_;
     int width_ = 0;
     int height_ = 0;
     bool ready_ = false;

@@ -394,6 +394,40 @@ const cases = [
     },
   },
   {
+    name: "after five languages the page holds at most 1.5 times the ArrayBuffers it held after one",
+    pending: "the page letting go of all of a language's files once another is current (about 21 MB stay)",
+    locale: "en-GB",
+    async run(player, url, report) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      const cdp = await player.page.context().newCDPSession(player.page);
+      const arrayBuffers = async () => {
+        await cdp.send("HeapProfiler.collectGarbage");
+        return (await cdp.send("Runtime.getHeapUsage")).backingStorageSize;
+      };
+      const dialog = "Canvas/Dialogs/DialogChangeLanguage/Body/ImageBackground";
+      const held = [];
+      // English, four others, and English again: what the first left is
+      // what the last should leave.
+      for (const language of ["EN", "DE", "ES", "FR", "IT", "EN"]) {
+        await player.tap("Canvas/ButtonLanguage");
+        await player.tap(`${dialog}/GridLayout/Button${language}`);
+        await player.tap(`${dialog}/ButtonClose`);
+        await player.tap("Canvas/ButtonPlay");
+        await player.tap("Canvas/Levels/Content/Level0");
+        await player.rect("Canvas/Board/Letter0", 60000);
+        await player.page.waitForTimeout(1000);
+        held.push(await arrayBuffers());
+        await player.tap("Canvas/ButtonBack");
+        await player.tap("Canvas/ButtonBack");
+        await player.rect("Canvas/ButtonPlay");
+      }
+      report.arrayBuffersMB = held.map((bytes) => (bytes / 1e6).toFixed(1)).join(" ");
+      const ratio = held[held.length - 1] / held[0];
+      expect(`the ArrayBuffers after five languages over those after one (${ratio.toFixed(2)})`, ratio <= 1.5, true);
+    },
+  },
+  {
     name: "the loading line counts the bytes come in, in the browser's language",
     locale: "de-DE",
     async run(player, url, report) {
