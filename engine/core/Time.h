@@ -11,8 +11,18 @@ public:
     // timers jump by seconds.
     static constexpr float maximumDeltaTime = 0.3333333f;
 
-    float deltaTime() const { return deltaTime_; }
-    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    // How long this frame took. Whoever reads it steps something on frame
+    // time, so reading it asks for the next frame (takeFrameRequest): a
+    // countdown or an animation keeps the loop drawing while it runs, and
+    // the loop sleeps once nothing reads it.
+    float deltaTime() const {
+        frameRequested_ = true;
+        return deltaTime_;
+    }
+    float unscaledDeltaTime() const {
+        frameRequested_ = true;
+        return unscaledDeltaTime_;
+    }
     // Game time since start: the sum of the scaled frame times.
     double time() const { return time_; }
     double unscaledTime() const { return unscaledTime_; }
@@ -26,6 +36,12 @@ public:
     void beginFrame(float realSeconds);
     // Number of fixed steps due this frame; advances the fixed clock.
     int takeFixedSteps();
+    // Whether the frame time was read since the last call.
+    bool takeFrameRequest() {
+        const bool requested = frameRequested_;
+        frameRequested_ = false;
+        return requested;
+    }
 
 private:
     float deltaTime_ = 0.0f;
@@ -36,6 +52,7 @@ private:
     long long frameCount_ = 0;
     double fixedTime_ = 0.0;
     double fixedAccumulator_ = 0.0;
+    mutable bool frameRequested_ = false;
 };
 
 }  // namespace engine

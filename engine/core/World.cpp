@@ -181,6 +181,8 @@ void World::tick(float realSeconds) {
     Context& c = ctx();
     c.time().beginFrame(realSeconds);
     c.audio().advance(c.time().unscaledDeltaTime());
+    // The frame's own reads ask for nothing.
+    c.time().takeFrameRequest();
     c.input().beginFrame();
     c.dispatcher().runPending();
     runStarts();
@@ -188,7 +190,15 @@ void World::tick(float realSeconds) {
     deliverInput();
     runUpdates();
     runRoutines();
+    frameWanted_ = c.time().takeFrameRequest() || frameRequested_;
+    frameRequested_ = false;
     finishFrame();
+}
+
+bool World::wantsFrame() const {
+    if (frameWanted_) return true;
+    const auto due = secondsToNextRoutine();
+    return due && *due <= 0.0;
 }
 
 void World::runStarts() {

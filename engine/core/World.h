@@ -98,6 +98,14 @@ public:
     void tick(float realSeconds);
     bool inFrame() const { return inFrame_; }
 
+    // Asks for the frame after this one: what moves on frame time asks
+    // every frame while it moves (reading Time::deltaTime() asks by
+    // itself; what moves on fixed steps or on Time::time() calls this).
+    void requestFrame() { frameRequested_ = true; }
+    // Whether the last frame asked for the next one, or a routine waits for
+    // it: a loop that sleeps between frames keeps running while this holds.
+    bool wantsFrame() const;
+
     // Real seconds until a routine of an active component can take its
     // next step (the time scale applied); none when no routine waits, or
     // the clock stands still. A loop that sleeps wakes by then.
@@ -140,6 +148,8 @@ private:
     std::vector<Ref<Component>> pendingComponents_;
     bool inFrame_ = false;
     bool changed_ = true;
+    bool frameRequested_ = false;
+    bool frameWanted_ = false;
     // liveComponents() as of Object::treeVersion() liveVersion_.
     mutable std::vector<Component*> liveCache_;
     mutable std::optional<std::uint64_t> liveVersion_;

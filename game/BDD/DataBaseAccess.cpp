@@ -1,12 +1,18 @@
 #include "game/BDD/DataBaseAccess.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <system_error>
 
 #include "engine/core/Context.h"
@@ -33,7 +39,7 @@ constexpr const char* kInstallLock = "dictionaries.lock";
 // that ships, so a zip bomb stops long before the disk is full.
 constexpr std::uint64_t kMaxDictionaryBytes = 64ull << 20;
 
-std::filesystem::path installLockPath() { return folder().root() / kInstallLock; }
+std::filesystem::path installLockPath(const engine::DataFolder& place) { return place.root() / kInstallLock; }
 
 // A dictionary file that opens but holds no word cannot judge any word.
 void checkHoldsWords(SQLite::Database& db, const std::string& dbName) {
@@ -43,15 +49,89 @@ void checkHoldsWords(SQLite::Database& db, const std::string& dbName) {
     SQLite::Statement known(db, "SELECT WORD, mask FROM known_word LIMIT 1");
 }
 
+// Refuses what is not a regular file before SQLite opens it: a link (the
+// open does not follow it), a folder, or a FIFO (opened without waiting for
+// a writer, which a plain open would do forever).
+void checkRegularFile(const std::filesystem::path& file, const std::string& dbName) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        throw SQLite::Exception("cannot open the dictionary " + dbName + ": " +
+                                    (error == ELOOP ? std::string("it is a link") : std::generic_category().message(error)),
+                                SQLITE_CANTOPEN);
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    if (!regular) throw SQLite::Exception("the dictionary " + dbName + " is not a regular file", SQLITE_CANTOPEN);
+}
+
+// SQLite refuses a link at the file's name (3.31 and later; the check
+// above refuses it anyway).
+#ifdef SQLITE_OPEN_NOFOLLOW
+constexpr int kNoFollow = SQLITE_OPEN_NOFOLLOW;
+#else
+constexpr int kNoFollow = 0;
+#endif
+
+// The kept connections of the installed context, one per database file.
+struct KeptConnections {
+    std::map<std::string, std::unique_ptr<KeptConnection>, std::less<>> byName;
+};
+
+KeptConnections& keptConnections() {
+    engine::Context& context = engine::ctx();
+    if (KeptConnections* kept = context.service<KeptConnections>()) return *kept;
+    auto made = std::make_shared<KeptConnections>();
+    context.provide<KeptConnections>(made);
+    return *made;
+}
+
 }  // namespace
 
 SQLite::Database DataBaseAccess::getConnection2() { return getConnection2(Idioma::getIdioma()); }
 
 SQLite::Database DataBaseAccess::getConnection2(std::string_view lang) {
     deleteDB(lang);
-    if (!folder().exists(getDBName(lang))) install(lang);
-    SQLite::Database db(getDBInstallPath(lang).string(), SQLite::OPEN_READONLY);
-    checkHoldsWords(db, getDBName(lang));
+    return openInstalled(lang);
+}
+
+KeptConnection& DataBaseAccess::keptConnection(std::string_view lang) {
+    KeptConnections& kept = keptConnections();
+    const std::string dbName = getDBName(lang);
+    if (auto found = kept.byName.find(dbName); found != kept.byName.end()) return *found->second;
+    auto made = std::make_unique<KeptConnection>(getConnection2(lang));
+    return *kept.byName.emplace(dbName, std::move(made)).first->second;
+}
+
+DataBaseAccess::Place DataBaseAccess::here() {
+    engine::Context& context = engine::ctx();
+    return {context.dataFolder(), context.resources(), context.log()};
+}
+
+SQLite::Database DataBaseAccess::openInstalled(std::string_view lang) { return openInstalled(here(), lang); }
+
+SQLite::Database DataBaseAccess::openInstalled(const Place& place, std::string_view lang) {
+    const std::string dbName = getDBName(lang);
+    const bool fresh = !place.folder.exists(dbName);
+    if (fresh) install(place, lang);
+    try {
+        return openChecked(place, lang);
+    } catch (const SQLite::Exception& e) {
+        if (!fresh) throw;
+        // A database that cannot be read is removed at once, so that it
+        // never stands in the way of the next installation.
+        place.folder.remove(dbName);
+        throw SqliteException("The installed dictionary " + dbName + " is not usable: " + e.what());
+    }
+}
+
+SQLite::Database DataBaseAccess::openChecked(const Place& place, std::string_view lang) {
+    const std::string dbName = getDBName(lang);
+    const std::filesystem::path file = place.folder.root() / dbName;
+    checkRegularFile(file, dbName);
+    SQLite::Database db(file, SQLite::OPEN_READONLY | kNoFollow);
+    checkHoldsWords(db, dbName);
     return db;
 }
 
@@ -68,7 +148,10 @@ bool DataBaseAccess::isDeleteBDD() { return engine::prefs().getInt(AppParams::de
 
 void DataBaseAccess::saveDeleteDBB(bool isDelete) { engine::prefs().setInt(AppParams::deleteDBB, isDelete ? 1 : 0); }
 
-void DataBaseAccess::discardInstalled(std::string_view lang) { folder().remove(getDBName(lang)); }
+void DataBaseAccess::discardInstalled(std::string_view lang) {
+    if (KeptConnections* kept = engine::ctx().service<KeptConnections>()) kept->byName.erase(getDBName(lang));
+    folder().remove(getDBName(lang));
+}
 
 std::string DataBaseAccess::getName() { return getName(Idioma::getIdioma()); }
 
@@ -89,69 +172,44 @@ std::filesystem::path DataBaseAccess::getDBInstallPathZip(std::string_view lang)
     return folder().root() / getDBNameZip(lang);
 }
 
-void DataBaseAccess::install(std::string_view lang) {
-    engine::FileLock lock(installLockPath(), engine::FileLock::Wait::Yes);
+void DataBaseAccess::install(const Place& place, std::string_view lang) {
+    const std::string dbName = getDBName(lang);
+    const std::filesystem::path lockPath = installLockPath(place.folder);
+    engine::FileLock lock(lockPath, engine::FileLock::Wait::Yes);
     if (!lock.held()) {
-        logLine(engine::LogLevel::Error,
-                "Dictionary " + getDBName(lang) + ": cannot lock " + installLockPath().string() + ": " + lock.error().message());
+        place.log.write(engine::LogLevel::Error,
+                        "Dictionary " + dbName + ": cannot lock " + lockPath.string() + ": " + lock.error().message());
     }
     // Another process may have installed it while this one waited.
-    if (folder().exists(getDBName(lang))) {
-        checkInstalled(lang);
-        return;
-    }
-    logLine(engine::LogLevel::Info, "Database not in Persistent path");
-    copyArchive(lang);
-    logLine(engine::LogLevel::Info, "Database written");
-    extractArchive(lang);
-    checkInstalled(lang);
+    if (place.folder.exists(dbName)) return;
+    place.log.write(engine::LogLevel::Info, "Database not in Persistent path");
+    extractArchive(place, lang);
+    if (!place.folder.exists(dbName)) throw SqliteException("The dictionary " + dbName + " could not be installed");
 }
 
-// Copies the packed archive into the data folder, next to where the
-// database goes.
-void DataBaseAccess::copyArchive(std::string_view lang) {
+// Extracts the database straight from the packed archive: from its file in
+// the asset folder when it has one, from its bytes otherwise.
+void DataBaseAccess::extractArchive(const Place& place, std::string_view lang) {
     const std::string zipName = getDBNameZip(lang);
-    auto bytes = engine::ctx().resources().loadBytes(zipName);
-    if (!bytes) {
-        logLine(engine::LogLevel::Error, "Dictionary archive " + zipName + " is not in the asset folder");
-    } else if (std::error_code error; !folder().write(zipName, *bytes, error)) {
-        logLine(engine::LogLevel::Error,
-                "Could not write " + zipName + " to the data folder " + folder().root().string() + ": " + error.message());
-    }
-}
-
-void DataBaseAccess::extractArchive(std::string_view lang) {
-    const std::string zipName = getDBNameZip(lang);
-    if (folder().exists(zipName)) {
-        const ZipExtractor::Result result =
-            ZipExtractor::extractEntry(getDBInstallPathZip(lang), getDBName(lang), folder(), kMaxDictionaryBytes);
-        if (!result.ok()) logLine(engine::LogLevel::Error, "Extracting " + zipName + ": " + result.error);
-        if (result.ignored > 0) {
-            logLine(engine::LogLevel::Info, "Extracting " + zipName + ": left " + std::to_string(result.ignored) +
-                                                " other entries in the archive");
-        }
-    }
-    folder().remove(zipName);
-}
-
-// A database that cannot be read is removed at once, so that it never
-// stands in the way of the next installation.
-void DataBaseAccess::checkInstalled(std::string_view lang) {
-    const std::string dbName = getDBName(lang);
-    if (!folder().exists(dbName)) throw SqliteException("The dictionary " + dbName + " could not be installed");
-    try {
-        SQLite::Database db(getDBInstallPath(lang).string(), SQLite::OPEN_READONLY);
-        checkHoldsWords(db, dbName);
-    } catch (const SQLite::Exception& e) {
-        discardInstalled(lang);
-        throw SqliteException("The installed dictionary " + dbName + " is not usable: " + e.what());
+    const std::optional<std::filesystem::path> packed = place.resources.packedPath(zipName);
+    const std::optional<std::string> bytes = packed ? std::nullopt : place.resources.loadBytes(zipName);
+    if (!packed && !bytes) place.log.write(engine::LogLevel::Error, "Dictionary archive " + zipName + " is not in the asset folder");
+    place.log.write(engine::LogLevel::Info, "Database written");
+    if (!packed && !bytes) return;
+    const ZipExtractor::Result result =
+        packed ? ZipExtractor::extractEntry(*packed, getDBName(lang), place.folder, kMaxDictionaryBytes)
+               : ZipExtractor::extractEntryFromBytes(*bytes, zipName, getDBName(lang), place.folder, kMaxDictionaryBytes);
+    if (!result.ok()) place.log.write(engine::LogLevel::Error, "Extracting " + zipName + ": " + result.error);
+    if (result.ignored > 0) {
+        place.log.write(engine::LogLevel::Info,
+                        "Extracting " + zipName + ": left " + std::to_string(result.ignored) + " other entries in the archive");
     }
 }
 
 void DataBaseAccess::removeLeftovers() {
     // A process installing right now holds the lock: its files are no
     // leftovers, and the next start cleans what it may leave.
-    engine::FileLock lock(installLockPath(), engine::FileLock::Wait::No);
+    engine::FileLock lock(installLockPath(folder()), engine::FileLock::Wait::No);
     if (!lock.held()) return;
     const int temporary = folder().removeTemporaryFiles();
     if (temporary > 0) {

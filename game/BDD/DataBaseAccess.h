@@ -6,6 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "game/BDD/KeptConnection.h"
+
+namespace engine {
+class DataFolder;
+class LogSink;
+class Resources;
+}  // namespace engine
+
 // The dictionary files of each game language: their names, their
 // installation from the packed archive into the data folder, and the
 // connection a query opens on them. Every operation without a language
@@ -16,10 +24,33 @@ public:
     // (under a lock of the data folder, so that two processes never install
     // at once); then opens a new read-only connection. Throws
     // SqliteException when the dictionary cannot be installed, and
-    // SQLite::Exception when the installed file is unusable (not a
-    // database, or a word table without words).
+    // SQLite::Exception when the installed file is unusable (not a regular
+    // file, not a database, or a word table without words).
     static SQLite::Database getConnection2();
     static SQLite::Database getConnection2(std::string_view lang);
+
+    // The connection the game's queries share: opened once per language as
+    // getConnection2 opens one (the reset check, the installation and the
+    // check of the file happen then, not at each query), and kept until the
+    // context ends or the file is discarded. Main thread only.
+    static KeptConnection& keptConnection(std::string_view lang);
+
+    // What an installation reaches: the data folder, the packed files and
+    // the log. A thread other than the main one is given the context's,
+    // taken on the main thread (here()), and never reaches the context.
+    struct Place {
+        const engine::DataFolder& folder;
+        const engine::Resources& resources;
+        engine::LogSink& log;
+    };
+    static Place here();
+
+    // Installs the dictionary when it is missing, then opens a new
+    // connection as getConnection2 does, without the reset check (which
+    // writes the preference store). With a place, for a thread other than
+    // the main one.
+    static SQLite::Database openInstalled(std::string_view lang);
+    static SQLite::Database openInstalled(const Place& place, std::string_view lang);
 
     // The reset check: once per reset key, the installed file of the
     // language is deleted.
@@ -28,8 +59,9 @@ public:
     static bool isDeleteBDD();
     static void saveDeleteDBB(bool isDelete);
 
-    // Removes the installed file of a language that turned out unusable, so
-    // that the next query installs a fresh copy.
+    // Removes the installed file of a language that turned out unusable,
+    // and forgets its kept connection, so that the next query installs a
+    // fresh copy. Main thread only.
     static void discardInstalled(std::string_view lang);
 
     // Removes what an installation or a write killed halfway left in the
@@ -48,8 +80,9 @@ public:
     static std::filesystem::path getDBInstallPathZip(std::string_view lang);
 
 private:
-    static void install(std::string_view lang);
-    static void copyArchive(std::string_view lang);
-    static void extractArchive(std::string_view lang);
-    static void checkInstalled(std::string_view lang);
+    static void install(const Place& place, std::string_view lang);
+    static void extractArchive(const Place& place, std::string_view lang);
+    // Opens the installed file read-only, never through a link and only
+    // when it is a regular file, and checks that it holds words.
+    static SQLite::Database openChecked(const Place& place, std::string_view lang);
 };

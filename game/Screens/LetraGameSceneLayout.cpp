@@ -167,7 +167,7 @@ engine::Vec2 letterPlace(int i) {
 
 void addBoard(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyboard, TextUser& textUser) {
     engine::Object& board = LayoutKit::place(canvas.addChild("Board"), 0, boardY, boardSize, boardSize);
-    engine::Ref<TextUser> field(&textUser);
+    engine::Ref<CanvasGameLetra> judge(&game);
     for (int i = 0; i < 7; ++i) {
         const engine::Vec2 at = letterPlace(i);
         engine::Object& key = LayoutKit::button(board, "Letter" + std::to_string(i), at.x, at.y, letterSize, letterSize,
@@ -180,8 +180,8 @@ void addBoard(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyb
         click.canvasGame = &canvas;
         click.b = &button;
         engine::Ref<engine::Text> shown(&label);
-        button.onClick().addListener([field, shown] {
-            if (field && shown) field->buttonAddLetter(*shown);
+        button.onClick().addListener([judge, shown] {
+            if (judge && shown) judge->buttonClickLetter(*shown);
         });
         game.buttonsLletres.emplace_back(&button);
         game.Letras.emplace_back(&label);
@@ -318,6 +318,10 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     keyboard.wordField = textUser.textUser;
     engine::Ref<CanvasGameLetra> judge(&game);
     keyboard.holding = [judge] { return judge && judge->isJudging(); };
+    keyboard.endHold = [judge] {
+        if (judge) judge->endPause();
+    };
+    keyboard.wordWaiting = [judge] { return judge && judge->hasWaitingLetters(); };
     if (WideLayout::active()) LetraGameSceneWideLayout::arrange(*canvas);
     // Last: it may move everything up to keep the banner's room.
     AdsLayout::buildBoard(*canvas, coinMeter);

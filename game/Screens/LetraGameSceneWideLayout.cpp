@@ -1,5 +1,6 @@
 #include "game/Screens/LetraGameSceneWideLayout.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Screens/WideLayout.h"
 
@@ -11,26 +12,56 @@ using WideLayout::leftX;
 using WideLayout::rightX;
 
 constexpr float topRow = 860.0f;
-constexpr float innerWidth = 1400.0f;
-constexpr float panelTop = 630.0f;
+// The progress above the panel (the level, the counter, the completion
+// and rank bars) as laid out on a phone: its middle, and how much larger
+// it is here.
+constexpr float progressMiddle = 700.0f;
+constexpr float progressScale = 1.25f;
+constexpr float innerWidth = 1000.0f * progressScale;
+constexpr float panelTop = 570.0f;
 constexpr float panelBottom = -880.0f;
-constexpr float wordsFont = 48;
+constexpr int wordsFont = 50;
 constexpr float boardY = -90.0f;
 constexpr float boardScale = 1.3f;
 constexpr float fieldY = 430.0f;
 constexpr float messageY = 580.0f;
 
+// The hint grid opens low in the right column, over the lower part of the
+// found words, its starts beside the grid rather than below it: the words
+// found so far stay in sight above it, and the letters free to play.
+void arrangeHintGrid(engine::Object& canvas) {
+    constexpr float cardWidth = innerWidth;
+    constexpr float cardHeight = 900.0f;
+    constexpr float cardY = panelBottom + cardHeight / 2;
+    engine::Object& body = WideLayout::move(canvas, "HintGrid/Body", rightX, cardY);
+    body.transform().size = {cardWidth, cardHeight};
+    body.transform().anchor = engine::Anchor::Parent;
+    // No shade: what is beside the card stays as it is.
+    body.getComponent<engine::Image>()->setColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    engine::Object& card = WideLayout::move(canvas, "HintGrid/Body/Card", 0, 0);
+    card.transform().size = {cardWidth, cardHeight};
+    WideLayout::move(card, "Title", 0, cardHeight / 2 - 55);
+    engine::Object& grid = WideLayout::part(card, "Grid");
+    const float gridWidth = grid.transform().size.x;
+    const float gridLeft = -cardWidth / 2 + 20;
+    const float gridTop = cardHeight / 2 - 105;
+    WideLayout::move(card, "Grid", gridLeft + gridWidth / 2, gridTop - grid.transform().size.y / 2);
+    engine::Object& starts = WideLayout::part(card, "TextStarts");
+    const float startsWidth = cardWidth / 2 - 20 - (gridLeft + gridWidth + 20);
+    starts.transform().size = {startsWidth, grid.transform().size.y};
+    WideLayout::move(card, "TextStarts", cardWidth / 2 - 20 - startsWidth / 2, gridTop - grid.transform().size.y / 2);
+    WideLayout::move(card, "TextEmpty", 0, 0);
+    WideLayout::move(card, "ButtonClose", 0, -cardHeight / 2 + 70);
+}
+
 void arrangeRight(engine::Object& canvas) {
     WideLayout::move(canvas, "ButtonBack", WideLayout::leftEdge(170), topRow);
     WideLayout::move(canvas, "Score", rightX - 300, topRow);
     WideLayout::move(canvas, "Coins", WideLayout::rightEdge(200), topRow);
-    const float left = rightX - innerWidth / 2;
-    const float right = rightX + innerWidth / 2;
-    WideLayout::move(canvas, "TextNivell", left + WideLayout::part(canvas, "TextNivell").transform().size.x / 2, 740);
-    WideLayout::move(canvas, "TextCounter", right - WideLayout::part(canvas, "TextCounter").transform().size.x / 2, 740);
-    WideLayout::widen(canvas, "Bar", innerWidth);
-    WideLayout::move(canvas, "Bar", rightX, 680);
-    WideLayout::move(canvas, "RankBar", rightX, 680);
+    for (const char* part : {"TextNivell", "TextCounter", "Bar", "RankBar"}) {
+        WideLayout::scaleAbout(canvas, part, 0, progressMiddle, progressScale);
+        WideLayout::shift(canvas, part, rightX, 0);
+    }
 
     // A tall panel: thirty words and more without scrolling.
     engine::Object& panel = WideLayout::move(canvas, "PanelWords", rightX, (panelTop + panelBottom) / 2);
@@ -39,16 +70,12 @@ void arrangeRight(engine::Object& canvas) {
     engine::Object& words = WideLayout::widen(canvas, "PanelWords/Content/TextWords", innerWidth - 60);
     words.getComponent<engine::Text>()->setFontSize(wordsFont);
 
-    // The hint grid opens over the found words, and leaves the letters
-    // free to play while it shows.
-    engine::Object& body = WideLayout::move(canvas, "HintGrid/Body", rightX, 0);
-    body.transform().size.x = innerWidth + 100;
-    body.transform().anchor = engine::Anchor::Column;
-    WideLayout::move(canvas, "HintGrid/Body/Card", 0, (panelTop + panelBottom) / 2);
+    arrangeHintGrid(canvas);
 }
 
 void arrangeLeft(engine::Object& canvas) {
-    for (const char* line : {"TextMessage", "TextPoints", "Pangram", "TextComplete", "RankBanner"})
+    for (const char* line :
+         {"TextMessage", "TextPoints", "Pangram", "TextComplete", "RankBanner", "ButtonShowAnswers", "TextAnswersShown"})
         WideLayout::move(canvas, line, leftX, messageY);
     WideLayout::move(canvas, "WordField", leftX, fieldY);
     WideLayout::scale(canvas, "WordField", 1.15f);

@@ -38,7 +38,9 @@ void CoinEffect::onFixedUpdate() {
 }
 
 void CoinEffect::onUpdate() {
-    if (isLerping) moveAlong();
+    if (!isLerping) return;
+    moveAlong();
+    engine::world().requestFrame();
 }
 
 float CoinEffect::moveAlong() {

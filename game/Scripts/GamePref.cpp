@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Context.h"
+#include "engine/services/PreferenceGroup.h"
 #include "game/BDD/QuerysBDD.h"
 #include "game/BDD/SqliteException.h"
 #include "game/BDD/WordText.h"
@@ -137,9 +138,25 @@ std::string GamePref::getRandomNivell() {
     return engine::prefs().getString(randomNivellKey(), "");
 }
 
+// A list is kept while its level is current or has progress; the others
+// go (those an older version left too), so that drawing level after level
+// does not fill the store.
+void GamePref::dropListsWithoutProgress(const std::string& current) {
+    const std::string prefix = wordsNivellKey("");
+    for (const std::string& key : engine::prefs().keysStartingWith(prefix)) {
+        const std::string nivell = key.substr(prefix.size());
+        if (nivell == current || engine::prefs().hasKey(wordsPlayerKey(nivell)) || engine::prefs().hasKey(scoreKey(nivell)))
+            continue;
+        engine::prefs().deleteKey(key);
+    }
+}
+
 void GamePref::saveRandomNivell(const std::string& nivell, const std::string& words) {
+    // One write: a level never stands without its list.
+    engine::PreferenceGroup group(engine::prefs());
     engine::prefs().setString(randomNivellKey(), nivell);
     engine::prefs().setString(wordsNivellKey(nivell), words);
+    dropListsWithoutProgress(nivell);
 }
 
 void GamePref::deleteRandomNivell() { engine::prefs().deleteKey(randomNivellKey()); }

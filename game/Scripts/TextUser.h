@@ -49,6 +49,8 @@ public:
     void setText(const std::string& text);
     void animationCorrect();
     void animationIncorrect();
+    // The key sound of a letter tap.
+    void playKey();
 
     // Whether a colour is white within the flash's tolerance.
     static bool isWhite(engine::Color c);
@@ -66,7 +68,6 @@ protected:
     void onUpdate() override;
 
 private:
-    void playKey();
     void showWord(const std::string& word);
 
     // The field's own font size, taken when the word is first shown.

@@ -68,12 +68,24 @@ void BoardKeyboard::onUpdate() {
     if (input.getKeyDown(engine::Key::Backspace)) waiting_.push_back({KeyEvent::Kind::Erase, ""});
     if (input.getKeyDown(engine::Key::Return)) waiting_.push_back({KeyEvent::Kind::Answer, ""});
     if (input.getKeyDown(engine::Key::Space)) waiting_.push_back({KeyEvent::Kind::Shuffle, ""});
-    // An answer starts a pause: what follows it waits for the pause to end.
-    while (!waiting_.empty() && !(holding && holding())) {
+    // An answer starts a pause: what follows it waits for the pause to end,
+    // unless it ends the pause.
+    while (!waiting_.empty()) {
+        if (holding && holding()) {
+            if (!endsTheHold(waiting_.front())) break;
+            endHold();
+            if (holding()) break;
+        }
         const KeyEvent event = std::move(waiting_.front());
         waiting_.pop_front();
         apply(event);
     }
+}
+
+bool BoardKeyboard::endsTheHold(const KeyEvent& event) const {
+    if (!endHold) return false;
+    if (event.kind == KeyEvent::Kind::Text) return true;
+    return event.kind == KeyEvent::Kind::Answer && wordWaiting && wordWaiting();
 }
 
 void BoardKeyboard::apply(const KeyEvent& event) {

@@ -31,7 +31,10 @@
 //   begins with presses nothing.
 // - Backspace erases one character, Return answers, Space shuffles.
 // - While `holding` answers true (the pause after an answer), keys wait
-//   in order and are applied when it ends, so nothing typed is lost.
+//   in order and are applied when it ends, so nothing typed is lost. A
+//   letter typed then ends the pause at once (`endHold`) and starts the
+//   next word; so does Return while a tapped word waits (`wordWaiting`),
+//   which it then answers.
 class BoardKeyboard : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Button>> letterButtons;
@@ -45,6 +48,10 @@ public:
     engine::Ref<engine::Text> wordField;
     // Whether keys must wait; none: they never wait.
     std::function<bool()> holding;
+    // Ends the pause now; none: keys wait for its end.
+    std::function<void()> endHold;
+    // Whether letters tapped during the pause wait for its end.
+    std::function<bool()> wordWaiting;
 
     // What the start of `typed` (already in upper case) stands for: the
     // index of a board unit, or -1 for none, and how many bytes it takes.
@@ -67,6 +74,7 @@ private:
         std::string text;
     };
     void apply(const KeyEvent& event);
+    bool endsTheHold(const KeyEvent& event) const;
     void typeLetters(const std::string& text);
     void typeCharacter(const std::string& c, const std::vector<std::string>& units);
     bool extendLastUnit(const std::string& c, const std::vector<std::string>& units);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/BDD/WordSpelling.h"
 #include "game/Scripts/Dovuv/AnswerJudge.h"
 #include "game/Scripts/GameMode.h"
 #include "game/Scripts/LettersGame.h"
@@ -88,8 +91,11 @@ public:
     // of the current language.
     AnswerJudge::Dictionary existParaula;
 
-    // Bound to the screen's buttons.
+    // Bound to the screen's buttons. During the pause after an answer the
+    // letter keys and the answer button keep taking taps: they wait in
+    // order and are applied when the pause ends, nothing lost.
     void buttonClickAnswer();
+    void buttonClickLetter(const engine::Text& label);
     void buttonClickHelp();
     void buttonShuffleLetters();
     void playKey();
@@ -107,17 +113,25 @@ public:
     bool hasBoard() const;
     // Whether an answer's pause runs: keys typed now wait for its end.
     bool isJudging() const { return judging_; }
+    // Whether letters tapped during the pause wait to be applied.
+    bool hasWaitingLetters() const;
+    // Ends the pause now, as its end would (the verdict line stays until
+    // the next answer), and applies the taps that waited for it.
+    void endPause();
     void showSolutionLine(bool isWin);
     void setInteractableButtons(bool isInteractable);
 
     // The found-words panel of a found-word list: per length from 3 up, a
     // line break, the length, a blank, `lletres`, ": " and the words of
-    // that length in ascending order, joined by blanks.
-    static std::string panelText(std::string_view foundWords, const std::string& lletres);
+    // that length in ascending order, joined by blanks; each word as
+    // `shown` shows it (its spelling: DÍA for the stored DIA).
+    static std::string panelText(std::string_view foundWords, const std::string& lletres,
+                                 const WordSpelling::Shown& shown = WordSpelling::asStored);
     // The bonus words' part of the panel: a blank line, the heading with
-    // their count ("3 bonus words") and the words in ascending order; ""
-    // when there are none.
-    static std::string bonusText(std::vector<std::string> bonus, const std::string& heading);
+    // their count ("3 bonus words") and the words in ascending order, each
+    // as `shown` shows it; "" when there are none.
+    static std::string bonusText(std::vector<std::string> bonus, const std::string& heading,
+                                 const WordSpelling::Shown& shown = WordSpelling::asStored);
     // "3 bonus words", "1 bonus word".
     static std::string bonusHeading(std::size_t count);
     // The content height for a panel text: the text as it wraps at the
@@ -176,11 +190,18 @@ private:
     bool dictionaryHolds(const std::string& word);
 
     engine::Routine loadNewBoard();
-    engine::Routine deleteUserText();
+    // The answer's pause numbered `pause`: it ends unless cut short.
+    engine::Routine deleteUserText(unsigned long pause);
+    void finishPause(bool clearVerdict);
+    void applyWaitingTaps();
+    void takeTapsDuringPause();
     engine::Routine finishGame();
     engine::Routine setRandomParaula(std::vector<std::string> words);
 
     bool judging_ = false;
+    // Taps that came during the pause: a letter, or "" for the answer.
+    std::deque<std::string> waitingTaps_;
+    unsigned long pause_ = 0;
     // Read from the stored mode when the screen opens.
     PlayedLevel level_ = PlayedLevel::predefined(0);
 };

@@ -1,5 +1,8 @@
 #include "library/Scripts/Plugins/Appear.h"
 
+#include <cmath>
+
+#include "engine/core/Context.h"
 #include "engine/core/Object.h"
 #include "engine/core/SmoothDamp.h"
 #include "engine/core/Time.h"
@@ -17,6 +20,14 @@ void Appear::onEnable() {
 engine::Routine Appear::moveAfterDelay() {
     co_await engine::waitSeconds(delay);
     move = true;
+}
+
+void Appear::onUpdate() {
+    constexpr float rest = 0.01f;
+    const engine::Vec3 at = gameObject().transform().localPosition;
+    const bool away = std::abs(at.x - startPos.x) > rest || std::abs(at.y - startPos.y) > rest ||
+                      std::abs(velocity.x) > rest || std::abs(velocity.y) > rest;
+    if (move && away) engine::world().requestFrame();
 }
 
 void Appear::onFixedUpdate() {

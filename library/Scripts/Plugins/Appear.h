@@ -20,6 +20,8 @@ protected:
     void onCreate() override;
     void onEnable() override;
     void onFixedUpdate() override;
+    // Asks for frames while it moves: its fixed steps come only with frames.
+    void onUpdate() override;
 
 private:
     engine::Routine moveAfterDelay();

@@ -74,7 +74,10 @@ void SimulatedAdCard::onCreate() {
 }
 
 void SimulatedAdCard::onUpdate() {
-    if (closed_) return;
+    // Once its close button shows (or the video has paid) nothing on the
+    // card moves, and it stops reading the frame time: the loop may sleep.
+    const bool still = kind_ == Kind::Interstitial ? closable() : rewarded_;
+    if (closed_ || still) return;
     elapsed_ += engine::time().unscaledDeltaTime();
     if (kind_ == Kind::Rewarded && !rewarded_ && reached(elapsed_, videoSeconds)) {
         rewarded_ = true;

@@ -13,6 +13,9 @@ namespace {
 
 // Closer than this to the up position, a sliding panel counts as folded.
 constexpr float foldedDistance = 0.5f;
+// Closer than this, and slower, the slide has ended.
+constexpr float restDistance = 0.01f;
+constexpr float restSpeed = 0.01f;
 
 struct MenuButton {
     const char* path;
@@ -141,6 +144,8 @@ engine::Routine ButtonDropdown::iMove(float wait) {
     else
         co_await engine::nextFrame();
     move_ = true;
+    // The slide's first step comes with the next frame.
+    engine::world().requestFrame();
 }
 
 void ButtonDropdown::onFixedUpdate() {
@@ -154,6 +159,18 @@ void ButtonDropdown::onFixedUpdate() {
     if (isHiddenWhenUp && isOpen_ && panel->activeSelf() &&
         std::hypot(next.x - upPos_.x, next.y - upPos_.y) < foldedDistance)
         panel->setActive(false);
+}
+
+void ButtonDropdown::onUpdate() {
+    if (sliding()) engine::world().requestFrame();
+}
+
+bool ButtonDropdown::sliding() const {
+    const engine::Object* panel = panelDropdown.get();
+    if (!move_ || !panel) return false;
+    const engine::Vec3 at = panel->transform().localPosition;
+    const engine::Vec2 target = isOpen_ ? upPos_ : downPos_;
+    return std::hypot(at.x - target.x, at.y - target.y) > restDistance || std::hypot(velocity_.x, velocity_.y) > restSpeed;
 }
 
 void ButtonDropdown::place(engine::Vec2 position) {

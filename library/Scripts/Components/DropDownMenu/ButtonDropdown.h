@@ -55,8 +55,12 @@ protected:
     void onEnable() override;
     void onStart() override;
     void onFixedUpdate() override;
+    // Asks for frames while the panel slides: its fixed steps come only
+    // with frames.
+    void onUpdate() override;
 
 private:
+    bool sliding() const;
     void bindButton(const std::string& path, const std::string& tag, void (*action)());
     void place(engine::Vec2 position);
     void showPanelFor(bool goingUp);

@@ -72,28 +72,61 @@ TEST_F(BoardKeyboardTest, TypingPressesTheLetterKeysOfTheBoard) {
     EXPECT_EQ(field(), "STA");
 }
 
-TEST_F(BoardKeyboardTest, KeysTypedWhileAnAnswerIsJudgedWaitForThePauseToEnd) {
+TEST_F(BoardKeyboardTest, ALetterTypedDuringThePauseEndsItAndStartsTheNextWord) {
     open(GameMode::Predefinit, 0);
     type("arts");
     key(engine::Key::Return);
     EXPECT_EQ(counter(), "1 / 4");
-    // The next word and its Return, typed at once: nothing moves yet.
+    EXPECT_TRUE(game().isJudging());
+    // The next word, typed at once, is judged at once.
     type("sta");
+    EXPECT_FALSE(game().isJudging());
+    EXPECT_EQ(field(), "STA");
     type("rx");
     key(engine::Key::Backspace);
     type("r");
     key(engine::Key::Return);
-    EXPECT_EQ(field(), "ARTS");
-
-    // When the pause ends the keys play in order, and the second Return
-    // starts a pause of its own.
-    runFor(1.5f);
     EXPECT_EQ(counter(), "2 / 4");
     EXPECT_EQ(GamePref::getPlayerWords(0), "ARTS, STAR");
-    type("rats");
-    EXPECT_EQ(field(), "STAR");
+    // A rejected word's verdict stays while the next one is typed.
+    type("tsar");
+    key(engine::Key::Return);
+    const std::string verdict = message();
+    EXPECT_NE(verdict, "");
+    type("r");
+    EXPECT_EQ(message(), verdict);
+    EXPECT_EQ(field(), "R");
+}
+
+TEST_F(BoardKeyboardTest, FourWordsTypedInHalfASecondAreAllJudgedAtOnce) {
+    GamePref::saveNewPlayerWord("ARTS", 0);
+    open(GameMode::Predefinit, 0);
+    // Four words in 0.4 s, as a fast typist types them.
+    const double start = engine::time().time();
+    for (const char* word : {"tsar", "star", "trails", "realist"}) {
+        type(word);
+        key(engine::Key::Return);
+        tick(4);
+    }
+    EXPECT_LT(engine::time().time() - start, 0.6);
+    EXPECT_EQ(queries_, 4) << "every word asked the dictionary";
+    EXPECT_EQ(GamePref::getPlayerWords(0), "ARTS, STAR, TRAILS, REALIST");
+    EXPECT_EQ(counter(), "4 / 4");
+}
+
+TEST_F(BoardKeyboardTest, ReturnAnswersAWordTappedDuringThePauseAtOnce) {
+    open(GameMode::Predefinit, 0);
+    answer("ARTS");
+    tapWord("STAR");
+    EXPECT_TRUE(game().isJudging()) << "taps wait for the pause";
+    key(engine::Key::Return);
+    EXPECT_EQ(counter(), "2 / 4");
+    EXPECT_EQ(GamePref::getPlayerWords(0), "ARTS, STAR");
+    // Return with nothing waiting waits for the pause, as before.
+    key(engine::Key::Return);
+    EXPECT_EQ(message(), "");
     runFor(1.5f);
-    EXPECT_EQ(field(), "RATS");
+    EXPECT_EQ(message(), "WORD TOO SHORT");
 }
 
 TEST_F(BoardKeyboardTest, SpaceShufflesTheOuterLetters) {

@@ -34,6 +34,15 @@ protected:
     static int interactableCount() {
         return static_cast<int>(std::count_if(allButtons().begin(), allButtons().end(), interactable));
     }
+    // During an answer's pause only the letter keys and the answer button
+    // take taps (which wait for its end).
+    static bool onlyTheKeysTakeTaps() {
+        for (const std::string& path : allButtons()) {
+            const bool key = path == "Canvas/ButtonAnswer" || path.starts_with("Canvas/Board/");
+            if (interactable(path) != key) return false;
+        }
+        return true;
+    }
     static bool letterKeysOff() {
         for (int i = 0; i < 7; ++i)
             if (interactable(letterPath(i))) return false;
@@ -179,11 +188,11 @@ TEST_P(CanvasGameLetraRejectionTest, ShowsTheUpperCaseMessageThenClearsAndComesB
     EXPECT_EQ(message(), c.message);
     EXPECT_EQ(queries_, c.queries);
     EXPECT_EQ(field(), c.typed);
-    EXPECT_EQ(interactableCount(), 0);
+    EXPECT_TRUE(onlyTheKeysTakeTaps());
     EXPECT_EQ(engine::prefs().getString(GamePref::wordsPlayerKey("RAEILST"), ""), "ARTS");
 
     runFor(1.4f);
-    EXPECT_EQ(interactableCount(), 0);
+    EXPECT_TRUE(onlyTheKeysTakeTaps());
     runFor(0.2f);
     EXPECT_EQ(message(), "");
     EXPECT_EQ(field(), "");
@@ -552,7 +561,7 @@ TEST_F(CanvasGameLetraTest, TheBoardSaysWhichLevelIsPlayed) {
     EXPECT_EQ(textAt("Canvas/TextNivell"), "Random level");
 }
 
-TEST_F(CanvasGameLetraTest, KeysThatCannotBePressedLookOff) {
+TEST_F(CanvasGameLetraTest, KeysThatCannotBePressedLookOffAndTheKeysThatTakeTapsDoNot) {
     open(GameMode::Predefinit, 0);
     const auto keyTextAlpha = [] { return at(letterPath(1) + "/Text").getComponent<engine::Text>()->color().a; };
     // The hint's price badge is a picture inside its button: it fades too.
@@ -561,14 +570,32 @@ TEST_F(CanvasGameLetraTest, KeysThatCannotBePressedLookOff) {
     const float priceShown = priceAlpha();
     answer("ARTS");
     tick();
-    EXPECT_LT(keyTextAlpha(), shown / 2);
     EXPECT_LT(priceAlpha(), priceShown / 2);
-    EXPECT_LT(buttonAt(letterPath(1)).stateColor().a, 0.5f);
-    EXPECT_LT(buttonAt("Canvas/ButtonAnswer").stateColor().a, 0.5f);
-    runFor(1.5f);
-    EXPECT_FLOAT_EQ(keyTextAlpha(), shown);
-    EXPECT_FLOAT_EQ(priceAlpha(), priceShown);
+    EXPECT_LT(buttonAt("Canvas/ButtonShuffle").stateColor().a, 0.5f);
+    EXPECT_FLOAT_EQ(keyTextAlpha(), shown) << "the letter keys take taps during the pause";
     EXPECT_FLOAT_EQ(buttonAt(letterPath(1)).stateColor().a, 1.0f);
+    EXPECT_FLOAT_EQ(buttonAt("Canvas/ButtonAnswer").stateColor().a, 1.0f);
+    runFor(1.5f);
+    EXPECT_FLOAT_EQ(priceAlpha(), priceShown);
+    EXPECT_FLOAT_EQ(buttonAt("Canvas/ButtonShuffle").stateColor().a, 1.0f);
+}
+
+TEST_F(CanvasGameLetraTest, WordsTappedDuringThePauseWaitAndAreJudgedWhenItEnds) {
+    open(GameMode::Predefinit, 0);
+    answer("ARTS");
+    // The next two words tapped at once, each with its answer.
+    answer("STAR");
+    answer("TRAILS");
+    EXPECT_EQ(field(), "ARTS") << "the field shows the word judged until the pause ends";
+    EXPECT_EQ(counter(), "1 / 4");
+    runFor(1.5f);
+    EXPECT_EQ(counter(), "2 / 4") << "the first waiting word is judged as the pause ends";
+    runFor(1.5f);
+    EXPECT_EQ(counter(), "3 / 4");
+    EXPECT_EQ(GamePref::getPlayerWords(0), "ARTS, STAR, TRAILS");
+    runFor(1.5f);
+    EXPECT_EQ(field(), "");
+    EXPECT_EQ(interactableCount(), static_cast<int>(allButtons().size()));
 }
 
 TEST_F(CanvasGameLetraTest, TheWordFieldTakesThirtyTwoUnitsAndShrinksLongWords) {

@@ -165,6 +165,27 @@ TEST_F(ButtonDropdownTest, SlideCoversTheDefault780UnitsIn17FixedSteps) {
     EXPECT_NEAR(path[16], downY, 0.01f) << "there after 17";
 }
 
+TEST_F(ButtonDropdownTest, ASlideAsksForFramesUntilItRestsThenLetsTheLoopSleep) {
+    build(true);
+    frames(5);
+    EXPECT_FALSE(engine::world().wantsFrame()) << "a panel at rest asks for nothing";
+    for (float target : {downY, upY}) {
+        SCOPED_TRACE(target);
+        menu->MovePanel();
+        // Display frames, most of which hold no fixed step: a loop that
+        // drew only what changed would stop between two steps.
+        int asked = 0;
+        for (int i = 0; i < 600; ++i) {
+            engine::world().tick(1.0f / 60);
+            if (!engine::world().wantsFrame()) break;
+            ++asked;
+        }
+        EXPECT_GT(asked, 17) << "at least one frame for each of its fixed steps";
+        EXPECT_LT(asked, 600) << "it rests at last";
+        EXPECT_NEAR(y(), target, 0.01f) << "the frames stop only once it has arrived";
+    }
+}
+
 TEST_F(ButtonDropdownTest, PressDuringASlideCompletesItAtOnceAndSlidesBack) {
     build(true);
     menu->MovePanel();
