@@ -172,5 +172,34 @@ TEST_F(SqlitePreferenceSalvageTest, EachDamagedCopyKeepsANameOfItsOwn) {
     EXPECT_EQ(septet_test::readFile(folder / "prefs.sqlite.corrupt-3").substr(0, 23), "not a database, round 3");
 }
 
+TEST_F(SqlitePreferenceSalvageTest, AWriteAheadLogWithoutItsSharedMemoryIsReadAsItStands) {
+    // A store whose last changes are still in its log: a connection that
+    // never checkpoints holds it open while the files are copied, without
+    // the shared-memory file, as a read-only folder would have them.
+    const fs::path live = folder / "live" / "prefs.sqlite";
+    fs::create_directories(live.parent_path());
+    fs::copy_file(original, live);
+    SQLite::Database writer(live.string(), SQLite::OPEN_READWRITE);
+    writer.exec("PRAGMA journal_mode=WAL");
+    writer.exec("PRAGMA wal_autocheckpoint=0");
+    writer.exec("UPDATE prefs SET value = 999 WHERE key = 'game_coins'");
+    writer.exec("INSERT INTO prefs(key, kind, value) VALUES('only_in_the_log', 2, 'late')");
+    fs::path log = live;
+    log += "-wal";
+    ASSERT_GT(fs::file_size(log), 0u);
+    const fs::path copy = folder / "copy" / "prefs.sqlite";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(live, copy);
+    fs::copy_file(log, fs::path(copy.string() + "-wal"));
+
+    MemoryPreferenceStore values;
+    std::string why;
+    ASSERT_TRUE(PreferenceRows::readCopy(copy, values, why)) << why;
+    EXPECT_EQ(values.getInt("game_coins"), 999);
+    EXPECT_EQ(values.getString("only_in_the_log"), "late");
+    EXPECT_EQ(values.getString("IDIOMA"), "pt");
+    EXPECT_FALSE(fs::exists(copy.string() + "-shm")) << "the folder read is left as it was";
+}
+
 }  // namespace
 }  // namespace engine
