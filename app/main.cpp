@@ -45,7 +45,7 @@ std::string usageText() {
     "  septet [--data-dir D]                       start the game\n"
     "  septet [--data-dir D] --script FILE|-       play a scripted headless session\n"
     "  septet --script FILE --screenshot OUT.png   play it in the renderer and save the last frame\n"
-    "  septet [--data-dir D] [--verbose] words check|judge|normalize|board ...   (septet words --help)\n"
+    "  septet [--data-dir D] [--verbose] words check|show|judge|normalize|board ... (septet words --help)\n"
     "  septet [--data-dir D] [--verbose] levels verify|list|show|random ...    (septet levels --help)\n"
     "  septet [--data-dir D] [--verbose] daily show|stats ...                  (septet daily --help)\n"
     "  septet --help | --version\n"
