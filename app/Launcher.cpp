@@ -7,9 +7,7 @@
 
 #include "app/SpeechModule.h"
 #include "app/WebRequestsModule.h"
-#ifndef __EMSCRIPTEN__
 #include "engine/services/RegularFile.h"
-#endif
 #include "engine/services/FileLock.h"
 #include "engine/services/FileLogSink.h"
 #include "engine/services/MemoryPreferenceStore.h"
