@@ -48,7 +48,7 @@ void arrangeRight(engine::Object& canvas) {
 }
 
 void arrangeLeft(engine::Object& canvas) {
-    for (const char* line : {"TextMessage", "TextPoints", "Pangram", "TextComplete", "RankBanner"})
+    for (const char* line : {"TextMessage", "TextPoints", "Pangram", "TextComplete", "RankBanner", "ToastPlace"})
         WideLayout::move(canvas, line, leftX, messageY);
     WideLayout::move(canvas, "WordField", leftX, fieldY);
     WideLayout::scale(canvas, "WordField", 1.15f);

@@ -1,5 +1,7 @@
 #include "library/Scripts/Util.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -61,10 +63,24 @@ void Util::showToast(engine::Component& mb, const std::string& text, float secon
     if (engine::Object* label = toast->find("Toast/TextToast")) {
         if (auto* widget = label->getComponent<engine::Text>()) widget->setText(text);
     }
+    placeToast(*toast);
     // Timed on the toast itself: a caller hidden or gone before the time
     // is up would leave the toast for good, and with it every later toast
     // dropped.
     toast->addComponent<Util>().startRoutine(hideToastAfter(seconds));
+}
+
+void Util::placeToast(engine::Object& toast) {
+    engine::Object* panel = toast.find("Toast");
+    const engine::Object* place = engine::world().find(toastPlace);
+    if (!panel || !place) return;
+    // Both hang from a root the size of the canvas.
+    engine::Transform& to = panel->transform();
+    const engine::Transform& from = place->transform();
+    to.localPosition = from.localPosition;
+    to.anchor = from.anchor;
+    to.size.y = std::min(to.size.y, from.size.y);
+    if (engine::Object* label = panel->find("TextToast")) label->transform().size.y = to.size.y;
 }
 
 engine::Routine Util::hideToastAfter(float seconds) {

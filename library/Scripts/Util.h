@@ -15,6 +15,10 @@ public:
     // screen. A request while a toast is showing is dropped. The toast
     // goes after its time whatever becomes of mb.
     static void showToast(engine::Component& mb, const std::string& text, float seconds);
+    // A screen whose controls leave the toast's own place no room names
+    // another: an empty object of this name, whose place and height the
+    // toast takes.
+    inline static const std::string toastPlace = "ToastPlace";
 
     inline static const std::string toastTemplate = "CanvasToast";
     inline static const std::string toastTag = "Toast";
@@ -59,6 +63,7 @@ public:
 
 private:
     static engine::Routine hideToastAfter(float seconds);
+    static void placeToast(engine::Object& toast);
     static void shareOnAndroid(const std::string& text);
     static void shareOnDesktop(const std::string& text);
     // A Util on the loaded screen to time toasts of callers that have no
