@@ -65,6 +65,7 @@
 #include "game/Scripts/Dovuv/ClickButtonKeyBoardLetra.h"
 #include "game/Scripts/PopAnimation.h"
 #include "game/Scripts/TextUser.h"
+#include "game/Screens/HowToPlayLayout.h"
 #include "library/Scripts/BackButton.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/Idiomes/Idioma.h"
@@ -321,6 +322,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     RankBarLayout::build(*canvas, game);
     DailyShareLayout::build(*canvas);
     HintGridLayout::build(*canvas, game);
+    HowToPlayLayout::build(*canvas, HowToPlay::Where::Board);
     keyboard.wordField = textUser.textUser;
     engine::Ref<CanvasGameLetra> judge(&game);
     keyboard.holding = [judge] { return judge && judge->isJudging(); };

@@ -6,6 +6,10 @@
 #include "engine/core/Layer.h"
 #include "library/Scripts/Components/SpeechSwitch.h"
 #include "library/Scripts/Components/DropDownMenu/ButtonDropdown.h"
+#include "library/Scripts/ServerAddresses.h"
+
+#include <utility>
+#include <vector>
 
 namespace SideMenuLayout {
 
@@ -19,13 +23,28 @@ constexpr float buttonWidth = 560.0f;
 constexpr float buttonHeight = 100.0f;
 constexpr float buttonGap = 14.0f;
 constexpr float panelPadding = 30.0f;
-constexpr int buttonCount = 8;
-constexpr float panelHeight = buttonCount * buttonHeight + (buttonCount - 1) * buttonGap + 2 * panelPadding;
 constexpr float panelX = 210.0f;          // its left edge 20 units from the canvas's
-constexpr int panelDownY = -549;          // its top at canvas y 790
-constexpr int panelUpY = 589;             // its bottom above the canvas's top edge
+constexpr float panelDownTop = -70.0f;    // open, its top at canvas y 790
+constexpr float panelUpBottom = 110.0f;   // folded, its bottom above the canvas's top edge
+
+float panelHeightFor(int rows) {
+    return static_cast<float>(rows) * buttonHeight + static_cast<float>(rows - 1) * buttonGap + 2 * panelPadding;
+}
+
+// The rows of the panel, top to bottom; More games only where the build
+// names the list's address (none by default).
+std::vector<std::pair<std::string, std::string>> menuRows() {
+    std::vector<std::pair<std::string, std::string>> rows = {
+        {"ButtonLanguage", "choose_language"}, {"ButtonSpeech", "read_aloud"}, {"ButtonHowToPlay", "how_to_play"},
+        {"ButtonShare", "share"},              {"ButtonRate", "rate_now"},     {"ButtonMyAPPs", "my_apps"}};
+    if (!ServerAddresses::moreGamesServer().empty()) rows.emplace_back("ButtonMoreGames", "more_games");
+    rows.emplace_back("ButtonSendMail", "send_bug");
+    rows.emplace_back("ButtonAbout", "about");
+    return rows;
+}
 
 engine::Object& addMenuButton(engine::Object& parent, const std::string& name, int row, const std::string& tag) {
+    const float panelHeight = parent.transform().size.y;
     const float top = panelHeight / 2.0f - panelPadding - buttonHeight / 2.0f;
     const float y = top - static_cast<float>(row) * (buttonHeight + buttonGap);
     return LayoutKit::button(parent, name, 0, y, buttonWidth, buttonHeight, Palette::tile, tag, 44, Palette::ink);
@@ -33,8 +52,7 @@ engine::Object& addMenuButton(engine::Object& parent, const std::string& name, i
 
 // The speech switch: a text button whose label says whether the board reads
 // the words found aloud. A click turns it over and leaves the menu open.
-engine::Object& addSpeechSwitch(engine::Object& panel, int row) {
-    engine::Object& button = addMenuButton(panel, "ButtonSpeech", row, "read_aloud");
+engine::Object& addSpeechSwitch(engine::Object& button) {
     auto& speech = button.addComponent<SpeechSwitch>();
     speech.pictureOn = "";
     speech.pictureOff = "";
@@ -45,16 +63,14 @@ engine::Object& addSpeechSwitch(engine::Object& panel, int row) {
 // "VerticalLayout", the panel that moves, with the menu's buttons; their
 // labels and actions come from the ButtonDropdown.
 engine::Object& addPanel(engine::Object& sideMenu) {
-    engine::Object& panel = LayoutKit::panel(sideMenu, "VerticalLayout", panelX, static_cast<float>(panelUpY),
-                                             panelWidth, panelHeight, engine::Color::white(), 36);
-    addMenuButton(panel, "ButtonLanguage", 0, "choose_language");
-    addSpeechSwitch(panel, 1);
-    addMenuButton(panel, "ButtonShare", 2, "share");
-    addMenuButton(panel, "ButtonRate", 3, "rate_now");
-    addMenuButton(panel, "ButtonMyAPPs", 4, "my_apps");
-    addMenuButton(panel, "ButtonMoreGames", 5, "more_games");
-    addMenuButton(panel, "ButtonSendMail", 6, "send_bug");
-    addMenuButton(panel, "ButtonAbout", 7, "about");
+    const auto rows = menuRows();
+    const float height = panelHeightFor(static_cast<int>(rows.size()));
+    engine::Object& panel = LayoutKit::panel(sideMenu, "VerticalLayout", panelX, panelUpBottom + height / 2.0f,
+                                             panelWidth, height, engine::Color::white(), 36);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        engine::Object& button = addMenuButton(panel, rows[row].first, static_cast<int>(row), rows[row].second);
+        if (rows[row].first == "ButtonSpeech") addSpeechSwitch(button);
+    }
     return panel;
 }
 
@@ -95,8 +111,9 @@ void build(engine::Object& sideMenu, engine::Object& dialogs) {
     auto& menu = sideMenu.addComponent<ButtonDropdown>();
     menu.panelDropdown = &panel;
     menu.isMoviment = true;
-    menu.UpPosY = panelUpY;
-    menu.downPosY = panelDownY;
+    const float height = panel.transform().size.y;
+    menu.UpPosY = static_cast<int>(panelUpBottom + height / 2.0f);
+    menu.downPosY = static_cast<int>(panelDownTop - height / 2.0f);
     menu.isHiddenWhenUp = true;
     menu.tapOutside = &shade;
     engine::Ref<ButtonDropdown> dropdown(&menu);
