@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #ifndef __EMSCRIPTEN__
+#include "engine/services/RegularFile.h"
 #include "engine/net/CurlWebRequests.h"
 #endif
 #include "engine/services/FileLock.h"
@@ -61,7 +62,7 @@ std::string Launcher::platformNames() {
 
 bool Launcher::isLanguage(const std::string& code) { return Languages::isInterface(code); }
 
-fs::path Launcher::dataFolder(const LaunchOptions& options) {
+std::optional<fs::path> Launcher::dataFolder(const LaunchOptions& options) {
     if (options.dataDir) return fs::absolute(*options.dataDir);
     if (auto env = fromEnvironment("SEPTET_DATA_DIR")) return fs::absolute(*env);
     return engine::DataFolder::defaultRoot("septet");
@@ -85,8 +86,9 @@ bool Launcher::lockDataFolder(const fs::path& folder, std::string& error) {
     // A folder where no lock file can be made cannot be written either:
     // the game plays on and says that progress is not saved.
     if (!lock->held()) {
-        engine::log().write(engine::LogLevel::Error, "Cannot lock the data folder " + folder.string() + ": " +
-                                                         lock->error().message());
+        std::string why = engine::RegularFile::refusal(folder / lockFileName);
+        why = why.empty() ? lock->error().message() : std::string(lockFileName) + " " + why;
+        engine::log().write(engine::LogLevel::Error, "Cannot lock the data folder " + folder.string() + ": " + why);
     }
     engine::ctx().provide(std::move(lock));
     return true;
@@ -95,20 +97,30 @@ bool Launcher::lockDataFolder(const fs::path& folder, std::string& error) {
 std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& options) {
     auto scope = std::make_unique<engine::ScopedContext>();
     engine::Context* context = &**scope;
-    const fs::path data = dataFolder(options);
+    const auto folder = dataFolder(options);
+    if (!folder) {
+        std::cerr << "septet: no data folder: HOME and XDG_DATA_HOME are unset and the user has no home folder; "
+                     "choose one with --data-dir or SEPTET_DATA_DIR\n";
+        return nullptr;
+    }
+    const fs::path& data = *folder;
     const bool game = options.access == LaunchOptions::Access::Game;
-    std::error_code ec;
-    fs::create_directories(data, ec);
+    if (std::string error = engine::DataFolder::prepare(data); !error.empty()) {
+        std::cerr << "septet: " << error << '\n';
+        return nullptr;
+    }
     if (std::string error; game && !lockDataFolder(data, error)) {
         std::cerr << "septet: " << error << '\n';
         return nullptr;
     }
     context->setDataFolder(std::make_unique<engine::DataFolder>(data));
     if (options.logFileName) {
-        if (auto file = engine::FileLogSink::open(data / *options.logFileName))
+        std::string why;
+        if (auto file = engine::FileLogSink::open(data / *options.logFileName, why))
             context->setLog(std::move(file));
         else
-            context->log().write(engine::LogLevel::Warning, "Cannot write the log file " + (data / *options.logFileName).string());
+            context->log().write(engine::LogLevel::Warning,
+                                 "Cannot write the log file " + (data / *options.logFileName).string() + ": " + why);
     }
     context->setResources(std::make_unique<engine::FolderResources>(assetFolder(options)));
 

@@ -42,7 +42,8 @@ public:
     static std::string platformNames();
     // The data folder: --data-dir, else $SEPTET_DATA_DIR, else the XDG
     // data home's "septet" folder.
-    static std::filesystem::path dataFolder(const LaunchOptions& options);
+    // Nullopt when nothing names one and the user has no home folder.
+    static std::optional<std::filesystem::path> dataFolder(const LaunchOptions& options);
     // The asset folder: --assets, else $SEPTET_ASSETS, else the installed
     // share/septet/assets next to the binary, else the build tree's copy.
     static std::filesystem::path assetFolder(const LaunchOptions& options);

@@ -78,8 +78,7 @@ std::string CliArguments::checkedLanguage(const std::string& text) {
 }
 
 void CliArguments::useDataFolder(const std::filesystem::path& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    if (std::string error = engine::DataFolder::prepare(folder); !error.empty()) throw BadArguments(error);
     engine::ctx().setDataFolder(std::make_unique<engine::DataFolder>(folder));
     // Read as it is now: a game may be playing on this folder.
     engine::ctx().setPrefs(std::make_unique<engine::SqlitePreferenceStore>(

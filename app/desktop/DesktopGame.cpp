@@ -81,6 +81,9 @@ int DesktopGame::run(const LaunchOptions& launch, const Options& options) {
     if (!engine::ctx().device().productName.empty()) windowOptions.title = engine::ctx().device().productName;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
+    // Where the last run left it, unless a size is asked for.
+    if (options.width <= 0 || options.height <= 0)
+        windowOptions.placement = engine::WindowPlacement::remembered(engine::ctx().prefs(), engine::SdlWindow::displays());
     auto window = engine::SdlWindow::open(windowOptions, error);
     if (!window) {
         std::cerr << "septet: " << error << '\n';
@@ -94,6 +97,7 @@ int DesktopGame::run(const LaunchOptions& launch, const Options& options) {
     DesktopGame desktop(*window);
     desktop.started_ = started;
     desktop.loop();
+    window->placement().remember(engine::ctx().prefs());
     if (measuring()) {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -161,6 +165,12 @@ bool DesktopGame::handle(const SDL_Event& event) {
         engine::ctx().quit();
         return true;
     }
+    // F11 fills the screen with the game, or gives it its window back.
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
+        if (!event.key.repeat) window_.setFullScreen(!window_.isFullScreen());
+        redraw_ = true;
+        return true;
+    }
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -175,6 +185,7 @@ bool DesktopGame::handle(const SDL_Event& event) {
             default: break;
         }
     }
+    if (event.type == SDL_MOUSEBUTTONUP && measuring()) tapped_ = Clock::now();
     return input_.handle(event, shown_, window_.pixelsPerPoint());
 }
 
@@ -190,7 +201,14 @@ bool DesktopGame::frame(float seconds) {
     view_.draw(shown_);
     SDL_RenderPresent(window_.renderer());
     if (firstFrame_) reportFirstFrame();
+    if (tapped_ && !world.isSceneLoadPending()) reportTap();
     return true;
+}
+
+void DesktopGame::reportTap() {
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - *tapped_).count();
+    tapped_.reset();
+    std::cerr << "septet: tap answered in " << static_cast<double>(us) / 1000.0 << " ms\n";
 }
 
 // Without vsync (a virtual display, a driver that ignores it) frames would

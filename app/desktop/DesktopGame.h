@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <cstdint>
 #include <memory>
 
@@ -48,6 +49,9 @@ private:
     bool frame(float seconds);
     void pace(Clock::time_point frameStart) const;
     void reportFirstFrame();
+    // Measuring: the time from a tap's release to the frame that shows its
+    // outcome (a screen it opens included).
+    void reportTap();
 
     engine::SdlWindow& window_;
     engine::SdlView view_;
@@ -58,4 +62,5 @@ private:
     bool redraw_ = true;
     bool firstFrame_ = true;
     Clock::time_point started_ = Clock::now();
+    std::optional<Clock::time_point> tapped_;
 };

@@ -60,7 +60,8 @@ bool WebGame::start(const LaunchOptions& launch) {
 
     static WebGame page(std::move(game));
     running = &page;
-    page.services_ = std::make_shared<DeferredGameService>(GameServices::makeLocalService());
+    // The page's service is the player's own file: it signs in quietly.
+    page.services_ = std::make_shared<DeferredGameService>(GameServices::makeLocalService(true));
     engine::ctx().provide<GameServicePlatform>(page.services_);
     engine::CanvasInput::install();
     engine::World& world = engine::world();

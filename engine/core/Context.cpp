@@ -39,10 +39,12 @@ Context::Context()
       dispatcher_(std::make_shared<MainThreadDispatcher>()),
       webRequests_(std::make_unique<OfflineWebRequests>()),
       imageCodec_(std::make_unique<NoImageCodec>()),
+      pictureDecoder_(std::make_unique<PictureDecoder>(dispatcher_)),
       world_(std::make_unique<World>()) {
     dispatcher_->setWaker([this] { requestFrame(); });
     // Whichever web-request service is installed when the run settles.
     dispatcher_->addSettler([this] { webRequests_->waitIdle(); });
+    dispatcher_->addSettler([this] { pictureDecoder_->waitIdle(); });
     dispatcher_->setErrorHandler([this](std::exception_ptr e) {
         log().write(LogLevel::Exception, describeException(e, "work handed to the main thread"));
     });

@@ -18,6 +18,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/DeviceInfo.h"
 #include "engine/services/ImageCodec.h"
+#include "engine/services/PictureDecoder.h"
 #include "engine/services/Log.h"
 #include "engine/services/MainThreadDispatcher.h"
 #include "engine/services/PictureShelf.h"
@@ -68,6 +69,9 @@ public:
     // Asynchronous GET requests; scripted runs settle on them.
     WebRequests& webRequests() { return *webRequests_; }
     ImageCodec& imageCodec() { return *imageCodec_; }
+    // Decodes pictures from outside off the main thread; scripted runs
+    // settle on it.
+    PictureDecoder& pictureDecoder() { return *pictureDecoder_; }
     // Pictures made at run time, drawn by name.
     PictureShelf& pictures() { return pictures_; }
 
@@ -137,6 +141,8 @@ private:
     // After the dispatcher: its worker posts there until it stops.
     std::unique_ptr<WebRequests> webRequests_;
     std::unique_ptr<ImageCodec> imageCodec_;
+    // After the codec, which its thread uses until it stops.
+    std::unique_ptr<PictureDecoder> pictureDecoder_;
     PictureShelf pictures_;
     // After the waker: a service may ask for a frame while it goes.
     std::map<std::type_index, std::shared_ptr<void>> services_;

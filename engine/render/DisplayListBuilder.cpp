@@ -53,7 +53,8 @@ bool DisplayListBuilder::takesPointer(const Object& object) {
     for (auto& c : object.components()) {
         if (!c->enabled()) continue;
         const Component* comp = c.get();
-        if (dynamic_cast<const Image*>(comp) || dynamic_cast<const PointerDownHandler*>(comp) ||
+        if (const auto* image = dynamic_cast<const Image*>(comp); image && image->catchesTaps()) return true;
+        if (dynamic_cast<const PointerDownHandler*>(comp) ||
             dynamic_cast<const PointerUpHandler*>(comp) || dynamic_cast<const PointerClickHandler*>(comp) ||
             dynamic_cast<const ScrollHandler*>(comp))
             return true;

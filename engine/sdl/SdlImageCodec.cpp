@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/sdl/SdlOwners.h"
+#include "engine/services/PictureHeader.h"
 #include "engine/sdl/SurfacePixels.h"
 
 namespace engine {
@@ -36,8 +37,13 @@ SDL_RWops* stringWriter(std::string& out) {
 }  // namespace
 
 std::optional<RgbaPicture> SdlImageCodec::decode(std::string_view bytes, std::string& error) const {
+    // Only the two formats the game takes, each by its own loader: SDL_image
+    // would otherwise guess among a dozen from the bytes.
+    const auto header = PictureHeader::read(bytes, error);
+    if (!header) return std::nullopt;
     SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const SurfaceOwner loaded(in ? IMG_Load_RW(in, 1) : nullptr);
+    const char* type = header->format == PictureHeader::Format::Png ? "PNG" : "JPG";
+    const SurfaceOwner loaded(in ? IMG_LoadTyped_RW(in, 1, type) : nullptr);
     std::optional<RgbaPicture> picture = rgbaPixels(loaded.get());
     if (!picture) error = std::string("not a picture: ") + IMG_GetError();
     return picture;

@@ -9,32 +9,35 @@
 
 namespace engine {
 
-void SdlWindow::fittingSize(int& width, int& height) {
-    width = 540;
-    height = 960;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
-    // Room for the title bar and the panel the desktop may keep.
-    const int room = usable.h * 9 / 10;
-    if (room < height) {
-        height = std::max(480, room);
-        width = height * 9 / 16;
+std::vector<ScreenArea> SdlWindow::displays() {
+    std::vector<ScreenArea> areas;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && usable.w > 0 && usable.h > 0)
+            areas.push_back({usable.x, usable.y, usable.w, usable.h});
     }
+    return areas;
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& error) {
-    int width = options.width;
-    int height = options.height;
-    if (width <= 0 || height <= 0) fittingSize(width, height);
+    const std::vector<ScreenArea> areas = displays();
+    const ScreenArea main = areas.empty() ? ScreenArea{} : areas.front();
+    WindowPlacement placement = options.width > 0 && options.height > 0
+                                    ? WindowPlacement::centred(main, options.width, options.height)
+                                    : WindowPlacement::fitting(main);
+    const bool placed = options.placement.has_value() || !areas.empty();
+    if (options.placement) placement = *options.placement;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, flags);
+    const int x = placed ? placement.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = placed ? placement.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), x, y, placement.width, placement.height, flags);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, 270, 480);
+    SDL_SetWindowMinimumSize(window, WindowPlacement::smallest, WindowPlacement::smallest);
     SDL_Renderer* renderer = nullptr;
     if (!options.software) {
         renderer = SDL_CreateRenderer(window, -1,
@@ -48,7 +51,47 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& 
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+    std::unique_ptr<SdlWindow> made(new SdlWindow(window, renderer));
+    if (placement.fullScreen) made->setFullScreen(true);
+    return made;
+}
+
+WindowPlacement SdlWindow::windowedNow() const {
+    WindowPlacement p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    // A window opens with its frame where it is asked to, so the place
+    // kept is the frame's: the window does not creep by its title bar.
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        p.x -= left;
+        p.y -= top;
+    }
+    return p;
+}
+
+WindowPlacement SdlWindow::placement() const {
+    WindowPlacement p = isFullScreen() && windowed_ ? *windowed_ : windowedNow();
+    p.fullScreen = isFullScreen();
+    return p;
+}
+
+bool SdlWindow::isFullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlWindow::setFullScreen(bool full) {
+    if (full == isFullScreen()) return;
+    if (full) windowed_ = windowedNow();
+    if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        windowed_.reset();
+        return;
+    }
+    // Not every window manager gives the window its place back.
+    if (!full && windowed_) {
+        SDL_SetWindowSize(window_, windowed_->width, windowed_->height);
+        SDL_SetWindowPosition(window_, windowed_->x, windowed_->y);
+        windowed_.reset();
+    }
 }
 
 SdlWindow::~SdlWindow() {

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/sdl/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -18,8 +21,10 @@ class SdlWindow {
 public:
     struct Options {
         std::string title = "Septet";
-        int width = 0;   // points; 0: a portrait window that fits the display
+        int width = 0;   // points; 0: a window that fits the display (WindowPlacement::fitting)
         int height = 0;
+        // Where it opens, and whether it fills the screen; centred when not given.
+        std::optional<WindowPlacement> placement;
         bool hidden = false;
         bool vsync = true;
         bool software = false;  // the software renderer, whatever is available
@@ -46,15 +51,25 @@ public:
     // Writes what the renderer's current target holds as a PNG file.
     bool savePng(const std::filesystem::path& file, std::string& error) const;
 
-    // The largest portrait window of the game's shape that fits the
-    // usable area of the main display, at most 540 x 960 points.
-    static void fittingSize(int& width, int& height);
+    // The usable areas of the displays, the main one first; empty when
+    // none is known.
+    static std::vector<ScreenArea> displays();
+
+    // Where the window lies as a window (while it fills the screen, where
+    // it lay before), and whether it fills the screen.
+    WindowPlacement placement() const;
+    bool isFullScreen() const;
+    // Fills the screen, or goes back to the window it was.
+    void setFullScreen(bool full);
 
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    WindowPlacement windowedNow() const;
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    // The window's place before it filled the screen.
+    std::optional<WindowPlacement> windowed_;
 };
 
 }  // namespace engine

@@ -15,6 +15,9 @@ public:
     // Hands the text to the system's share sheet; false when the browser
     // has none (the caller then copies it).
     virtual bool share(const std::string& text) = 0;
+    // The page's own address, without its query or fragment: what a player
+    // shares to bring a friend to the game.
+    virtual std::string pageAddress() const = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/services/DataFolder.h"
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,10 +10,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "engine/services/ProcessTag.h"
+#include "engine/services/RegularFile.h"
 #include "engine/services/Resources.h"
-#include "engine/services/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -95,7 +98,8 @@ int DataFolder::createTemporary(std::string_view name, fs::path& temp, std::erro
     return fd;
 }
 
-bool DataFolder::commitTemporary(int fd, const fs::path& temp, std::string_view name, std::error_code& error) const {
+bool DataFolder::commitTemporary(int fd, const fs::path& temp, std::string_view name, std::error_code& error,
+                                 Sync sync) const {
     auto file = pathOf(name);
     bool ok = file.has_value();
     if (!ok) error = std::make_error_code(std::errc::invalid_argument);
@@ -116,7 +120,7 @@ bool DataFolder::commitTemporary(int fd, const fs::path& temp, std::string_view 
         fs::remove(temp, ignored);
         return false;
     }
-    syncFolder(file->parent_path());
+    if (sync == Sync::FileAndFolder) syncFolder(file->parent_path());
     return true;
 }
 
@@ -149,9 +153,8 @@ int DataFolder::removeTemporaryFiles() const {
 
 std::optional<std::string> DataFolder::read(std::string_view name) const {
     auto file = pathOf(name);
-    std::error_code ec;
-    if (!file || !fs::is_regular_file(*file, ec)) return std::nullopt;
-    return WholeFile::read(*file);
+    std::string why;
+    return file ? RegularFile::read(*file, why) : std::nullopt;
 }
 
 // True when a file was there and is now gone.
@@ -162,7 +165,7 @@ bool DataFolder::remove(std::string_view name) const {
     return fs::remove(*file, ec) && !ec;
 }
 
-fs::path DataFolder::defaultRoot(std::string_view appFolder) {
+std::optional<fs::path> DataFolder::defaultRoot(std::string_view appFolder) {
     const std::string folder(appFolder);
     // Relative values are ignored, as the XDG base-directory rules say.
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute()) {
@@ -171,7 +174,29 @@ fs::path DataFolder::defaultRoot(std::string_view appFolder) {
     if (const char* home = std::getenv("HOME"); home && fs::path(home).is_absolute()) {
         return fs::path(home) / ".local" / "share" / folder;
     }
-    return fs::path("/tmp") / folder;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        fs::path(found->pw_dir).is_absolute() && fs::path(found->pw_dir) != "/")
+        return fs::path(found->pw_dir) / ".local" / "share" / folder;
+    return std::nullopt;
+}
+
+std::string DataFolder::prepare(const fs::path& root) {
+    std::error_code ec;
+    if (root.has_parent_path()) fs::create_directories(root.parent_path(), ec);
+    if (::mkdir(root.c_str(), 0700) != 0 && errno != EEXIST) return "";
+    struct stat info {};
+    if (::stat(root.c_str(), &info) != 0) return "";
+    if (!S_ISDIR(info.st_mode)) return "the data folder " + root.string() + " is not a folder";
+    if (info.st_uid != ::geteuid())
+        return "the data folder " + root.string() + " belongs to another user (uid " + std::to_string(info.st_uid) +
+               "); choose another with --data-dir";
+    if ((info.st_mode & S_IWOTH) != 0)
+        return "the data folder " + root.string() +
+               " may be written by every user; make it private (chmod 700) or choose another with --data-dir";
+    return "";
 }
 
 }  // namespace engine

@@ -1,12 +1,24 @@
 #include "engine/services/FileLogSink.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
+
+#include "engine/services/RegularFile.h"
 
 namespace engine {
 
-std::unique_ptr<FileLogSink> FileLogSink::open(const std::filesystem::path& file) {
-    std::FILE* handle = std::fopen(file.c_str(), "w");
-    if (!handle) return nullptr;
+std::unique_ptr<FileLogSink> FileLogSink::open(const std::filesystem::path& file, std::string& why) {
+    const int fd = RegularFile::open(file, RegularFile::Mode::Truncate, why);
+    if (fd < 0) return nullptr;
+    std::FILE* handle = ::fdopen(fd, "w");
+    if (!handle) {
+        why = std::strerror(errno);
+        ::close(fd);
+        return nullptr;
+    }
     return std::unique_ptr<FileLogSink>(new FileLogSink(handle));
 }
 

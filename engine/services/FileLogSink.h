@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 #include "engine/services/Log.h"
@@ -14,8 +15,9 @@ namespace engine {
 // error log would. The file is started afresh when the sink opens it.
 class FileLogSink : public LogSink {
 public:
-    // Null when the file cannot be created.
-    static std::unique_ptr<FileLogSink> open(const std::filesystem::path& file);
+    // Null, with the reason in `why`, when the file cannot be created or
+    // what is at its name is not a regular file (a link is not followed).
+    static std::unique_ptr<FileLogSink> open(const std::filesystem::path& file, std::string& why);
     ~FileLogSink() override;
     FileLogSink(const FileLogSink&) = delete;
     FileLogSink& operator=(const FileLogSink&) = delete;

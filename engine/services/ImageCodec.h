@@ -20,7 +20,9 @@ struct RgbaPicture {
 class ImageCodec {
 public:
     virtual ~ImageCodec() = default;
-    // PNG or JPEG bytes; nullopt with `error` set when they are no picture.
+    // PNG or JPEG bytes (no other format); nullopt with `error` set when
+    // they are no such picture. Decodes whatever size the header says:
+    // PictureDecoder checks the size first.
     virtual std::optional<RgbaPicture> decode(std::string_view bytes, std::string& error) const = 0;
     virtual std::optional<std::string> encodePng(const RgbaPicture& picture, std::string& error) const = 0;
 };

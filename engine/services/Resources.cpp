@@ -54,7 +54,8 @@ std::optional<fs::path> FolderResources::picturePath(std::string_view name) cons
 
 std::optional<fs::path> FolderResources::soundPath(std::string_view name) const {
     if (!isSafeRelativeName(name)) return std::nullopt;
-    return locate(std::string(name) + ".wav");
+    if (auto wave = locate(std::string(name) + ".wav")) return wave;
+    return locate(std::string(name) + ".opus");
 }
 
 }  // namespace engine

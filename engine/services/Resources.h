@@ -17,10 +17,14 @@ public:
     virtual std::optional<std::string> loadText(std::string_view name) const = 0;
     // Any packed file by its file name, such as "CA.zip".
     virtual std::optional<std::string> loadBytes(std::string_view fileName) const = 0;
-    // The file of a picture (NAME.png) or sound (NAME.wav), for backends
-    // that decode them.
+    // The file of a picture (NAME.png) or sound (NAME.wav, else the
+    // compressed NAME.opus of the web page's package), for backends that
+    // decode them.
     virtual std::optional<std::filesystem::path> picturePath(std::string_view name) const = 0;
     virtual std::optional<std::filesystem::path> soundPath(std::string_view name) const = 0;
+    // The file of a packed file, for readers that read it in place (a
+    // large archive); nothing when it is only reachable by loadBytes.
+    virtual std::optional<std::filesystem::path> packedPath(std::string_view) const { return std::nullopt; }
 };
 
 // Resources read from a folder on disk: the game's installed asset folder.
@@ -33,6 +37,7 @@ public:
     std::optional<std::string> loadBytes(std::string_view fileName) const override;
     std::optional<std::filesystem::path> picturePath(std::string_view name) const override;
     std::optional<std::filesystem::path> soundPath(std::string_view name) const override;
+    std::optional<std::filesystem::path> packedPath(std::string_view fileName) const override { return locate(fileName); }
 
     // The file a resource name maps to, or nothing when the name is unsafe
     // (absolute, "..", empty parts) or the file does not exist.

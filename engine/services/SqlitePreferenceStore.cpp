@@ -14,6 +14,7 @@
 #include "engine/core/Context.h"
 #include "engine/services/DamagedFile.h"
 #include "engine/services/Log.h"
+#include "engine/services/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -74,6 +75,9 @@ bool hasEmptyLog(const fs::path& file) {
     return !exists || fs::file_size(log, ec) == 0;
 }
 
+// SQLite's own opens never follow a link at the store's name.
+constexpr int kNoFollow = SQLITE_OPEN_NOFOLLOW;
+
 // A URI that opens the file without locks, journals or shared memory.
 std::string immutableUri(const fs::path& file) {
     std::string uri = "file:";
@@ -104,7 +108,9 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& file, Access access
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
 std::unique_ptr<SQLite::Database> SqlitePreferenceStore::openWritable() const {
-    auto db = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+    if (std::string why = RegularFile::databaseRefusal(file_); !why.empty()) throw std::runtime_error(why);
+    auto db = std::make_unique<SQLite::Database>(file_.string(),
+                                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | kNoFollow,
                                                  kBusyTimeoutMs);
     // sqlite falls back to read-only when the file is not writable; such a
     // connection could never save anything.
@@ -165,13 +171,17 @@ void SqlitePreferenceStore::load(SQLite::Database& db) {
 
 // Reads the file without writing anything; true when its values are known.
 bool SqlitePreferenceStore::tryLoadReadOnly(std::string& why) {
+    if (why = RegularFile::databaseRefusal(file_); !why.empty()) {
+        values_.deleteAll();
+        return false;
+    }
     std::error_code ec;
     if (!fs::exists(file_, ec)) {
         values_.deleteAll();
         return !ec;
     }
     try {
-        SQLite::Database db(file_.string(), SQLite::OPEN_READONLY, kBusyTimeoutMs);
+        SQLite::Database db(file_.string(), SQLite::OPEN_READONLY | kNoFollow, kBusyTimeoutMs);
         load(db);
         return true;
     } catch (const std::exception& e) {
@@ -183,7 +193,8 @@ bool SqlitePreferenceStore::tryLoadReadOnly(std::string& why) {
     // log to merge, the main file alone holds every value.
     if (!hasEmptyLog(file_)) return false;
     try {
-        SQLite::Database db(immutableUri(file_), SQLite::OPEN_READONLY | SQLite::OPEN_URI, kBusyTimeoutMs);
+        SQLite::Database db(immutableUri(file_), SQLite::OPEN_READONLY | SQLite::OPEN_URI | kNoFollow,
+                            kBusyTimeoutMs);
         load(db);
         why.clear();
         return true;
@@ -209,6 +220,11 @@ void SqlitePreferenceStore::open() {
                         "; keeping preferences in memory this session");
             return;
         }
+    }
+
+    if (std::string why = RegularFile::databaseRefusal(file_); !why.empty()) {
+        reportError("Preferences: cannot open the store: " + why + "; keeping preferences in memory this session");
+        return;
     }
 
     if (isEmptyFile(file_)) {

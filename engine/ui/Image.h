@@ -25,6 +25,10 @@ public:
     // Rounded corners in layout units (0: square).
     float cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(float radius);
+    // Whether taps on it stop here (the default) or reach what is drawn
+    // under it: a notice over the screen that blocks nothing.
+    bool catchesTaps() const { return catchesTaps_; }
+    void setCatchesTaps(bool catches) { catchesTaps_ = catches; }
 
 private:
     Color color_ = Color::white();
@@ -32,6 +36,7 @@ private:
     float fillAmount_ = 1.0f;
     Kind kind_ = Kind::Simple;
     float cornerRadius_ = 0.0f;
+    bool catchesTaps_ = true;
 };
 
 }  // namespace engine

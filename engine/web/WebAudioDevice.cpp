@@ -2,7 +2,10 @@
 
 #include <emscripten.h>
 
+#include "engine/audio/OpusFile.h"
 #include "engine/audio/WavFile.h"
+#include "engine/core/Context.h"
+#include "engine/services/WholeFile.h"
 
 namespace engine {
 
@@ -52,6 +55,32 @@ EM_JS(int, septet_audio_add_clip, (const short* samples, int count, int channels
     return id;
 });
 
+// Hands a compressed sound to the browser's decoder: the clip plays once
+// it is decoded (an offline context decodes without waiting for a tap).
+EM_JS(int, septet_audio_add_encoded, (const char* name, const char* bytes, int size), {
+    var audio = Module.septetAudio;
+    var id = audio.nextClip++;
+    var clip = {rate: 0, planes: null, buffer: null};
+    audio.clips.set(id, clip);
+    var Offline = globalThis.OfflineAudioContext || globalThis.webkitOfflineAudioContext;
+    var what = UTF8ToString(name);
+    if (!Offline) {
+        console.warn("No sound " + what + ": this browser decodes no sounds");
+        return id;
+    }
+    try {
+        if (!audio.decoder) audio.decoder = new Offline(1, 1, 48000);
+        audio.decoder.decodeAudioData(HEAPU8.slice(bytes, bytes + size).buffer).then(function(buffer) {
+            clip.buffer = buffer;
+        }, function(e) {
+            console.warn("Cannot decode the sound " + what + ": " + (e && e.name ? e.name + ": " + e.message : e));
+        });
+    } catch (e) {
+        console.warn("Cannot decode the sound " + what + ": " + (e && e.name ? e.name + ": " + e.message : e));
+    }
+    return id;
+});
+
 EM_JS(void, septet_audio_forget_clip, (int id), {
     if (Module.septetAudio) Module.septetAudio.clips.delete(id);
 });
@@ -61,6 +90,8 @@ EM_JS(void, septet_audio_play, (int voice, int id), {
     var clip = audio && audio.clips.get(id);
     if (!clip || !audio.context) return;
     var context = audio.context;
+    // A compressed sound still decoding is not heard.
+    if (!clip.buffer && !clip.planes) return;
     try {
         if (!clip.buffer) {
             clip.buffer = context.createBuffer(clip.planes.length, clip.planes[0].length, clip.rate);
@@ -105,18 +136,34 @@ WebAudioDevice::WebAudioDevice() { septet_audio_install(); }
 WebAudioDevice::~WebAudioDevice() { septet_audio_stop_all(); }
 
 std::shared_ptr<AudioClip> WebAudioDevice::load(std::string name, const std::filesystem::path& file) {
+    if (file.extension() == ".opus") return loadOpus(std::move(name), file);
     const std::optional<PcmSamples> pcm = WavFile::readPcm(file);
     if (!pcm) return nullptr;
     return loadPcm(std::move(name), *pcm);
+}
+
+std::shared_ptr<AudioClip> WebAudioDevice::loadOpus(std::string name, const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = WholeFile::read(file);
+    const std::optional<float> length = bytes ? OpusFile::length(*bytes) : std::nullopt;
+    if (!length) {
+        if (hasContext()) log().write(LogLevel::Warning, "The sound " + file.string() + " is no Ogg Opus file");
+        return nullptr;
+    }
+    const int id = septet_audio_add_encoded(name.c_str(), bytes->data(), static_cast<int>(bytes->size()));
+    return clipOf(std::move(name), *length, id);
 }
 
 std::shared_ptr<AudioClip> WebAudioDevice::loadPcm(std::string name, const PcmSamples& pcm) {
     if (pcm.samples.empty() || pcm.length() <= 0.0f) return nullptr;
     const int id = septet_audio_add_clip(pcm.samples.data(), static_cast<int>(pcm.samples.size()), pcm.channels,
                                          pcm.sampleRate);
+    return clipOf(std::move(name), pcm.length(), id);
+}
+
+std::shared_ptr<AudioClip> WebAudioDevice::clipOf(std::string name, float length, int id) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
-    clip->length = pcm.length();
+    clip->length = length;
     // The id, with the samples let go of when the last holder of the clip
     // goes.
     clip->data = std::shared_ptr<void>(new int(id), [](void* held) {

@@ -18,12 +18,18 @@ public:
     WebAudioDevice(const WebAudioDevice&) = delete;
     WebAudioDevice& operator=(const WebAudioDevice&) = delete;
 
-    // PCM WAV files (WavFile's sizes); null for another file.
+    // PCM WAV files (WavFile's sizes), and Ogg Opus files (NAME.opus) that
+    // the browser decodes meanwhile; null for another file.
     std::shared_ptr<AudioClip> load(std::string name, const std::filesystem::path& file) override;
     std::shared_ptr<AudioClip> loadPcm(std::string name, const PcmSamples& pcm) override;
     void play(int voice, const AudioClip& clip) override;
     void stop(int voice) override;
     void setPaused(bool paused) override;
+
+private:
+    std::shared_ptr<AudioClip> loadOpus(std::string name, const std::filesystem::path& file);
+    // The clip of the page's sound `id`, which it lets go of with the clip.
+    static std::shared_ptr<AudioClip> clipOf(std::string name, float length, int id);
 };
 
 }  // namespace engine

@@ -33,7 +33,23 @@ EM_JS(void, septet_share, (const char* text), {
     });
 });
 
+// location.href without the query and the fragment.
+EM_JS(int, septet_page_address, (char* out, int size), {
+    var address = String(globalThis.location ? globalThis.location.href : "").replace(/[?#].*$/, "");
+    stringToUTF8(address, out, size);
+    return lengthBytesUTF8(address);
+});
+
 }  // namespace
+
+std::string WebBrowser::pageAddress() const {
+    std::string address(2048, '\0');
+    const int size = septet_page_address(address.data(), static_cast<int>(address.size()));
+    // An address too long to hold is not shared cut.
+    if (size < 0 || size >= static_cast<int>(address.size())) return {};
+    address.resize(static_cast<std::size_t>(size));
+    return address;
+}
 
 void WebBrowser::openTab(const std::string& url) {
     if (septet_open_tab(url.c_str()) != 0)

@@ -11,6 +11,7 @@ class WebBrowser : public Browser {
 public:
     void openTab(const std::string& url) override;
     bool share(const std::string& text) override;
+    std::string pageAddress() const override;
 };
 
 }  // namespace engine

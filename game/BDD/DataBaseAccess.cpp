@@ -1,12 +1,18 @@
 #include "game/BDD/DataBaseAccess.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <system_error>
 
 #include "engine/core/Context.h"
@@ -43,15 +49,74 @@ void checkHoldsWords(SQLite::Database& db, const std::string& dbName) {
     SQLite::Statement known(db, "SELECT WORD, mask FROM known_word LIMIT 1");
 }
 
+// Refuses what is not a regular file before SQLite opens it: a link (the
+// open does not follow it), a folder, or a FIFO (opened without waiting for
+// a writer, which a plain open would do forever).
+void checkRegularFile(const std::filesystem::path& file, const std::string& dbName) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        throw SQLite::Exception("cannot open the dictionary " + dbName + ": " +
+                                    (error == ELOOP ? std::string("it is a link") : std::generic_category().message(error)),
+                                SQLITE_CANTOPEN);
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    if (!regular) throw SQLite::Exception("the dictionary " + dbName + " is not a regular file", SQLITE_CANTOPEN);
+}
+
+// The kept connections of the installed context, one per database file.
+struct KeptConnections {
+    std::map<std::string, std::unique_ptr<KeptConnection>, std::less<>> byName;
+};
+
+KeptConnections& keptConnections() {
+    engine::Context& context = engine::ctx();
+    if (KeptConnections* kept = context.service<KeptConnections>()) return *kept;
+    auto made = std::make_shared<KeptConnections>();
+    context.provide<KeptConnections>(made);
+    return *made;
+}
+
 }  // namespace
 
 SQLite::Database DataBaseAccess::getConnection2() { return getConnection2(Idioma::getIdioma()); }
 
 SQLite::Database DataBaseAccess::getConnection2(std::string_view lang) {
     deleteDB(lang);
-    if (!folder().exists(getDBName(lang))) install(lang);
-    SQLite::Database db(getDBInstallPath(lang).string(), SQLite::OPEN_READONLY);
-    checkHoldsWords(db, getDBName(lang));
+    return openInstalled(lang);
+}
+
+KeptConnection& DataBaseAccess::keptConnection(std::string_view lang) {
+    KeptConnections& kept = keptConnections();
+    const std::string dbName = getDBName(lang);
+    if (auto found = kept.byName.find(dbName); found != kept.byName.end()) return *found->second;
+    auto made = std::make_unique<KeptConnection>(getConnection2(lang));
+    return *kept.byName.emplace(dbName, std::move(made)).first->second;
+}
+
+SQLite::Database DataBaseAccess::openInstalled(std::string_view lang) {
+    const std::string dbName = getDBName(lang);
+    const bool fresh = !folder().exists(dbName);
+    if (fresh) install(lang);
+    try {
+        return openChecked(lang);
+    } catch (const SQLite::Exception& e) {
+        if (!fresh) throw;
+        // A database that cannot be read is removed at once, so that it
+        // never stands in the way of the next installation.
+        folder().remove(dbName);
+        throw SqliteException("The installed dictionary " + dbName + " is not usable: " + e.what());
+    }
+}
+
+SQLite::Database DataBaseAccess::openChecked(std::string_view lang) {
+    const std::string dbName = getDBName(lang);
+    const std::filesystem::path file = getDBInstallPath(lang);
+    checkRegularFile(file, dbName);
+    SQLite::Database db(file, SQLite::OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
+    checkHoldsWords(db, dbName);
     return db;
 }
 
@@ -68,7 +133,10 @@ bool DataBaseAccess::isDeleteBDD() { return engine::prefs().getInt(AppParams::de
 
 void DataBaseAccess::saveDeleteDBB(bool isDelete) { engine::prefs().setInt(AppParams::deleteDBB, isDelete ? 1 : 0); }
 
-void DataBaseAccess::discardInstalled(std::string_view lang) { folder().remove(getDBName(lang)); }
+void DataBaseAccess::discardInstalled(std::string_view lang) {
+    if (KeptConnections* kept = engine::ctx().service<KeptConnections>()) kept->byName.erase(getDBName(lang));
+    folder().remove(getDBName(lang));
+}
 
 std::string DataBaseAccess::getName() { return getName(Idioma::getIdioma()); }
 
@@ -96,55 +164,29 @@ void DataBaseAccess::install(std::string_view lang) {
                 "Dictionary " + getDBName(lang) + ": cannot lock " + installLockPath().string() + ": " + lock.error().message());
     }
     // Another process may have installed it while this one waited.
-    if (folder().exists(getDBName(lang))) {
-        checkInstalled(lang);
-        return;
-    }
+    if (folder().exists(getDBName(lang))) return;
     logLine(engine::LogLevel::Info, "Database not in Persistent path");
-    copyArchive(lang);
-    logLine(engine::LogLevel::Info, "Database written");
     extractArchive(lang);
-    checkInstalled(lang);
+    if (!folder().exists(getDBName(lang))) throw SqliteException("The dictionary " + getDBName(lang) + " could not be installed");
 }
 
-// Copies the packed archive into the data folder, next to where the
-// database goes.
-void DataBaseAccess::copyArchive(std::string_view lang) {
-    const std::string zipName = getDBNameZip(lang);
-    auto bytes = engine::ctx().resources().loadBytes(zipName);
-    if (!bytes) {
-        logLine(engine::LogLevel::Error, "Dictionary archive " + zipName + " is not in the asset folder");
-    } else if (std::error_code error; !folder().write(zipName, *bytes, error)) {
-        logLine(engine::LogLevel::Error,
-                "Could not write " + zipName + " to the data folder " + folder().root().string() + ": " + error.message());
-    }
-}
-
+// Extracts the database straight from the packed archive: from its file in
+// the asset folder when it has one, from its bytes otherwise.
 void DataBaseAccess::extractArchive(std::string_view lang) {
     const std::string zipName = getDBNameZip(lang);
-    if (folder().exists(zipName)) {
-        const ZipExtractor::Result result =
-            ZipExtractor::extractEntry(getDBInstallPathZip(lang), getDBName(lang), folder(), kMaxDictionaryBytes);
-        if (!result.ok()) logLine(engine::LogLevel::Error, "Extracting " + zipName + ": " + result.error);
-        if (result.ignored > 0) {
-            logLine(engine::LogLevel::Info, "Extracting " + zipName + ": left " + std::to_string(result.ignored) +
-                                                " other entries in the archive");
-        }
-    }
-    folder().remove(zipName);
-}
-
-// A database that cannot be read is removed at once, so that it never
-// stands in the way of the next installation.
-void DataBaseAccess::checkInstalled(std::string_view lang) {
-    const std::string dbName = getDBName(lang);
-    if (!folder().exists(dbName)) throw SqliteException("The dictionary " + dbName + " could not be installed");
-    try {
-        SQLite::Database db(getDBInstallPath(lang).string(), SQLite::OPEN_READONLY);
-        checkHoldsWords(db, dbName);
-    } catch (const SQLite::Exception& e) {
-        discardInstalled(lang);
-        throw SqliteException("The installed dictionary " + dbName + " is not usable: " + e.what());
+    const engine::Resources& resources = engine::ctx().resources();
+    const std::optional<std::filesystem::path> packed = resources.packedPath(zipName);
+    const std::optional<std::string> bytes = packed ? std::nullopt : resources.loadBytes(zipName);
+    if (!packed && !bytes) logLine(engine::LogLevel::Error, "Dictionary archive " + zipName + " is not in the asset folder");
+    logLine(engine::LogLevel::Info, "Database written");
+    if (!packed && !bytes) return;
+    const ZipExtractor::Result result =
+        packed ? ZipExtractor::extractEntry(*packed, getDBName(lang), folder(), kMaxDictionaryBytes)
+               : ZipExtractor::extractEntryFromBytes(*bytes, zipName, getDBName(lang), folder(), kMaxDictionaryBytes);
+    if (!result.ok()) logLine(engine::LogLevel::Error, "Extracting " + zipName + ": " + result.error);
+    if (result.ignored > 0) {
+        logLine(engine::LogLevel::Info,
+                "Extracting " + zipName + ": left " + std::to_string(result.ignored) + " other entries in the archive");
     }
 }
 

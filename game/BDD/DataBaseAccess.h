@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/BDD/KeptConnection.h"
+
 // The dictionary files of each game language: their names, their
 // installation from the packed archive into the data folder, and the
 // connection a query opens on them. Every operation without a language
@@ -16,10 +18,21 @@ public:
     // (under a lock of the data folder, so that two processes never install
     // at once); then opens a new read-only connection. Throws
     // SqliteException when the dictionary cannot be installed, and
-    // SQLite::Exception when the installed file is unusable (not a
-    // database, or a word table without words).
+    // SQLite::Exception when the installed file is unusable (not a regular
+    // file, not a database, or a word table without words).
     static SQLite::Database getConnection2();
     static SQLite::Database getConnection2(std::string_view lang);
+
+    // The connection the game's queries share: opened once per language as
+    // getConnection2 opens one (the reset check, the installation and the
+    // check of the file happen then, not at each query), and kept until the
+    // context ends or the file is discarded. Main thread only.
+    static KeptConnection& keptConnection(std::string_view lang);
+
+    // Installs the dictionary when it is missing, then opens a new
+    // connection as getConnection2 does, without the reset check (which
+    // writes the preference store): for a thread other than the main one.
+    static SQLite::Database openInstalled(std::string_view lang);
 
     // The reset check: once per reset key, the installed file of the
     // language is deleted.
@@ -28,8 +41,9 @@ public:
     static bool isDeleteBDD();
     static void saveDeleteDBB(bool isDelete);
 
-    // Removes the installed file of a language that turned out unusable, so
-    // that the next query installs a fresh copy.
+    // Removes the installed file of a language that turned out unusable,
+    // and forgets its kept connection, so that the next query installs a
+    // fresh copy. Main thread only.
     static void discardInstalled(std::string_view lang);
 
     // Removes what an installation or a write killed halfway left in the
@@ -49,7 +63,8 @@ public:
 
 private:
     static void install(std::string_view lang);
-    static void copyArchive(std::string_view lang);
     static void extractArchive(std::string_view lang);
-    static void checkInstalled(std::string_view lang);
+    // Opens the installed file read-only, never through a link and only
+    // when it is a regular file, and checks that it holds words.
+    static SQLite::Database openChecked(std::string_view lang);
 };

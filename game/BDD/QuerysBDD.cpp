@@ -8,6 +8,7 @@
 #include "engine/core/Context.h"
 #include "engine/text/Utf8.h"
 #include "game/BDD/DataBaseAccess.h"
+#include "game/BDD/RandomLevelWords.h"
 #include "game/BDD/SqliteException.h"
 #include "game/BDD/WordMask.h"
 #include "game/BDD/WordText.h"
@@ -24,38 +25,48 @@ void logFailure(std::string_view lang, const std::string& what) {
     engine::log().write(engine::LogLevel::Error, "Dictionary " + DataBaseAccess::getDBName(lang) + ": " + what);
 }
 
-// Runs work on a fresh connection. A database that fails under it is
-// removed and installed again once; a second failure, like a failed
+// Runs work on the language's kept connection. A database that fails under
+// it is removed and installed again once; a second failure, like a failed
 // installation, is reported as SqliteException.
 template <class Work>
 auto onDictionary(std::string_view lang, Work&& work) {
     for (int attempt = 0;; ++attempt) {
         try {
-            SQLite::Database db = DataBaseAccess::getConnection2(lang);
-            return work(db);
+            return work(DataBaseAccess::keptConnection(lang));
         } catch (const SqliteException& e) {
             logFailure(lang, e.what());
             throw;
         } catch (const SQLite::Exception& e) {
             logFailure(lang, e.what());
             DataBaseAccess::discardInstalled(lang);
+            RandomLevelWords::forget();
             if (attempt > 0) throw SqliteException(e.what());
         }
     }
 }
 
-// The board query as integer tests on each word's letter mask: the word
-// holds the required letter and no letter outside the board.
-QuerysBDD::Consulta boardQuery(const std::vector<std::string>& lletres, std::string_view lang, bool knownOnly) {
+// A board's letters as masks: all of them, and the required one (a
+// character outside the language is in no board's mask).
+struct BoardMasks {
+    std::uint32_t board;
+    std::uint32_t required;
+};
+
+BoardMasks boardMasks(const std::vector<std::string>& lletres, std::string_view lang) {
     std::string board;
     for (const std::string& letter : lletres) board += letter;
     const std::u32string letters = WordMask::letters(lang);
-    const std::uint32_t boardMask = WordMask::of(WordText::clearText(board), letters);
     const std::uint32_t required = lletres.empty() ? 0 : WordMask::of(WordText::clearText(lletres[0]), letters);
-    const std::uint32_t outside = ~boardMask;
+    return {WordMask::of(WordText::clearText(board), letters), required & ~WordMask::kForeign};
+}
+
+// The board query as integer tests on each word's letter mask: the word
+// holds the required letter and no letter outside the board.
+QuerysBDD::Consulta boardQuery(const std::vector<std::string>& lletres, std::string_view lang, bool knownOnly) {
+    const BoardMasks masks = boardMasks(lletres, lang);
     std::string sql = knownOnly ? "SELECT WORD FROM known_word" : "SELECT WORD FROM word";
     sql += " WHERE (mask & ?) = 0 AND (mask & ?) <> 0 ORDER BY WORD";
-    return {sql, {std::to_string(outside), std::to_string(required & ~WordMask::kForeign)}};
+    return {sql, {std::to_string(~masks.board), std::to_string(masks.required)}};
 }
 
 }  // namespace
@@ -69,19 +80,23 @@ bool QuerysBDD::existParaula(std::string_view word, std::string_view lang) {
         return false;
     }
     const std::string literal = likeLiteral(clearText(word));
-    return onDictionary(lang, [&](SQLite::Database& db) {
-        SQLite::Statement query(db, kExistsSql);
+    return onDictionary(lang, [&](KeptConnection& kept) {
+        SQLite::Statement& query = kept.prepared(kExistsSql);
         query.bind(1, literal);
-        return query.executeStep();
+        const bool found = query.executeStep();
+        query.reset();
+        return found;
     });
 }
 
 bool QuerysBDD::isKnown(std::string_view word, std::string_view lang) {
     const std::string literal = likeLiteral(clearText(word));
-    return onDictionary(lang, [&](SQLite::Database& db) {
-        SQLite::Statement query(db, kKnownSql);
+    return onDictionary(lang, [&](KeptConnection& kept) {
+        SQLite::Statement& query = kept.prepared(kKnownSql);
         query.bind(1, literal);
-        return query.executeStep();
+        const bool found = query.executeStep();
+        query.reset();
+        return found;
     });
 }
 
@@ -106,14 +121,30 @@ std::vector<std::string> QuerysBDD::getParaules(const Consulta& consulta) {
 }
 
 std::vector<std::string> QuerysBDD::getParaules(const Consulta& consulta, std::string_view lang) {
-    return onDictionary(lang, [&](SQLite::Database& db) {
-        SQLite::Statement query(db, consulta.sql);
+    return onDictionary(lang, [&](KeptConnection& kept) {
+        SQLite::Statement query(kept.database(), consulta.sql);
         for (std::size_t i = 0; i < consulta.parametres.size(); ++i) {
             query.bind(static_cast<int>(i + 1), consulta.parametres[i]);
         }
         std::vector<std::string> words;
         while (query.executeStep()) words.push_back(query.getColumn("WORD").getString());
         return words;
+    });
+}
+
+std::vector<std::pair<std::uint32_t, std::string>> QuerysBDD::getWordMasks(const Consulta& consulta,
+                                                                          std::string_view lang) {
+    return onDictionary(lang, [&](KeptConnection& kept) {
+        SQLite::Statement query(kept.database(), consulta.sql);
+        for (std::size_t i = 0; i < consulta.parametres.size(); ++i) {
+            query.bind(static_cast<int>(i + 1), consulta.parametres[i]);
+        }
+        std::vector<std::pair<std::uint32_t, std::string>> rows;
+        while (query.executeStep()) {
+            rows.emplace_back(static_cast<std::uint32_t>(query.getColumn("mask").getInt64()),
+                              query.getColumn("WORD").getString());
+        }
+        return rows;
     });
 }
 
@@ -131,8 +162,6 @@ std::string QuerysBDD::likeLiteral(std::string_view text) {
 
 namespace {
 
-constexpr const char* kRandomTuttiSql = "SELECT * FROM word WHERE tutti = 1 ORDER BY RANDOM() LIMIT 1";
-
 // The characters in a uniformly shuffled order (engine random source).
 std::vector<std::string> shuffled(std::vector<std::string> chars) {
     for (int k = static_cast<int>(chars.size()) - 1; k > 0; --k) {
@@ -146,10 +175,10 @@ std::vector<std::string> shuffled(std::vector<std::string> chars) {
 std::string QuerysBDD::getLletresTuttiRandom() { return getLletresTuttiRandom(Idioma::getIdioma()); }
 
 std::string QuerysBDD::getLletresTuttiRandom(std::string_view lang) {
-    const std::string word = onDictionary(lang, [&](SQLite::Database& db) {
-        SQLite::Statement query(db, kRandomTuttiSql);
-        return query.executeStep() ? query.getColumn("WORD").getString() : std::string();
-    });
+    const std::vector<std::string>& pangrams = RandomLevelWords::of(lang).pangrams();
+    if (pangrams.empty()) return "";
+    const std::string& word =
+        pangrams[static_cast<std::size_t>(engine::ctx().random().range(0, static_cast<int>(pangrams.size())))];
     std::string distinct;
     std::vector<std::string> seen;
     for (const std::string& c : shuffled(WordText::characters(reclearText(word)))) {
@@ -165,8 +194,9 @@ std::string QuerysBDD::getParaulesNivellRandom(const std::vector<std::string>& l
 }
 
 std::string QuerysBDD::getParaulesNivellRandom(const std::vector<std::string>& lletres, std::string_view lang) {
+    const BoardMasks masks = boardMasks(lletres, lang);
     std::string list;
-    for (const std::string& word : getParaules(crearConsultaConegudes(lletres, lang), lang)) {
+    for (const std::string& word : RandomLevelWords::of(lang).fitting(masks.board, masks.required)) {
         list += reclearText(WordText::trim(word)) + ",";
     }
     if (!list.empty()) list.pop_back();

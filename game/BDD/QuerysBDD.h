@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The dictionary queries and the word forms they work in. Every operation
@@ -43,20 +45,25 @@ public:
     // Runs a query; the WORD values of its rows, in the order returned.
     static std::vector<std::string> getParaules(const Consulta& consulta);
     static std::vector<std::string> getParaules(const Consulta& consulta, std::string_view lang);
+    // The same for a query that selects `mask` and `WORD`: each row's pair.
+    static std::vector<std::pair<std::uint32_t, std::string>> getWordMasks(const Consulta& consulta,
+                                                                          std::string_view lang);
 
     // The text matched literally by LIKE ... ESCAPE '\'.
     static std::string likeLiteral(std::string_view text);
 
     // ---- Random levels ----
     // A new random level identifier: the distinct letters of a random
-    // pangram (tutti = 1) in display form, in shuffled order, as a canonical
+    // pangram (tutti = 1, held in memory once read, RandomLevelWords) in
+    // display form, in shuffled order, as a canonical
     // letter key; so the required letter is one of the pangram's letters,
     // each as likely as its number of occurrences. "" when the dictionary
     // holds no pangram.
     static std::string getLletresTuttiRandom();
     static std::string getLletresTuttiRandom(std::string_view lang);
     // The word list of a random board (its letters as one-character
-    // strings): the known words of the board query in display form, in
+    // strings): the known words of the board query (tested in memory,
+    // RandomLevelWords) in display form, in
     // byte order of their normalized form, joined by ","; "" when the board
     // forms no known word. Any other dictionary word typed on the board is
     // still accepted.

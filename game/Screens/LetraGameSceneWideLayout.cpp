@@ -11,10 +11,15 @@ using WideLayout::leftX;
 using WideLayout::rightX;
 
 constexpr float topRow = 860.0f;
-constexpr float innerWidth = 1400.0f;
-constexpr float panelTop = 630.0f;
+// The progress above the panel (the level, the counter, the completion
+// and rank bars) as laid out on a phone: its middle, and how much larger
+// it is here.
+constexpr float progressMiddle = 700.0f;
+constexpr float progressScale = 1.25f;
+constexpr float innerWidth = 1000.0f * progressScale;
+constexpr float panelTop = 570.0f;
 constexpr float panelBottom = -880.0f;
-constexpr float wordsFont = 48;
+constexpr int wordsFont = 58;
 constexpr float boardY = -90.0f;
 constexpr float boardScale = 1.3f;
 constexpr float fieldY = 430.0f;
@@ -24,13 +29,10 @@ void arrangeRight(engine::Object& canvas) {
     WideLayout::move(canvas, "ButtonBack", WideLayout::leftEdge(170), topRow);
     WideLayout::move(canvas, "Score", rightX - 300, topRow);
     WideLayout::move(canvas, "Coins", WideLayout::rightEdge(200), topRow);
-    const float left = rightX - innerWidth / 2;
-    const float right = rightX + innerWidth / 2;
-    WideLayout::move(canvas, "TextNivell", left + WideLayout::part(canvas, "TextNivell").transform().size.x / 2, 740);
-    WideLayout::move(canvas, "TextCounter", right - WideLayout::part(canvas, "TextCounter").transform().size.x / 2, 740);
-    WideLayout::widen(canvas, "Bar", innerWidth);
-    WideLayout::move(canvas, "Bar", rightX, 680);
-    WideLayout::move(canvas, "RankBar", rightX, 680);
+    for (const char* part : {"TextNivell", "TextCounter", "Bar", "RankBar"}) {
+        WideLayout::scaleAbout(canvas, part, 0, progressMiddle, progressScale);
+        WideLayout::shift(canvas, part, rightX, 0);
+    }
 
     // A tall panel: thirty words and more without scrolling.
     engine::Object& panel = WideLayout::move(canvas, "PanelWords", rightX, (panelTop + panelBottom) / 2);
@@ -39,16 +41,18 @@ void arrangeRight(engine::Object& canvas) {
     engine::Object& words = WideLayout::widen(canvas, "PanelWords/Content/TextWords", innerWidth - 60);
     words.getComponent<engine::Text>()->setFontSize(wordsFont);
 
-    // The hint grid opens over the found words, and leaves the letters
-    // free to play while it shows.
+    // The hint grid opens over the right half, larger, and leaves the
+    // letters free to play while it shows.
     engine::Object& body = WideLayout::move(canvas, "HintGrid/Body", rightX, 0);
-    body.transform().size.x = innerWidth + 100;
+    body.transform().size.x = WideLayout::wideCanvasWidth / 2;
     body.transform().anchor = engine::Anchor::Column;
-    WideLayout::move(canvas, "HintGrid/Body/Card", 0, (panelTop + panelBottom) / 2);
+    WideLayout::move(canvas, "HintGrid/Body/Card", 0, -40);
+    WideLayout::scale(canvas, "HintGrid/Body/Card", 1.2f);
 }
 
 void arrangeLeft(engine::Object& canvas) {
-    for (const char* line : {"TextMessage", "TextPoints", "Pangram", "TextComplete", "RankBanner", "ToastPlace"})
+    for (const char* line : {"TextMessage", "TextPoints", "Pangram", "TextComplete", "RankBanner", "ButtonShowAnswers",
+                             "TextAnswersShown", "ToastPlace"})
         WideLayout::move(canvas, line, leftX, messageY);
     WideLayout::move(canvas, "WordField", leftX, fieldY);
     WideLayout::scale(canvas, "WordField", 1.15f);

@@ -22,7 +22,8 @@
 //   Canvas/SideMenu/VerticalLayout                  the sliding panel, hidden while folded
 //   Canvas/SideMenu/VerticalLayout/ButtonLanguage, ButtonSpeech, ButtonHowToPlay, ButtonShare, ButtonRate,
 //                                  ButtonMyAPPs, ButtonMoreGames (only with the list's address), ButtonSendMail,
-//                                  ButtonAbout
+//                                  ButtonAbout (a page has no Rate, MyAPPs, MoreGames or SendMail: it opens no
+//                                  store or mail)
 //   Canvas/SideMenu/ButtonMenu                      opens and closes the panel
 //   Canvas/Dialogs                                  room for the language, server and ad dialogs, drawn on top
 //   Canvas/Dialogs/DialogChangeLanguage/Body        the language dialog, hidden (DialogChangeLanguage, Layer)

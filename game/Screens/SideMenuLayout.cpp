@@ -6,10 +6,8 @@
 #include "engine/core/Layer.h"
 #include "library/Scripts/Components/SpeechSwitch.h"
 #include "library/Scripts/Components/DropDownMenu/ButtonDropdown.h"
+#include "library/Scripts/Plugins/PlatformBridge.h"
 #include "library/Scripts/ServerAddresses.h"
-
-#include <utility>
-#include <vector>
 
 namespace SideMenuLayout {
 
@@ -23,36 +21,25 @@ constexpr float buttonWidth = 560.0f;
 constexpr float buttonHeight = 100.0f;
 constexpr float buttonGap = 14.0f;
 constexpr float panelPadding = 30.0f;
-constexpr float panelX = 210.0f;          // its left edge 20 units from the canvas's
-constexpr float panelDownTop = -70.0f;    // open, its top at canvas y 790
-constexpr float panelUpBottom = 110.0f;   // folded, its bottom above the canvas's top edge
+constexpr float panelX = 210.0f;  // its left edge 20 units from the canvas's
+constexpr float panelDownTop = -70.0f;   // open, its top at canvas y 790
+constexpr float panelUpBottom = 110.0f;  // folded, its bottom above the canvas's top edge
 
-float panelHeightFor(int rows) {
-    return static_cast<float>(rows) * buttonHeight + static_cast<float>(rows - 1) * buttonGap + 2 * panelPadding;
+float panelHeight(int buttons) {
+    return static_cast<float>(buttons) * buttonHeight + static_cast<float>(buttons - 1) * buttonGap + 2 * panelPadding;
 }
 
-// The rows of the panel, top to bottom; More games only where the build
-// names the list's address (none by default).
-std::vector<std::pair<std::string, std::string>> menuRows() {
-    std::vector<std::pair<std::string, std::string>> rows = {
-        {"ButtonLanguage", "choose_language"}, {"ButtonSpeech", "read_aloud"}, {"ButtonHowToPlay", "how_to_play"},
-        {"ButtonShare", "share"},              {"ButtonRate", "rate_now"},     {"ButtonMyAPPs", "my_apps"}};
-    if (!ServerAddresses::moreGamesServer().empty()) rows.emplace_back("ButtonMoreGames", "more_games");
-    rows.emplace_back("ButtonSendMail", "send_bug");
-    rows.emplace_back("ButtonAbout", "about");
-    return rows;
-}
-
-engine::Object& addMenuButton(engine::Object& parent, const std::string& name, int row, const std::string& tag) {
-    const float panelHeight = parent.transform().size.y;
-    const float top = panelHeight / 2.0f - panelPadding - buttonHeight / 2.0f;
+engine::Object& addMenuButton(engine::Object& parent, const std::string& name, int row, const std::string& tag,
+                              float height) {
+    const float top = height / 2.0f - panelPadding - buttonHeight / 2.0f;
     const float y = top - static_cast<float>(row) * (buttonHeight + buttonGap);
     return LayoutKit::button(parent, name, 0, y, buttonWidth, buttonHeight, Palette::tile, tag, 44, Palette::ink);
 }
 
 // The speech switch: a text button whose label says whether the board reads
 // the words found aloud. A click turns it over and leaves the menu open.
-engine::Object& addSpeechSwitch(engine::Object& button) {
+engine::Object& addSpeechSwitch(engine::Object& panel, int row, float height) {
+    engine::Object& button = addMenuButton(panel, "ButtonSpeech", row, "read_aloud", height);
     auto& speech = button.addComponent<SpeechSwitch>();
     speech.pictureOn = "";
     speech.pictureOff = "";
@@ -60,16 +47,49 @@ engine::Object& addSpeechSwitch(engine::Object& button) {
     return button;
 }
 
+struct MenuEntry {
+    const char* name;
+    const char* tag;
+    bool leavesForStoreOrMail;
+    // More games: only where the build names the list's address (none by
+    // default).
+    bool needsMoreGamesAddress = false;
+};
+
+// In order; the speech switch is "ButtonSpeech".
+constexpr MenuEntry menuEntries[] = {
+    {"ButtonLanguage", "choose_language", false}, {"ButtonSpeech", "read_aloud", false},
+    {"ButtonHowToPlay", "how_to_play", false},    {"ButtonShare", "share", false},
+    {"ButtonRate", "rate_now", true},             {"ButtonMyAPPs", "my_apps", true},
+    {"ButtonMoreGames", "more_games", true, true}, {"ButtonSendMail", "send_bug", true},
+    {"ButtonAbout", "about", false},
+};
+
+bool shown(const MenuEntry& entry, bool leaves) {
+    if (!leaves && entry.leavesForStoreOrMail) return false;
+    return !entry.needsMoreGamesAddress || !ServerAddresses::moreGamesServer().empty();
+}
+
 // "VerticalLayout", the panel that moves, with the menu's buttons; their
-// labels and actions come from the ButtonDropdown.
-engine::Object& addPanel(engine::Object& sideMenu) {
-    const auto rows = menuRows();
-    const float height = panelHeightFor(static_cast<int>(rows.size()));
-    engine::Object& panel = LayoutKit::panel(sideMenu, "VerticalLayout", panelX, panelUpBottom + height / 2.0f,
-                                             panelWidth, height, engine::Color::white(), 36);
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        engine::Object& button = addMenuButton(panel, rows[row].first, static_cast<int>(row), rows[row].second);
-        if (rows[row].first == "ButtonSpeech") addSpeechSwitch(button);
+// labels and actions come from the ButtonDropdown. A host that opens no
+// store or mail (a web page) has no buttons for them. The panel's height
+// follows its buttons; its folded and open places are returned.
+engine::Object& addPanel(engine::Object& sideMenu, float& upY, float& downY) {
+    const bool leaves = PlatformBridge::current().opensStoresAndMail();
+    int buttons = 0;
+    for (const MenuEntry& entry : menuEntries) buttons += shown(entry, leaves) ? 1 : 0;
+    const float height = panelHeight(buttons);
+    upY = panelUpBottom + height / 2.0f;
+    downY = panelDownTop - height / 2.0f;
+    engine::Object& panel = LayoutKit::panel(sideMenu, "VerticalLayout", panelX, upY, panelWidth, height,
+                                             engine::Color::white(), 36);
+    int row = 0;
+    for (const MenuEntry& entry : menuEntries) {
+        if (!shown(entry, leaves)) continue;
+        if (std::string(entry.name) == "ButtonSpeech")
+            addSpeechSwitch(panel, row++, height);
+        else
+            addMenuButton(panel, entry.name, row++, entry.tag, height);
     }
     return panel;
 }
@@ -103,7 +123,9 @@ void addAbout(engine::Object& dialogs) {
 
 void build(engine::Object& sideMenu, engine::Object& dialogs) {
     engine::Object& shade = addTapOutside(sideMenu);
-    engine::Object& panel = addPanel(sideMenu);
+    float upY = 0.0f;
+    float downY = 0.0f;
+    engine::Object& panel = addPanel(sideMenu, upY, downY);
     engine::Object& button = LayoutKit::panel(sideMenu, "ButtonMenu", 0, 0, 110, 110, Palette::tile, 55);
     button.getComponent<engine::Image>()->setSprite("menu");
     auto& widget = button.addComponent<engine::Button>();
@@ -111,9 +133,8 @@ void build(engine::Object& sideMenu, engine::Object& dialogs) {
     auto& menu = sideMenu.addComponent<ButtonDropdown>();
     menu.panelDropdown = &panel;
     menu.isMoviment = true;
-    const float height = panel.transform().size.y;
-    menu.UpPosY = static_cast<int>(panelUpBottom + height / 2.0f);
-    menu.downPosY = static_cast<int>(panelDownTop - height / 2.0f);
+    menu.UpPosY = static_cast<int>(upY);
+    menu.downPosY = static_cast<int>(downY);
     menu.isHiddenWhenUp = true;
     menu.tapOutside = &shade;
     engine::Ref<ButtonDropdown> dropdown(&menu);

@@ -4,6 +4,7 @@
 #include "game/Scripts/DailyEntry.h"
 #include "game/Scripts/DailyPuzzle.h"
 #include "game/Scripts/DateText.h"
+#include "library/Scripts/Idiomes/Idioma.h"
 
 std::vector<std::string> DailyArchive::datesBefore(const std::string& today) {
     std::vector<std::string> dates;
@@ -23,14 +24,34 @@ void DailyArchive::openDay(int i) {
 
 void DailyArchive::onCreate() {
     dates_ = datesBefore(DailyPuzzle::today());
+    const std::string lang = Idioma::getIdioma();
+    DailyPuzzle::prepare(lang);
+    // While the boards are being built the entries show their dates only.
+    if (DailyPuzzle::isPreparing(lang)) waitingFor_ = lang;
+    fill();
+}
+
+void DailyArchive::onUpdate() {
+    if (waitingFor_.empty() || DailyPuzzle::isPreparing(waitingFor_)) return;
+    waitingFor_.clear();
+    fill();
+}
+
+void DailyArchive::fill() {
+    const bool waiting = !waitingFor_.empty();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const bool shown = i < dates_.size();
         engine::Button* button = buttons[i].get();
         if (button) button->gameObject().setActive(shown);
         if (!shown) continue;
+        if (i < textDates.size() && textDates[i]) textDates[i]->setText(DateText::shortForm(dates_[i]));
+        if (waiting) {
+            if (button) button->setInteractable(false);
+            if (i < textCounts.size() && textCounts[i]) textCounts[i]->setText("");
+            continue;
+        }
         const DailyEntry::Summary summary = DailyEntry::summaryOf(dates_[i]);
         if (button) button->setInteractable(summary.playable);
-        if (i < textDates.size() && textDates[i]) textDates[i]->setText(DateText::shortForm(dates_[i]));
         if (i < textCounts.size() && textCounts[i]) textCounts[i]->setText(std::to_string(summary.found) + "/" + std::to_string(summary.total));
     }
 }

@@ -31,7 +31,11 @@ public:
 
 protected:
     void onCreate() override;
+    void onUpdate() override;
 
 private:
+    void fill();
     std::vector<std::string> dates_;
+    // The language whose boards are awaited; empty when none is.
+    std::string waitingFor_;
 };

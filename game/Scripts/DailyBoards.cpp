@@ -1,8 +1,9 @@
 #include "game/Scripts/DailyBoards.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <map>
+#include <unordered_map>
 
 #include "game/Scripts/WordUnits.h"
 
@@ -27,31 +28,65 @@ private:
     std::uint64_t state_;
 };
 
-struct Group {
-    std::vector<std::string> words;
-    bool pangram = false;
+// The known words grouped by the set of units they are made of: each
+// group's words, and the sets of seven units (the pangrams' sets) in
+// ascending order, the order in which the sets draw their numbers.
+struct Groups {
+    std::unordered_map<Mask, std::vector<const std::string*>> words;
+    std::vector<Mask> pangramSets;
 };
 
-// The known words grouped by the set of units they are made of.
-std::map<Mask, Group> groupByUnits(const std::vector<std::string>& words, std::span<const std::string_view> alphabet) {
-    std::map<Mask, Group> groups;
+Groups groupByUnits(const std::vector<std::string>& words, std::span<const std::string_view> alphabet) {
+    Groups groups;
+    if (alphabet.size() > 32) return groups;
     for (const std::string& word : words) {
         const auto units = WordUnits::split(word, alphabet);
-        if (!units || alphabet.size() > 32) continue;
+        if (!units) continue;
         Mask mask = 0;
         for (std::size_t u : *units) mask |= Mask{1} << u;
-        Group& group = groups[mask];
-        group.words.push_back(word);
-        if (std::popcount(mask) == 7) group.pangram = true;
+        auto& group = groups.words[mask];
+        if (group.empty() && std::popcount(mask) == 7) groups.pangramSets.push_back(mask);
+        group.push_back(&word);
     }
+    std::sort(groups.pangramSets.begin(), groups.pangramSets.end());
     return groups;
 }
 
-std::vector<std::size_t> unitsIn(Mask mask) {
-    std::vector<std::size_t> units;
-    for (std::size_t u = 0; u < 32; ++u)
-        if ((mask >> u) & 1U) units.push_back(u);
-    return units;
+// The boards of one set of seven units: its groups are looked up through
+// the set's 127 sub-sets, counted per required unit, and only a board of
+// the right size is copied out.
+std::vector<DailyBoard> boardsOf(Mask set, const Groups& groups, std::span<const std::string_view> alphabet) {
+    std::array<std::size_t, 7> units{};
+    for (std::size_t u = 0, i = 0; u < 32; ++u)
+        if ((set >> u) & 1U) units[i++] = u;
+    // The groups inside the set, by which of the seven units they hold.
+    std::vector<std::pair<unsigned, const std::vector<const std::string*>*>> inside;
+    std::array<std::size_t, 7> counts{};
+    for (unsigned sub = 1; sub < 128; ++sub) {
+        Mask mask = 0;
+        for (std::size_t i = 0; i < 7; ++i)
+            if ((sub >> i) & 1U) mask |= Mask{1} << units[i];
+        const auto found = groups.words.find(mask);
+        if (found == groups.words.end()) continue;
+        inside.emplace_back(sub, &found->second);
+        for (std::size_t i = 0; i < 7; ++i)
+            if ((sub >> i) & 1U) counts[i] += found->second.size();
+    }
+    std::vector<DailyBoard> choices;
+    for (std::size_t r = 0; r < 7; ++r) {
+        if (counts[r] < DailyBoards::minWords || counts[r] > DailyBoards::maxWords) continue;
+        DailyBoard board;
+        board.letters.emplace_back(alphabet[units[r]]);
+        for (std::size_t i = 0; i < 7; ++i)
+            if (i != r) board.letters.emplace_back(alphabet[units[i]]);
+        board.words.reserve(counts[r]);
+        for (const auto& [sub, words] : inside)
+            if ((sub >> r) & 1U)
+                for (const std::string* word : *words) board.words.push_back(*word);
+        std::sort(board.words.begin(), board.words.end());
+        choices.push_back(std::move(board));
+    }
+    return choices;
 }
 
 }  // namespace
@@ -65,27 +100,11 @@ std::uint64_t DailyBoards::seedOf(std::string_view lang) {
 
 std::vector<DailyBoard> DailyBoards::make(const std::vector<std::string>& knownWords,
                                           std::span<const std::string_view> alphabet, std::uint64_t seed) {
-    const std::map<Mask, Group> groups = groupByUnits(knownWords, alphabet);
+    const Groups groups = groupByUnits(knownWords, alphabet);
     Sequence sequence(seed);
     std::vector<DailyBoard> boards;
-    for (const auto& [set, pangrams] : groups) {
-        if (!pangrams.pangram) continue;
-        // Per required unit, the words of the groups inside the set.
-        std::vector<std::pair<Mask, const Group*>> inside;
-        for (const auto& [mask, group] : groups)
-            if ((mask & ~set) == 0) inside.emplace_back(mask, &group);
-        std::vector<DailyBoard> choices;
-        for (std::size_t required : unitsIn(set)) {
-            DailyBoard board;
-            board.letters.emplace_back(alphabet[required]);
-            for (std::size_t u : unitsIn(set))
-                if (u != required) board.letters.emplace_back(alphabet[u]);
-            for (const auto& [mask, group] : inside)
-                if ((mask >> required) & 1U) board.words.insert(board.words.end(), group->words.begin(), group->words.end());
-            if (board.words.size() < minWords || board.words.size() > maxWords) continue;
-            std::sort(board.words.begin(), board.words.end());
-            choices.push_back(std::move(board));
-        }
+    for (const Mask set : groups.pangramSets) {
+        std::vector<DailyBoard> choices = boardsOf(set, groups, alphabet);
         // Drawn for every set, chosen or not, so that one set's choices never
         // shift another's.
         const std::uint64_t draw = sequence.next();

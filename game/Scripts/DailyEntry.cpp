@@ -37,6 +37,27 @@ void DailyEntry::onClickButton() {
 }
 
 void DailyEntry::onCreate() {
+    const std::string lang = Idioma::getIdioma();
+    DailyPuzzle::prepare(lang);
+    if (!DailyPuzzle::isPreparing(lang)) {
+        show();
+        return;
+    }
+    waitingFor_ = lang;
+    if (engine::Text* text = textDate.get()) text->setText(DailyPuzzle::today());
+    if (engine::Text* text = textCount.get()) text->setText("");
+    if (engine::Text* text = textRank.get()) text->setText("");
+    if (engine::Image* bar = imageProgress.get()) bar->setFillAmount(0.0f);
+    if (auto* button = gameObject().getComponent<engine::Button>()) button->setInteractable(false);
+}
+
+void DailyEntry::onUpdate() {
+    if (waitingFor_.empty() || DailyPuzzle::isPreparing(waitingFor_)) return;
+    waitingFor_.clear();
+    show();
+}
+
+void DailyEntry::show() {
     const std::string today = DailyPuzzle::today();
     const Summary summary = summaryOf(today);
     if (engine::Text* text = textDate.get()) text->setText(DateText::shortForm(today));

@@ -11,6 +11,9 @@
 // found of the board's total and the rank reached. A tap opens today's
 // board; open() opens the board of any date (the archive's entries).
 //
+// The boards are built off the main thread when the entry is made: until
+// they come, the entry shows the date and waits, without a tap.
+//
 // Every widget field may be left empty; the entry then skips it.
 class DailyEntry : public engine::Component {
 public:
@@ -38,4 +41,9 @@ public:
 
 protected:
     void onCreate() override;
+    void onUpdate() override;
+
+private:
+    void show();
+    std::string waitingFor_;
 };

@@ -1,8 +1,14 @@
 #include "game/Scripts/DailyPuzzle.h"
 
+#include <SQLiteCpp/Statement.h>
+
 #include <cstdio>
+#include <future>
+#include <memory>
 
 #include "engine/core/Context.h"
+#include "game/BDD/DataBaseAccess.h"
+#include "game/BDD/DictionaryFetch.h"
 #include "game/BDD/QuerysBDD.h"
 #include "game/BDD/SqliteException.h"
 #include "game/BDD/WordText.h"
@@ -47,19 +53,114 @@ void DailyPuzzle::provideBoards(const std::string& lang, std::vector<DailyBoard>
     cache()[lang] = std::move(boards);
 }
 
+namespace {
+
+// What a build off the main thread gives: the boards, or why there are none.
+struct BuiltBoards {
+    std::vector<DailyBoard> boards;
+    std::string error;
+};
+
+std::vector<DailyBoard> boardsFrom(const std::vector<std::string>& normalized, std::string_view lang) {
+    std::vector<std::string> known;
+    known.reserve(normalized.size());
+    for (const std::string& word : normalized) known.push_back(WordText::reclearText(WordText::trim(word)));
+    return DailyBoards::make(known, LettersGame::alphabetOf(lang), DailyBoards::seedOf(lang));
+}
+
+constexpr const char* kKnownWordsSql = "SELECT WORD FROM known_word";
+
+// Off the main thread: a connection of its own, never the kept one.
+BuiltBoards buildBoards(const std::string& lang) {
+    try {
+        SQLite::Database db = DataBaseAccess::openInstalled(lang);
+        SQLite::Statement query(db, kKnownWordsSql);
+        std::vector<std::string> words;
+        while (query.executeStep()) words.push_back(query.getColumn(0).getString());
+        return {boardsFrom(words, lang), ""};
+    } catch (const std::exception& e) {
+        return {{}, e.what()};
+    }
+}
+
+// The builds under way in the installed context; it waits for them when it
+// ends, and scripted runs settle on them.
+struct DailyBoardBuilds {
+    std::map<std::string, std::shared_future<BuiltBoards>, std::less<>> underWay;
+    void waitAll() {
+        for (auto& [lang, build] : underWay) build.wait();
+    }
+    ~DailyBoardBuilds() { waitAll(); }
+};
+
+DailyBoardBuilds& builds() {
+    engine::Context& context = engine::ctx();
+    if (auto* found = context.service<DailyBoardBuilds>()) return *found;
+    auto made = std::make_shared<DailyBoardBuilds>();
+    context.provide<DailyBoardBuilds>(made);
+    std::weak_ptr<DailyBoardBuilds> weak = made;
+    context.dispatcher().addSettler([weak] {
+        if (auto held = weak.lock()) held->waitAll();
+    });
+    return *made;
+}
+
+}  // namespace
+
+void DailyPuzzle::prepare(std::string_view lang) {
+    if (cache().count(lang) > 0 || isPreparing(lang) || !DictionaryFetch::isReady(lang)) return;
+    // The reset check writes the preference store: here, not on the thread.
+    DataBaseAccess::deleteDB(lang);
+    const std::string code(lang);
+    std::weak_ptr<engine::MainThreadDispatcher> dispatcher = engine::ctx().dispatcherHandle();
+    auto work = [code, dispatcher] {
+        BuiltBoards built = buildBoards(code);
+        if (auto home = dispatcher.lock()) home->post([code] { takeBuilt(code); });
+        return built;
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    builds().underWay[code] = std::async(std::launch::deferred, work).share();
+    builds().underWay[code].wait();
+#else
+    builds().underWay[code] = std::async(std::launch::async, work).share();
+#endif
+}
+
+bool DailyPuzzle::isPreparing(std::string_view lang) {
+    const auto* all = engine::ctx().service<DailyBoardBuilds>();
+    return all && all->underWay.count(lang) > 0;
+}
+
+void DailyPuzzle::takeBuilt(std::string_view lang) {
+    auto* all = engine::ctx().service<DailyBoardBuilds>();
+    if (!all) return;
+    const auto found = all->underWay.find(lang);
+    if (found == all->underWay.end()) return;
+    BuiltBoards built = found->second.get();
+    all->underWay.erase(found);
+    if (!built.error.empty()) {
+        Logs::error("No daily puzzle: the dictionary failed: " + built.error);
+        return;
+    }
+    cache()[std::string(lang)] = std::move(built.boards);
+}
+
 const std::vector<DailyBoard>& DailyPuzzle::boards(std::string_view lang) {
     auto& all = cache();
     if (auto found = all.find(lang); found != all.end()) return found->second;
+    if (isPreparing(lang)) {
+        takeBuilt(lang);
+        if (auto found = all.find(lang); found != all.end()) return found->second;
+    }
     std::vector<std::string> known;
     try {
-        for (const std::string& word : QuerysBDD::getParaules({"SELECT WORD FROM known_word", {}}, lang))
-            known.push_back(WordText::reclearText(WordText::trim(word)));
+        known = QuerysBDD::getParaules({kKnownWordsSql, {}}, lang);
     } catch (const SqliteException& e) {
         Logs::error(std::string("No daily puzzle: the dictionary failed: ") + e.what());
         static const std::vector<DailyBoard> none;
         return none;
     }
-    return all[std::string(lang)] = DailyBoards::make(known, LettersGame::alphabetOf(lang), DailyBoards::seedOf(lang));
+    return all[std::string(lang)] = boardsFrom(known, lang);
 }
 
 DailyBoard DailyPuzzle::boardOf(std::string_view lang, std::string_view date) {

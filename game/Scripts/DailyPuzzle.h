@@ -38,8 +38,16 @@ public:
     // The board of a language and date in range; an empty board out of
     // range, or when the dictionary cannot be read (logged here).
     static DailyBoard boardOf(std::string_view lang, std::string_view date);
-    // The boards of a language in the order of the days (read once).
+    // The boards of a language in the order of the days (read once; a
+    // build that prepare started is waited for and taken).
     static const std::vector<DailyBoard>& boards(std::string_view lang);
+    // Starts building a language's boards on a thread of their own (the
+    // dictionary installed first when it is missing), unless they are read
+    // or on their way; they come back through the main-thread dispatcher.
+    // A web build without threads builds them at once. Main thread.
+    static void prepare(std::string_view lang);
+    // Whether a build that prepare started has not come back yet.
+    static bool isPreparing(std::string_view lang);
     // Forgets the boards read, for a context with other dictionaries.
     static void forgetBoards();
     // Takes a language's boards as read, for a context with a dictionary
@@ -48,4 +56,6 @@ public:
 
 private:
     static std::map<std::string, std::vector<DailyBoard>, std::less<>>& cache();
+    // Takes the outcome of a build that prepare started.
+    static void takeBuilt(std::string_view lang);
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Context.h"
+#include "engine/services/PreferenceGroup.h"
 #include "game/BDD/QuerysBDD.h"
 #include "game/BDD/SqliteException.h"
 #include "game/BDD/WordText.h"
@@ -137,9 +138,21 @@ std::string GamePref::getRandomNivell() {
     return engine::prefs().getString(randomNivellKey(), "");
 }
 
+// A list is kept while its level is current or has progress; once neither,
+// it goes, so that drawing level after level does not fill the store.
+void GamePref::dropListWithoutProgress(const std::string& nivell) {
+    if (nivell.empty() || engine::prefs().hasKey(wordsPlayerKey(nivell)) || engine::prefs().hasKey(scoreKey(nivell)))
+        return;
+    engine::prefs().deleteKey(wordsNivellKey(nivell));
+}
+
 void GamePref::saveRandomNivell(const std::string& nivell, const std::string& words) {
+    // One write: a level never stands without its list.
+    engine::PreferenceGroup group(engine::prefs());
+    const std::string previous = engine::prefs().getString(randomNivellKey(), "");
     engine::prefs().setString(randomNivellKey(), nivell);
     engine::prefs().setString(wordsNivellKey(nivell), words);
+    if (previous != nivell) dropListWithoutProgress(previous);
 }
 
 void GamePref::deleteRandomNivell() { engine::prefs().deleteKey(randomNivellKey()); }

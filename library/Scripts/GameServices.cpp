@@ -59,10 +59,11 @@ GameServicePlatform& GameServices::platform() {
     return *local;
 }
 
-std::shared_ptr<GameServicePlatform> GameServices::makeLocalService() {
+std::shared_ptr<GameServicePlatform> GameServices::makeLocalService(bool signInQuietly) {
     engine::Context& c = engine::ctx();
-    return std::make_shared<LocalGameService>(c.dataFolder().root() / LocalGameService::fileName, catalogue(),
-                                              c.sharedService<engine::KeptFiles>());
+    return std::make_shared<LocalGameService>(
+        c.dataFolder().root() / LocalGameService::fileName, catalogue(), c.sharedService<engine::KeptFiles>(),
+        signInQuietly ? LocalGameService::SignIn::Quietly : LocalGameService::SignIn::AskOnce);
 }
 
 void GameServices::settle() {

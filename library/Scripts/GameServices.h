@@ -72,8 +72,9 @@ public:
     // the data folder, when none is.
     static GameServicePlatform& platform();
     // The local service on the data folder of the engine context, with the
-    // game's leaderboard and achievements, not installed.
-    static std::shared_ptr<GameServicePlatform> makeLocalService();
+    // game's leaderboard and achievements, not installed. Quietly: it
+    // signs in without asking (the web page's own service).
+    static std::shared_ptr<GameServicePlatform> makeLocalService(bool signInQuietly = false);
 
     // Waits until the service has answered every request made so far, and
     // takes the answers on this (the main) thread now; a scripted run does

@@ -4,6 +4,7 @@
 
 #include "engine/core/Canvas.h"
 #include "engine/core/Context.h"
+#include "engine/services/Browser.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/Scripts/Idiomes/Idioma.h"
@@ -22,15 +23,17 @@ void SaveNotice::install(engine::World& world) {
     canvas->transform().anchor = engine::Anchor::Stretch;
 
     engine::Object& box = canvas->addChild("Panel");
-    box.transform().localPosition = {0.0f, 880.0f, 0.0f};
-    box.transform().size = {1040.0f, 130.0f};
+    // Its top 270 units below the canvas's, under the top bar's buttons and titles.
+    box.transform().localPosition = {0.0f, 620.0f, 0.0f};
+    box.transform().size = {1040.0f, 140.0f};
     box.transform().anchor = engine::Anchor::Top;
     auto& background = box.addComponent<engine::Image>();
-    background.setColor({0.62f, 0.09f, 0.09f, 0.95f});
+    background.setColor({0.62f, 0.09f, 0.09f, 0.9f});
     background.setCornerRadius(24.0f);
+    background.setCatchesTaps(false);
 
     engine::Object& text = box.addChild("Text");
-    text.transform().size = {1000.0f, 120.0f};
+    text.transform().size = {1000.0f, 130.0f};
     auto& widget = text.addComponent<engine::Text>();
     widget.setColor(engine::Color::white());
     widget.setFontSize(34);
@@ -46,7 +49,8 @@ void SaveNotice::refresh() {
     const bool show = !engine::prefs().isSaving();
     // The text follows the language, which the player may change meanwhile.
     if (engine::Text* text = label.get(); text && show) {
-        const std::string wanted = Idioma::getText(textTag);
+        const bool inPage = engine::ctx().service<engine::Browser>() != nullptr;
+        const std::string wanted = Idioma::getText(inPage ? pageTextTag : textTag);
         if (text->text() != wanted) text->setText(wanted);
     }
     if (show == shown_) return;

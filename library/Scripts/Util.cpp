@@ -129,6 +129,7 @@ Util& Util::toastTimer() {
 }
 
 std::string Util::getDownloadLink() {
+    if (std::string own = PlatformBridge::current().ownAddress(); !own.empty()) return own;
     if (Platform::isIPhone())
         return std::string("https://") + BuildSettings::iosStoreWebHost + "/app/id" +
                IphoneId::getIphoneId(device().identifier);

@@ -60,6 +60,8 @@ protected:
         ASSERT_TRUE(sdl_) << error;
         ASSERT_TRUE(fonts_.available(false) && fonts_.available(true)) << "the game's font is not installed";
         septet_test::installMemoryLog(*context_);
+        // The screens are built for the output's shape: side by side when it is wide.
+        context_->screen().setSize(GetParam().width, GetParam().height);
         context_->setDataFolder(std::make_unique<engine::DataFolder>(data_.path()));
         context_->setResources(std::make_unique<engine::FolderResources>(SEPTET_STAGED_ASSETS));
         GameScreens::registerAll(context_->world());
@@ -155,10 +157,11 @@ TEST_P(ScreenLabelsTest, EveryLabelFitsItsBoxInEveryLanguage) {
                                     << ":" << listed;
 }
 
-// A tall phone's 390 x 844 points too: its canvas is taller than laid out.
+// A tall phone's 390 x 844 points too: its canvas is taller than laid out;
+// and wide windows, where the screens are laid out side by side.
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLabelsTest,
                          ::testing::Values(OutputSize{360, 640}, OutputSize{540, 960}, OutputSize{1280, 720},
-                                           OutputSize{390, 844}),
+                                           OutputSize{1920, 1080}, OutputSize{390, 844}),
                          [](const ::testing::TestParamInfo<OutputSize>& size) {
                              return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
                          });

@@ -34,8 +34,9 @@ const paths = {
   words: "Canvas/PanelWords/Content/TextWords",
   signedIn: "Canvas/PlayServices/PanelSignIn/ButtonLeaderBoard",
   signInYes: "DialogSignIn/ImageBackground/Buttons/ButtonYes",
-  signInNo: "DialogSignIn/ImageBackground/Buttons/ButtonNo",
   consentNo: "DialogConsent/ImageBackground/Buttons/ButtonDecline",
+  menuButton: "Canvas/SideMenu/ButtonMenu",
+  menuShare: "Canvas/SideMenu/VerticalLayout/ButtonShare",
 };
 
 class Player {
@@ -95,11 +96,10 @@ class Player {
     await this.page.screenshot({ path: file });
     return file;
   }
-  // The first start's questions: ads consent declined, sign-in declined
-  // unless `signIn`.
-  async declineFirstQuestions({ signIn = false } = {}) {
+  // The first start's question: ads consent declined. The page's game
+  // service signs in without a question.
+  async declineFirstQuestions() {
     if (await this.shown(paths.consentNo, 3000)) await this.tap(paths.consentNo);
-    if (await this.shown(paths.signInNo, 3000)) await this.tap(signIn ? paths.signInYes : paths.signInNo);
   }
   async openLevelOne() {
     await this.tap("Canvas/ButtonPlay");
@@ -164,7 +164,8 @@ async function compareWithNative(player, report, name, steps) {
   const web = await player.screenshot(`${name}-parity`);
   const native = path.join(screens, `${name}-native.png`);
   const size = `${phone.viewport.width * phone.deviceScaleFactor}x${phone.viewport.height * phone.deviceScaleFactor}`;
-  nativeScreenshot(game, ["pref set IDIOMA string en", "open MainScene", `click ${paths.signInNo}`, ...steps, ""].join("\n"),
+  // The native game asks to sign in; signed in, its menu is the page's.
+  nativeScreenshot(game, ["pref set IDIOMA string en", "open MainScene", `click ${paths.signInYes}`, ...steps, ""].join("\n"),
                    size, native);
   report.screens.push(web, native);
   const share = await differingShare(player.page, web, native);
@@ -314,13 +315,130 @@ const cases = [
     },
   },
   {
+    name: "the first start asks no sign-in question: the page's own service is signed in",
+    async run(player, url, report) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.rect(paths.signedIn);
+      expect("a sign-in question", await player.shown(paths.signInYes, 1500), false);
+      report.screens.push(await player.screenshot("first-start"));
+    },
+  },
+  {
+    name: "a share links to the page's own address, and the menu offers no store or mail",
+    async run(player, url, report, { context }) {
+      await context.addInitScript(() => {
+        window.sharedTexts = [];
+        navigator.share = (data) => {
+          window.sharedTexts.push(data.text);
+          return Promise.resolve();
+        };
+      });
+      await player.open(url + "?from=test#top");
+      await player.declineFirstQuestions();
+      await player.tap(paths.menuButton);
+      await player.rect(paths.menuShare);
+      // The panel slides down first.
+      await player.page.waitForTimeout(1000);
+      for (const gone of ["ButtonRate", "ButtonMyAPPs", "ButtonMoreGames", "ButtonSendMail"])
+        expect(`the menu's ${gone}`, await player.page.evaluate((p) => window.septetDebug.rect(p),
+                                                                  `Canvas/SideMenu/VerticalLayout/${gone}`), null);
+      report.screens.push(await player.screenshot("side-menu"));
+      await player.tap(paths.menuShare);
+      const shared = await (await player.page.waitForFunction(() => window.sharedTexts[0], null, { timeout: 5000 })).jsonValue();
+      report.shared = shared;
+      expect("the shared text's link", shared.endsWith(" " + url), true);
+    },
+  },
+  {
+    name: "the loading line counts the bytes come in, in the browser's language",
+    locale: "de-DE",
+    async run(player, url, report) {
+      const cdp = await player.page.context().newCDPSession(player.page);
+      await cdp.send("Network.enable");
+      await cdp.send("Network.emulateNetworkConditions",
+                     { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.4e6 / 8 });
+      await player.page.goto(url, { waitUntil: "commit" });
+      const line = await (await player.page.waitForFunction(() => {
+        const status = document.getElementById("status");
+        const counted = status && /(\d+,\d) MB$/.exec(status.textContent);
+        return counted && counted[1] !== "0,0" && status.textContent;
+      }, null, { timeout: 20000 })).jsonValue();
+      report.line = line;
+      report.screens.push(await player.screenshot("loading-line"));
+      expect("the loading line", /^Wird geladen… \d,\d MB$/.test(line), true);
+      await player.firstFrame();
+      expect("the loading line after the first frame", await player.page.locator("#status").isVisible(), false);
+    },
+  },
+  {
+    name: "with the service worker in control, the dictionary notice's bar moves while German downloads",
+    // The dictionaries come at 4 Mbit/s.
+    ownServer: { dictionaryBytesPerSecond: 4e6 / 8 },
+    async run(player, url, report) {
+      await player.open(url);
+      await player.page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller, null,
+                                        { timeout: 20000 });
+      await player.declineFirstQuestions();
+      await player.tap("Canvas/ButtonLanguage");
+      await player.tap("Canvas/Dialogs/DialogChangeLanguage/Body/ImageBackground/GridLayout/ButtonDE");
+      const amount = "DictionaryNotice/Panel/Dialog/Bar/Amount";
+      await player.tap("Canvas/Dialogs/DialogChangeLanguage/Body/ImageBackground/ButtonClose");
+      // The first screen that needs the dictionary opens the notice.
+      for (const step of ["Canvas/ButtonPlay", "Canvas/Levels/Content/Level0"])
+        if (!(await player.shown("DictionaryNotice/Panel/Dialog", 1000))) await player.tap(step);
+      await player.page.waitForFunction((p) => window.septetDebug.text(p), amount, { timeout: 20000 });
+      report.screens.push(await player.screenshot("dictionary-download"));
+      // The amount's changes, with when they came, until the download is done.
+      const changes = await player.page.evaluate(async (p) => {
+        const seen = [];
+        const started = performance.now();
+        let last = null;
+        while (performance.now() - started < 60000) {
+          const text = window.septetDebug.text(p);
+          if (text !== last) {
+            seen.push([Math.round(performance.now() - started), text]);
+            last = text;
+          }
+          if (seen.length > 2 && !text) break;
+          await new Promise((r) => setTimeout(r, 40));
+        }
+        return seen;
+      }, amount);
+      report.amounts = changes.map(([t, text]) => `${t}:${text}`).join(" ");
+      const moving = changes.filter(([, text]) => text);
+      expect("the bar's amounts while downloading", moving.length >= 4, true);
+      let gap = 0;
+      for (let i = 1; i < moving.length; i++) gap = Math.max(gap, moving[i][0] - moving[i - 1][0]);
+      report.longestStillMs = gap;
+      expect(`the bar still for at most 500 ms (${gap} ms)`, gap <= 500, true);
+    },
+  },
+  {
+    name: "the save notice speaks of the browser's storage and blocks nothing: Back still goes back",
+    async run(player, url, report, { context }) {
+      // A browser whose storage refuses every write.
+      await context.addInitScript(() => {
+        Storage.prototype.setItem = function () {
+          throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+        };
+      });
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.openLevelOne();
+      await player.page.waitForFunction(() => window.septetDebug.text("SaveNotice/Panel/Text"), null, { timeout: 10000 });
+      const notice = await player.text("SaveNotice/Panel/Text");
+      expect("the notice's words", /browser's storage is blocked or full, or this is a private window/.test(notice), true);
+      report.screens.push(await player.screenshot("save-notice"));
+      await player.tap("Canvas/ButtonBack");
+      await player.rect("Canvas/Levels/Content/Level0");
+    },
+  },
+  {
     name: "a word played just before the tab closes is kept, and so are the sign-in and the coins",
     async run(player, url, report, { context }) {
       await player.open(url);
-      if (await player.shown(paths.consentNo, 3000)) await player.tap(paths.consentNo);
-      await player.rect(paths.signInYes);
-      report.screens.push(await player.screenshot("dialog-sign-in"));
-      await player.tap(paths.signInYes);
+      await player.declineFirstQuestions();
       await player.rect(paths.signedIn);
       await player.openLevelOne();
       await player.playCountedWord(levelOne.word);
@@ -374,7 +492,7 @@ const cases = [
     },
   },
   {
-    name: "a second tab is told the game is open elsewhere, and plays once the first has closed",
+    name: "a second tab is told the game is open elsewhere, and Play here takes the game over",
     async run(player, url, report, { context }) {
       await player.open(url);
       await player.declineFirstQuestions();
@@ -386,10 +504,12 @@ const cases = [
       report.screens.push(await new Player(second).screenshot("second-tab"));
       expect("a game in the second tab", await second.evaluate(() => window.septetDebug === undefined), true);
 
-      await player.page.close();
-      const button = second.locator("#septet-tab-guard button", { hasText: "Play here" });
-      await button.waitFor({ timeout: 10000 });
-      await Promise.all([second.waitForNavigation(), button.tap()]);
+      const firstStartsAgain = player.page.waitForEvent("load");
+      await notice.locator("button", { hasText: "Play here" }).tap();
+      await firstStartsAgain;
+      await player.page.locator("#septet-tab-guard").waitFor({ timeout: 10000 });
+      expect("a game in the first tab once taken over", await player.page.evaluate(() => window.septetDebug === undefined),
+             true);
       const here = new Player(second);
       await here.firstFrame();
       await here.openLevelOne();
@@ -438,11 +558,11 @@ async function main() {
   let failed = 0;
   try {
     for (const c of cases.filter((x) => !only || x.name.includes(only))) {
-      const context = await browser.newContext(phone);
+      const context = await browser.newContext({ ...phone, ...(c.locale ? { locale: c.locale } : {}) });
       const errors = [];
       context.on("page", (p) => p.on("pageerror", (e) => errors.push(e.message)));
       const page = await context.newPage();
-      const own = c.ownServer ? await serve(site) : null;
+      const own = c.ownServer ? await serve(site, c.ownServer === true ? {} : c.ownServer) : null;
       const report = { screens: [] };
       let outcome;
       try {

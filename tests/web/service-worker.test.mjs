@@ -10,24 +10,41 @@ import { makeSite, writeFile, serve, launchBrowser, runChecks } from "./static-s
 
 const worker = fs.readFileSync(fileURLToPath(new URL("../../app/web/page/service-worker.js", import.meta.url)));
 const gameFiles = [
-  "page.js", "tab-guard.js", "septet.js", "septet.wasm", "septet.data", "manifest.webmanifest", "icon.png",
-  "fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf",
+  "page.js", "tab-guard.js", "words.js", "septet.js", "septet.wasm", "septet.data", "manifest.webmanifest",
+  "icon.png", "icon-192.png", "icon-512.png", "icon-maskable.png", "fonts/DejaVuSans.woff2", "fonts/DejaVuSans-Bold.woff2",
 ];
+// The page fetches the game's files, as the game's page does, before it
+// registers the worker.
 const index = `<!doctype html><html><body><p id="page">the game's page</p><script>
 window.workerReady = (async () => {
+  await Promise.all(${JSON.stringify(gameFiles)}.map((file) => fetch(file).then((answer) => answer.arrayBuffer())));
   await navigator.serviceWorker.register("service-worker.js");
   await navigator.serviceWorker.ready;
   if (!navigator.serviceWorker.controller)
     await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
   return true;
 })();
+// The first chunk of a download, as soon as it comes in.
+window.firstChunk = async (path) => {
+  const late = new Promise((resolve, reject) => setTimeout(reject, 5000, new Error("no answer before the whole download")));
+  window.reading = (await Promise.race([fetch(path), late])).body.getReader();
+  return (await window.reading.read()).value.length;
+};
+window.rest = async () => {
+  let bytes = 0;
+  for (let part = await window.reading.read(); !part.done; part = await window.reading.read()) bytes += part.value.length;
+  return bytes;
+};
 window.get = async (path) => {
   const answer = await fetch(path);
   return { status: answer.status, text: await answer.text() };
 };
 </script></body></html>`;
 
-const files = { "index.html": index, "service-worker.js": worker, "dictionaries/EN.zip": "EN words v1" };
+const spanish = "ES words ".repeat(40000);
+const files = {
+  "index.html": index, "service-worker.js": worker, "dictionaries/EN.zip": "EN words v1", "dictionaries/ES.zip": spanish,
+};
 for (const file of gameFiles) files[file] = `${file} v1`;
 const site = makeSite(files);
 let server = await serve(site);
@@ -51,6 +68,12 @@ try {
       },
     ],
     [
+      "the first visit fetches each file once: the worker keeps what the page fetched",
+      async () => {
+        for (const file of ["index.html", ...gameFiles]) assert.equal(served(file), 1, file);
+      },
+    ],
+    [
       "a new build reaches the page while the network is there",
       async () => {
         writeFile(site, "septet.js", "septet.js v2");
@@ -64,6 +87,20 @@ try {
         assert.deepEqual(await page.evaluate(() => window.get("dictionaries/EN.zip")), { status: 200, text: "EN words v1" });
         assert.deepEqual(await page.evaluate(() => window.get("dictionaries/EN.zip")), { status: 200, text: "EN words v1" });
         assert.equal(served("dictionaries/EN.zip"), 1);
+      },
+    ],
+    [
+      "a dictionary streams to the page as it downloads, and is kept once whole",
+      async () => {
+        server.halve.add("dictionaries/ES.zip");
+        const first = await page.evaluate(() => window.firstChunk("dictionaries/ES.zip"));
+        assert.ok(first > 0 && first <= spanish.length / 2, `${first} bytes before the rest was sent`);
+        assert.equal(server.finish("dictionaries/ES.zip"), true);
+        assert.equal(first + (await page.evaluate(() => window.rest())), spanish.length);
+        server.halve.delete("dictionaries/ES.zip");
+        await page.waitForFunction(async () => Boolean(await (await caches.open("septet-dictionaries")).match("dictionaries/ES.zip")));
+        assert.equal((await page.evaluate(() => window.get("dictionaries/ES.zip"))).text, spanish);
+        assert.equal(served("dictionaries/ES.zip"), 1);
       },
     ],
     [

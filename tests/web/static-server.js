@@ -7,13 +7,16 @@ const path = require("path");
 
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
-  ".data": "application/octet-stream", ".zip": "application/zip", ".ttf": "font/ttf", ".png": "image/png",
+  ".data": "application/octet-stream", ".zip": "application/zip", ".ttf": "font/ttf", ".woff2": "font/woff2", ".opus": "audio/ogg", ".png": "image/png",
   ".webmanifest": "application/manifest+json", ".json": "application/json",
 };
 
 // Resolves to {url, close}; close() also ends the connections the browser
-// keeps open, so that the page meets a server that is gone.
-function serve(folder) {
+// keeps open, so that the page meets a server that is gone. With
+// dictionaryBytesPerSecond the dictionaries come in at that rate, as over
+// a phone's network (the browser's own emulation leaves the service
+// worker's fetches alone).
+function serve(folder, { dictionaryBytesPerSecond = 0 } = {}) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
@@ -28,8 +31,25 @@ function serve(folder) {
         return;
       }
       response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
-                                "Cache-Control": "no-cache" });
-      response.end(request.method === "HEAD" ? undefined : body);
+                                "Cache-Control": "no-cache", "Content-Length": body.length });
+      if (request.method === "HEAD") {
+        response.end();
+        return;
+      }
+      if (!dictionaryBytesPerSecond || !name.startsWith("/dictionaries/")) {
+        response.end(body);
+        return;
+      }
+      const chunk = 16384;
+      const send = (at) => {
+        if (at >= body.length || response.destroyed) {
+          response.end();
+          return;
+        }
+        response.write(body.subarray(at, at + chunk));
+        setTimeout(send, (1000 * chunk) / dictionaryBytesPerSecond, at + chunk);
+      };
+      send(0);
     });
   });
   return new Promise((resolve) => {

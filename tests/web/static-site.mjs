@@ -13,7 +13,7 @@ const types = {
   ".json": "application/json",
   ".webmanifest": "application/manifest+json",
   ".png": "image/png",
-  ".ttf": "font/ttf",
+  ".ttf": "font/ttf", ".woff2": "font/woff2", ".opus": "audio/ogg",
   ".zip": "application/zip",
 };
 
@@ -31,10 +31,13 @@ export function writeFile(root, name, contents) {
 }
 
 // Serves root on a loopback port; stop() closes every connection, so the
-// page meets a server that is gone. Paths in `hang` get no answer.
-export async function serve(root, { port = 0, hang = new Set() } = {}) {
+// page meets a server that is gone. Paths in `hang` get no answer; paths
+// in `halve` get the first half of their body, and the rest when
+// finish(path) is called.
+export async function serve(root, { port = 0, hang = new Set(), halve = new Set() } = {}) {
   const sockets = new Set();
   const requests = [];
+  const halved = new Map();
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname).replace(/^\/+/, "") || "index.html";
     requests.push(name);
@@ -49,7 +52,14 @@ export async function serve(root, { port = 0, hang = new Set() } = {}) {
       "content-type": types[path.extname(file)] || "application/octet-stream",
       "cache-control": "no-cache",
     });
-    response.end(fs.readFileSync(file));
+    const body = fs.readFileSync(file);
+    if (!halve.has(name)) {
+      response.end(body);
+      return;
+    }
+    const half = Math.floor(body.length / 2);
+    response.write(body.subarray(0, half));
+    halved.set(name, () => response.end(body.subarray(half)));
   });
   server.on("connection", (socket) => {
     sockets.add(socket);
@@ -61,6 +71,13 @@ export async function serve(root, { port = 0, hang = new Set() } = {}) {
     port: server.address().port,
     requests,
     hang,
+    halve,
+    finish(name) {
+      const rest = halved.get(name);
+      halved.delete(name);
+      if (rest) rest();
+      return Boolean(rest);
+    },
     async stop() {
       for (const socket of sockets) socket.destroy();
       await new Promise((resolve) => server.close(resolve));

@@ -1,57 +1,102 @@
 // Two pages of the game contend for the tab lock in headless Chromium:
-// the second is told the game is open elsewhere and does not start until
-// the first has closed. Run: node tests/web/tab-guard.test.mjs
+// the second is told the game is open elsewhere, in the browser's
+// language, and plays when the player takes the game over ("Play here")
+// or once the first has closed. Run: node tests/web/tab-guard.test.mjs
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import { fileURLToPath } from "node:url";
 import { makeSite, serve, launchBrowser, runChecks } from "./static-site.mjs";
 
-const guard = fs.readFileSync(fileURLToPath(new URL("../../app/web/page/tab-guard.js", import.meta.url)));
+const pageFile = (name) => fs.readFileSync(fileURLToPath(new URL(`../../app/web/page/${name}`, import.meta.url)));
 const page = `<!doctype html><html><body><div id="status">Loading…</div>
+<script src="words.js"></script>
 <script src="tab-guard.js"></script>
-<script>window.septetTabGuard().then((plays) => { window.plays = plays; });</script>
+<script>window.septetTabGuard().then(() => { window.plays = true; });</script>
 </body></html>`;
 
-const site = makeSite({ "index.html": page, "tab-guard.js": guard });
+const site = makeSite({ "index.html": page, "tab-guard.js": pageFile("tab-guard.js"), "words.js": pageFile("words.js") });
 const server = await serve(site);
 const browser = await launchBrowser();
 
+// A tab of the page once it plays or shows the notice.
 async function open(context) {
   const tab = await context.newPage();
   await tab.goto(server.url);
-  await tab.waitForFunction(() => window.plays !== undefined);
+  await tab.waitForFunction(() => window.plays || document.getElementById("septet-tab-guard"));
   return tab;
 }
+const plays = (tab) => tab.evaluate(() => window.plays === true);
+const notice = (tab) => tab.locator("#septet-tab-guard");
 
 try {
   await runChecks("tab guard", [
     [
       "the first tab plays and a second is told the game is open elsewhere",
       async () => {
-        const context = await browser.newContext();
+        const context = await browser.newContext({ locale: "en-GB" });
         const first = await open(context);
         const second = await open(context);
-        assert.equal(await first.evaluate(() => window.plays), true);
-        assert.equal(await first.locator("#septet-tab-guard").count(), 0);
-        assert.equal(await second.evaluate(() => window.plays), false);
-        const notice = second.locator("#septet-tab-guard");
-        assert.match(await notice.innerText(), /Septet is open in another tab/);
+        assert.equal(await plays(first), true);
+        assert.equal(await notice(first).count(), 0);
+        assert.equal(await plays(second), false);
+        assert.match(await notice(second).innerText(), /Septet is open in another tab/);
         assert.equal(await second.locator("#status").isVisible(), false);
-        assert.equal(await second.locator("#septet-tab-guard button").innerText(), "Try again");
-
-        // Trying again while the first still plays changes nothing.
-        await second.locator("#septet-tab-guard button").click();
-        await second.waitForFunction(() => window.plays !== undefined);
-        assert.equal(await second.evaluate(() => window.plays), false);
-
-        await first.close();
-        await second.locator("#septet-tab-guard button", { hasText: "Play here" }).waitFor();
-        assert.match(await second.locator("#septet-tab-guard").innerText(), /has closed/);
-        await second.locator("#septet-tab-guard button").click();
-        await second.waitForFunction(() => window.plays !== undefined);
-        assert.equal(await second.evaluate(() => window.plays), true);
-        assert.equal(await second.locator("#septet-tab-guard").count(), 0);
+        assert.equal(await notice(second).locator("button").innerText(), "Play here");
         await context.close();
+      },
+    ],
+    [
+      "Play here takes the game over, and the other tab then waits",
+      async () => {
+        const context = await browser.newContext({ locale: "en-GB" });
+        const first = await open(context);
+        const second = await open(context);
+        const firstStarts = first.waitForEvent("load");
+        await notice(second).locator("button").click();
+        await second.waitForFunction(() => window.plays === true);
+        assert.equal(await notice(second).count(), 0);
+        assert.equal(await second.locator("#status").isVisible(), true);
+        // The first tab starts again and finds the game taken.
+        await firstStarts;
+        await notice(first).waitFor();
+        assert.equal(await plays(first), false);
+        assert.match(await notice(first).innerText(), /open in another tab/);
+        await context.close();
+      },
+    ],
+    [
+      "once the first tab has closed the second says so, and its button plays",
+      async () => {
+        const context = await browser.newContext({ locale: "en-GB" });
+        const first = await open(context);
+        const second = await open(context);
+        await first.close();
+        await second.waitForFunction(() => /has closed/.test(document.getElementById("septet-tab-guard").innerText));
+        assert.equal(await plays(second), false);
+        await notice(second).locator("button").click();
+        await second.waitForFunction(() => window.plays === true);
+        // A third tab finds the game taken by the second.
+        const third = await open(context);
+        assert.equal(await plays(third), false);
+        await context.close();
+      },
+    ],
+    [
+      "the notice is in the browser's language",
+      async () => {
+        const cases = [
+          ["de-DE", /Septet ist in einem anderen Tab geöffnet/, "Hier spielen"],
+          ["es-ES", /Septet está abierto en otra pestaña/, "Jugar aquí"],
+          ["ja-JP", /Septet is open in another tab/, "Play here"],
+        ];
+        for (const [locale, message, button] of cases) {
+          const context = await browser.newContext({ locale });
+          await open(context);
+          const second = await open(context);
+          assert.match(await notice(second).innerText(), message, locale);
+          assert.equal(await notice(second).locator("button").innerText(), button, locale);
+          await context.close();
+        }
       },
     ],
     [
@@ -63,8 +108,8 @@ try {
         });
         const first = await open(context);
         const second = await open(context);
-        assert.equal(await first.evaluate(() => window.plays), true);
-        assert.equal(await second.evaluate(() => window.plays), true);
+        assert.equal(await plays(first), true);
+        assert.equal(await plays(second), true);
         await context.close();
       },
     ],

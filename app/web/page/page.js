@@ -1,15 +1,17 @@
 // Starts the game in the page: loads the module while the tab guard (where
 // the site has one) answers whether this tab may play, registers the
 // service worker (where there is one), then runs the game. A plain line
-// says the game is loading until its first frame, and what went wrong if
-// it cannot start.
+// in the browser's language (words.js) says the game is loading, with the
+// bytes come in so far, until its first frame, and what went wrong if it
+// cannot start.
 (function () {
   "use strict";
   const status = document.getElementById("status");
   const canvas = document.getElementById("canvas");
+  const words = window.septetWords || { failed: "The game could not start:" };
 
   function fail(message) {
-    status.textContent = "The game could not start: " + message;
+    status.textContent = words.failed + " " + message;
     status.className = "error";
     status.style.display = "";
   }
@@ -23,8 +25,8 @@
 
   async function start() {
     // The tab guard answers while the module loads; the game starts once
-    // it says that this tab plays.
-    const plays = typeof window.septetTabGuard === "function" ? window.septetTabGuard() : Promise.resolve(true);
+    // this tab plays.
+    const plays = typeof window.septetTabGuard === "function" ? window.septetTabGuard() : Promise.resolve();
     if (typeof window.createSeptet !== "function") {
       fail("septet.js did not load.");
       return;
@@ -35,6 +37,11 @@
       print: function (text) { console.log(text); },
       printErr: function (text) { console.warn(text); },
       onAbort: function (what) { fail(String(what)); },
+      // The package's download: "Downloading data... (LOADED/TOTAL)".
+      setStatus: function (text) {
+        const counted = /\((\d+)\//.exec(text || "");
+        if (counted && window.septetReceived) window.septetReceived("septet.data", Number(counted[1]));
+      },
     };
     // The module index.html started compiling.
     if (window.septetCompiled) {
@@ -47,7 +54,7 @@
     }
     const game = await window.createSeptet(options);
     game._septet_prepare();
-    if (!(await plays)) return;
+    await plays;
     if ("serviceWorker" in navigator) {
       fetch("service-worker.js", { method: "HEAD" }).then(function (answer) {
         if (answer.ok) return navigator.serviceWorker.register("service-worker.js");

@@ -1,12 +1,14 @@
 // Keeps the game playable offline after the first visit.
 //
-// The game's files are cached at install and served network-first: a new
-// build reaches players as soon as they are online, and the copy of the
-// last good answer serves them offline (or when the network does not
-// answer within a few seconds). Dictionaries (dictionaries/XX.zip) are
+// The game's files are cached at install (on a first visit, from what the
+// page has just fetched) and served network-first: a new build reaches
+// players as soon as they are online, and the copy of the last good
+// answer serves them offline (or when the network does not answer within
+// a few seconds). Dictionaries (dictionaries/XX.zip) are
 // large and never change under one name, so they are served cache-first,
-// each cached the first time the game fetches it. A request that neither
-// the network nor the cache can answer gets a clear error response.
+// each cached the first time the game fetches it while it streams to the
+// game. A request that neither the network nor the cache can answer gets
+// a clear error response.
 "use strict";
 
 const gameCache = "septet-game";
@@ -15,13 +17,17 @@ const gameFiles = [
   "index.html",
   "page.js",
   "tab-guard.js",
+  "words.js",
   "septet.js",
   "septet.wasm",
   "septet.data",
   "manifest.webmanifest",
   "icon.png",
-  "fonts/DejaVuSans.ttf",
-  "fonts/DejaVuSans-Bold.ttf",
+  "icon-192.png",
+  "icon-512.png",
+  "icon-maskable.png",
+  "fonts/DejaVuSans.woff2",
+  "fonts/DejaVuSans-Bold.woff2",
 ];
 // How long a cached file waits for the network before the copy answers.
 const networkWaitMs = 4000;
@@ -34,8 +40,20 @@ self.addEventListener("install", (event) => {
   event.waitUntil(
     (async () => {
       const cache = await caches.open(gameCache);
-      // Past any HTTP cache: the copy is of what the site serves now.
-      await cache.addAll(gameFiles.map((file) => new Request(inScope(file), { cache: "reload" })));
+      // A first visit has just fetched these files: the copies come from
+      // the browser's HTTP cache, not the network again. A new build's
+      // worker asks the site for what it serves now (a 304 where a file
+      // is unchanged).
+      // The page came as the folder's address, index.html is kept for it.
+      const mode = self.registration.active ? "no-cache" : "force-cache";
+      await Promise.all(
+        gameFiles.map(async (file) => {
+          const address = file === "index.html" ? self.registration.scope : inScope(file);
+          const answer = await fetch(new Request(address, { cache: mode }));
+          if (!answer.ok) throw new Error(`${file}: HTTP ${answer.status}`);
+          await cache.put(inScope(file), answer);
+        }),
+      );
       await self.skipWaiting();
     })(),
   );
@@ -64,12 +82,12 @@ function failure(request, why) {
   return new Response(text, { status: 503, statusText: "Offline", headers: { "content-type": "text/plain; charset=utf-8" } });
 }
 
-// Stores a copy of the answer; a full storage leaves the answer served
-// but not kept.
-async function keep(cacheName, request, answer) {
+// Stores a copy of an answer (a clone the caller took before serving the
+// answer); a full storage leaves the answer served but not kept.
+async function keep(cacheName, request, copy) {
   try {
     const cache = await caches.open(cacheName);
-    await cache.put(request, answer.clone());
+    await cache.put(request, copy);
   } catch (error) {
     console.warn(`septet: cannot keep a copy of ${request.url}: ${error}`);
   }
@@ -86,7 +104,7 @@ async function cachedGameFile(request) {
 async function networkFirst(event) {
   const request = event.request;
   const network = fetch(request).then(async (answer) => {
-    if (answer.status === 200 && answer.type === "basic") await keep(gameCache, request, answer);
+    if (answer.status === 200 && answer.type === "basic") await keep(gameCache, request, answer.clone());
     return answer;
   });
   // The cache is written even when the copy answered first.
@@ -110,13 +128,16 @@ async function networkFirst(event) {
   }
 }
 
-async function cacheFirst(request) {
+// The answer goes to the page as it comes in, so that the page sees the
+// download's progress; the copy is stored meanwhile.
+async function cacheFirst(event) {
+  const request = event.request;
   const cache = await caches.open(dictionaryCache);
   const copy = await cache.match(request, { ignoreSearch: true });
   if (copy) return copy;
   try {
     const answer = await fetch(request);
-    if (answer.status === 200) await keep(dictionaryCache, request, answer);
+    if (answer.status === 200) event.waitUntil(keep(dictionaryCache, request, answer.clone()));
     return answer;
   } catch (error) {
     return failure(request, "the dictionary was never downloaded and the network is not reachable");
@@ -129,6 +150,6 @@ self.addEventListener("fetch", (event) => {
   const url = new URL(request.url);
   if (!url.href.startsWith(self.registration.scope)) return;
   const path = url.href.slice(self.registration.scope.length).split(/[?#]/)[0];
-  if (/^dictionaries\/[^/]+\.zip$/.test(path)) event.respondWith(cacheFirst(request));
+  if (/^dictionaries\/[^/]+\.zip$/.test(path)) event.respondWith(cacheFirst(event));
   else event.respondWith(networkFirst(event));
 });

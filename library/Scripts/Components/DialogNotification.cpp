@@ -298,8 +298,15 @@ void DialogNotification::imageReceived(const std::vector<std::string>& info, con
         Logs::info("No picture for the server message: " + answer.error);
         return;
     }
-    std::string error;
-    auto picture = DownloadedPicture::decode(answer.body, error);
+    DownloadedPicture::decodeLater(
+        answer.body, [self = engine::Ref<DialogNotification>(this), info](std::optional<engine::RgbaPicture> picture,
+                                                                         const std::string& error) {
+            if (DialogNotification* dialog = self.get()) dialog->imageDecoded(info, std::move(picture), error);
+        });
+}
+
+void DialogNotification::imageDecoded(const std::vector<std::string>& info, std::optional<engine::RgbaPicture> picture,
+                                      std::string error) {
     auto base64 = picture ? DownloadedPicture::toBase64Png(*picture, error) : std::nullopt;
     if (!base64) {
         Logs::info("Picture of the server message refused: " + error);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/services/ImageCodec.h"
 #include "engine/services/WebRequests.h"
 
 // The maker's message to the players: fetched from the message server
@@ -70,6 +72,8 @@ private:
     void received(const engine::WebAnswer& answer);
     void downloadImage(std::vector<std::string> info);
     void imageReceived(const std::vector<std::string>& info, const engine::WebAnswer& answer);
+    void imageDecoded(const std::vector<std::string>& info, std::optional<engine::RgbaPicture> picture,
+                      std::string error);
     bool showPicture(const std::string& base64);
 
     std::int64_t dayGap() const;

@@ -64,18 +64,28 @@ void MoreGamesDialog::fetchPicture(engine::Object& row, const std::string& pictu
     engine::Ref<engine::Object> target(row.find("Image"));
     pictures_.push_back(engine::ctx().webRequests().get(
         ReadMoreGames::getURLImatge(Util::escapeURL(picture)), engine::WebRequestKind::Image,
-        [this, target](const engine::WebAnswer& answer) {
-            std::string error = answer.error;
-            auto decoded = answer.ok ? DownloadedPicture::decode(answer.body, error) : std::nullopt;
-            if (!decoded) {
-                Logs::info("No picture for a game of the list: " + error);
+        [self = engine::Ref<MoreGamesDialog>(this), target](const engine::WebAnswer& answer) {
+            if (!answer.ok) {
+                Logs::info("No picture for a game of the list: " + answer.error);
                 return;
             }
-            engine::Object* holder = target.get();
-            auto* image = holder ? holder->getComponent<engine::Image>() : nullptr;
-            if (!image) return;
-            pictureNames_.push_back(engine::ctx().pictures().put(std::move(*decoded)));
-            image->setSprite(pictureNames_.back());
-            holder->setActive(true);
+            DownloadedPicture::decodeLater(answer.body, [self, target](std::optional<engine::RgbaPicture> decoded,
+                                                                       const std::string& error) {
+                if (MoreGamesDialog* dialog = self.get()) dialog->pictureDecoded(target, std::move(decoded), error);
+            });
         }));
+}
+
+void MoreGamesDialog::pictureDecoded(const engine::Ref<engine::Object>& target,
+                                     std::optional<engine::RgbaPicture> decoded, const std::string& error) {
+    if (!decoded) {
+        Logs::info("No picture for a game of the list: " + error);
+        return;
+    }
+    engine::Object* holder = target.get();
+    auto* image = holder ? holder->getComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    pictureNames_.push_back(engine::ctx().pictures().put(std::move(*decoded)));
+    image->setSprite(pictureNames_.back());
+    holder->setActive(true);
 }

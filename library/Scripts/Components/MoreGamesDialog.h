@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/services/ImageCodec.h"
 #include "engine/services/WebRequests.h"
 
 // The "More games" dialog: fills its entries ("Body/ImageBackground/List/
@@ -29,6 +33,8 @@ protected:
 
 private:
     void fetchPicture(engine::Object& entry, const std::string& picture);
+    void pictureDecoded(const engine::Ref<engine::Object>& target, std::optional<engine::RgbaPicture> decoded,
+                        const std::string& error);
 
     std::size_t shown_ = 0;
     std::vector<engine::WebRequestHandle> pictures_;

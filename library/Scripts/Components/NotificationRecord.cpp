@@ -6,7 +6,29 @@ namespace NotificationRecord {
 
 namespace {
 const std::string marker = "~2;";
+
+// The text without control characters (C0, DEL and C1), which would show
+// as raw bytes or cut it short (a NUL); line breaks stay, a tab is a blank.
+std::string withoutControls(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n' || c >= 0x20) {
+            // U+0080 to U+009F are 0xC2 0x80 to 0xC2 0x9F in UTF-8.
+            if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9f &&
+                static_cast<unsigned char>(text[i + 1]) >= 0x80) {
+                ++i;
+                continue;
+            }
+            if (c != 0x7f) out += static_cast<char>(c);
+        } else if (c == '\t') {
+            out += ' ';
+        }
+    }
+    return out;
 }
+}  // namespace
 
 std::optional<std::vector<std::string>> fromJson(const std::string& body, std::string& error) {
     const nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
@@ -24,7 +46,7 @@ std::optional<std::vector<std::string>> fromJson(const std::string& body, std::s
             error = "the answer is not an array of six strings";
             return std::nullopt;
         }
-        fields.push_back(item.get<std::string>());
+        fields.push_back(withoutControls(item.get<std::string>()));
     }
     return fields;
 }

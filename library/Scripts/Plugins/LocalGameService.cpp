@@ -40,8 +40,8 @@ std::string progressText(double percent) {
 }  // namespace
 
 LocalGameService::LocalGameService(std::filesystem::path file, Catalogue catalogue,
-                                   std::shared_ptr<engine::KeptFiles> kept)
-    : store_(std::move(file), std::move(kept)), catalogue_(std::move(catalogue)) {}
+                                   std::shared_ptr<engine::KeptFiles> kept, SignIn signIn)
+    : store_(std::move(file), std::move(kept)), catalogue_(std::move(catalogue)), signInMode_(signIn) {}
 
 void LocalGameService::activate() { note("active"); }
 
@@ -58,6 +58,9 @@ void LocalGameService::signIn(Completion done) {
     if (waiting_.size() > 1) return;
     if (store_.isPlayerRemembered()) {
         note("signing in the remembered player");
+        finishSignIn(true);
+    } else if (signInMode_ == SignIn::Quietly) {
+        note("signing in the player of this device");
         finishSignIn(true);
     } else if (!openSignInDialog()) {
         finishSignIn(false);

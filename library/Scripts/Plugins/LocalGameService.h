@@ -16,7 +16,9 @@
 // A game service kept on this device. Sign-in asks the player once with
 // the dialog "DialogSignIn"; an accepted sign-in is remembered in the
 // service's file, so later sign-ins succeed without asking, while a decline
-// is not remembered. Scores and achievements go to the same file, and the
+// is not remembered. Where the service is the player's own and nothing
+// more (the web page's, a file in the browser's storage), it signs in
+// quietly instead, as a device does whose player is signed in. Scores and achievements go to the same file, and the
 // views "ViewLeaderboard" and "ViewAchievements" list them. The service
 // registers these templates itself when the screens have not.
 //
@@ -35,8 +37,11 @@ public:
     inline static const std::string leaderboardTemplate = "ViewLeaderboard";
     inline static const std::string achievementsTemplate = "ViewAchievements";
 
+    enum class SignIn { AskOnce, Quietly };
+
     // kept: where the platform keeps the file across sessions, if it must.
-    LocalGameService(std::filesystem::path file, Catalogue catalogue, std::shared_ptr<engine::KeptFiles> kept = nullptr);
+    LocalGameService(std::filesystem::path file, Catalogue catalogue, std::shared_ptr<engine::KeptFiles> kept = nullptr,
+                     SignIn signIn = SignIn::AskOnce);
 
     void setDebugLogging(bool on) override { debugLogging_ = on; }
     void activate() override;
@@ -67,6 +72,7 @@ private:
 
     LocalGameServiceStore store_;
     Catalogue catalogue_;
+    SignIn signInMode_;
     std::atomic<bool> signedIn_{false};
     std::atomic<bool> debugLogging_{true};
     // Main thread only: who waits for the sign-in question's answer.

@@ -10,6 +10,7 @@
 
 #include "engine/services/DamagedFile.h"
 #include "engine/services/KeptFiles.h"
+#include "engine/services/RegularFile.h"
 
 namespace {
 
@@ -33,13 +34,19 @@ SQLite::Database* LocalGameServiceStore::openDatabase() {
     if (kept_) {
         if (std::string why = kept_->bringBack(file_); !why.empty()) failures_.push_back("Game service: " + why);
     }
+    if (std::string why = engine::RegularFile::databaseRefusal(file_); !why.empty()) {
+        openFailed_ = true;
+        failures_.push_back("Game service: cannot open its file: " + why + "; scores and achievements stay in memory");
+        return nullptr;
+    }
     std::error_code missing;
     const bool fresh = !std::filesystem::exists(file_, missing);
     for (int attempt = 0; attempt < 2 && !db_; ++attempt) {
         try {
             std::error_code ec;
             if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-            auto db = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+            auto db = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE |
+                                                                           SQLITE_OPEN_NOFOLLOW,
                                                          busyTimeoutMs);
             createTables(*db);
             db_ = std::move(db);

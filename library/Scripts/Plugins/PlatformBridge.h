@@ -38,6 +38,13 @@ public:
     // iOS calls (a browser's): true when the text went there. False, the
     // default, leaves the caller to copy it.
     virtual bool shareText(const std::string& text) { return false; }
+    // The address a share text links to where the host is itself where
+    // the game is played (a web page's own address); empty, the default,
+    // links to the app's store listing.
+    virtual std::string ownAddress() const { return {}; }
+    // Whether the host opens store apps and mail (rating the app, the
+    // publisher's other apps, a bug report by mail); a page does not.
+    virtual bool opensStoresAndMail() const { return true; }
 
     // The bridge installed in the engine context; when none is, installs
     // the one for the host: the web kind in a page (an engine::Browser is

@@ -24,6 +24,8 @@ public:
     void iosShareTextWithImage(const std::string& imagePath, const std::string& message) override;
     void copyToClipboard(const std::string& text) override;
     bool shareText(const std::string& text) override;
+    std::string ownAddress() const override { return browser_.pageAddress(); }
+    bool opensStoresAndMail() const override { return false; }
 
 private:
     engine::Browser& browser_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
@@ -204,6 +205,29 @@ TEST_F(DisplayListBuilderTest, RootsAreDrawnInWorldOrderWithTheirOwnOffsets) {
     ASSERT_EQ(list.items().size(), 2u);
     EXPECT_EQ(list.items()[1].color, (engine::Color{0, 1, 0, 1}));
     EXPECT_FLOAT_EQ(list.items()[1].rect.y, 480 + 350 - 25);
+}
+
+}  // namespace
+
+namespace {
+
+// Taps go to the last target under them: an image that catches no taps is
+// drawn but is no target, so what it is drawn over still takes them.
+TEST_F(DisplayListBuilderTest, AnImageThatCatchesNoTapsIsDrawnButNoTarget) {
+    Object& canvas = addCanvas();
+    Object& button = place(canvas.addChild("Button"), 0, 0, 100, 100);
+    image(button);
+    button.addComponent<engine::Button>();
+    Object& notice = place(canvas.addChild("Notice"), 0, 0, 200, 200);
+    image(notice).setCatchesTaps(false);
+    Object& label = place(notice.addChild("Banner"), 0, 0, 50, 50);
+    image(label);
+
+    const auto list = build();
+    EXPECT_EQ(list.items().size(), 3u);
+    std::vector<const Object*> targets;
+    for (const auto& area : list.targets()) targets.push_back(area.object.get());
+    EXPECT_EQ(targets, (std::vector<const Object*>{&button, &label}));
 }
 
 }  // namespace

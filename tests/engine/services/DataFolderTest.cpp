@@ -1,8 +1,12 @@
 #include "engine/services/DataFolder.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <stdlib.h>
 
+#include <fstream>
 #include <optional>
 
 #include "TempFolder.h"
@@ -90,24 +94,49 @@ private:
     std::optional<std::string> old_;
 };
 
+TEST_F(DataFolderTest, PrepareMakesAPrivateFolderAndRefusesOneOthersCanWrite) {
+    EXPECT_EQ(DataFolder::prepare(temp / "a" / "septet"), "");
+    struct stat info {};
+    ASSERT_EQ(::stat((temp / "a" / "septet").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    fs::create_directory(temp / "open");
+    fs::permissions(temp / "open", fs::perms::all);
+    EXPECT_NE(DataFolder::prepare(temp / "open").find("may be written by every user"), std::string::npos);
+    std::ofstream(temp / "file") << "x";
+    EXPECT_NE(DataFolder::prepare(temp / "file").find("is not a folder"), std::string::npos);
+    fs::create_directory(temp / "theirs");
+    if (::chown((temp / "theirs").c_str(), 54321, 54321) == 0) {
+        EXPECT_NE(DataFolder::prepare(temp / "theirs").find("belongs to another user"), std::string::npos);
+    }
+    // A folder that cannot be made is left to the stores to report.
+    EXPECT_EQ(DataFolder::prepare(temp / "file" / "below"), "");
+}
+
 TEST(DataFolderRootTest, DefaultRootFollowsTheEnvironment) {
     struct Case {
         std::optional<std::string> dataHome;
         std::optional<std::string> home;
         fs::path expected;
     };
+    // Without HOME the user's own home, from the password database; never
+    // a shared folder.
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    const fs::path own = fs::path(user->pw_dir) / ".local" / "share" / "septet";
     const Case cases[] = {
         {"/xdg/data", "/home/ana", "/xdg/data/septet"},
         {"relative/data", "/home/ana", "/home/ana/.local/share/septet"},
         {"", "/home/ana", "/home/ana/.local/share/septet"},
         {std::nullopt, "/home/ana", "/home/ana/.local/share/septet"},
-        {std::nullopt, std::nullopt, "/tmp/septet"},
-        {std::nullopt, "", "/tmp/septet"},
+        {std::nullopt, std::nullopt, own},
+        {std::nullopt, "", own},
+        {"relative", "relative", own},
     };
     for (const auto& c : cases) {
         ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
         ScopedEnv home("HOME", c.home);
-        EXPECT_EQ(DataFolder::defaultRoot("septet"), c.expected)
+        EXPECT_EQ(DataFolder::defaultRoot("septet").value_or("(none)"), c.expected)
             << "XDG_DATA_HOME=" << c.dataHome.value_or("(unset)") << " HOME=" << c.home.value_or("(unset)");
     }
 }

@@ -25,6 +25,8 @@ protected:
         folder.write("assets/CA.zip", binary);
         folder.write("assets/ic_launcher.png", "png");
         folder.write("assets/click.wav", "wav");
+        folder.write("assets/click.opus", "opus");
+        folder.write("assets/key.opus", "opus");
         std::filesystem::create_directories(folder / "assets/folder.txt");
         folder.write("secret.txt", "outside the assets");
     }
@@ -50,6 +52,7 @@ TEST_F(FolderResourcesTest, BytesByFileNameAreExact) {
 TEST_F(FolderResourcesTest, PictureAndSoundPaths) {
     EXPECT_EQ(resources.picturePath("ic_launcher"), folder / "assets/ic_launcher.png");
     EXPECT_EQ(resources.soundPath("click"), folder / "assets/click.wav");
+    EXPECT_EQ(resources.soundPath("key"), folder / "assets/key.opus");  // no wave: the compressed sound
     EXPECT_EQ(resources.soundPath("ic_launcher"), std::nullopt);
     EXPECT_EQ(resources.picturePath("click"), std::nullopt);
 }

@@ -1,6 +1,7 @@
 #include "game/BDD/DataBaseAccess.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -268,6 +269,90 @@ TEST_F(DataBaseAccessTest, TwoProcessesInstallingAtOnceBothSucceed) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
+    EXPECT_TRUE(QuerysBDD::existParaula("casa"));
+}
+
+// The queries share one connection, opened once: a file removed under it
+// (another process's update) does not stop the game's lookups.
+TEST_F(DataBaseAccessTest, QueriesShareTheConnectionOpenedFirst) {
+    useLanguage("en");
+    makeDictionary("EN", {"HEN", "HENS"});
+    ASSERT_TRUE(QuerysBDD::existParaula("hen"));
+    std::filesystem::remove(data() / "EN.rar");
+    std::filesystem::remove(assets() / "EN.zip");
+
+    EXPECT_TRUE(QuerysBDD::existParaula("hens"));
+    EXPECT_FALSE(QuerysBDD::existParaula("cat"));
+    EXPECT_EQ(log().count("Database not in Persistent path"), 1u);
+}
+
+// What may be planted where the installed database goes: never followed,
+// never waited on; the game installs its own copy in its place, or says
+// clearly why it cannot.
+struct PlantedCase {
+    const char* what;
+    void (*plant)(const std::filesystem::path& at, const std::filesystem::path& outside);
+    bool installs;
+};
+
+void PrintTo(const PlantedCase& c, std::ostream* os) { *os << c.what; }
+
+class DataBaseAccessPlantedTest : public DataBaseAccessTest, public ::testing::WithParamInterface<PlantedCase> {};
+
+TEST_P(DataBaseAccessPlantedTest, ThePlantedFileIsNeitherFollowedNorWaitedOn) {
+    DataBaseAccess::saveDeleteDBB(true);
+    useLanguage("pt");
+    makeDictionary("PT", {"CASA"});
+    const auto outside = data().parent_path() / "outside";
+    std::filesystem::create_directories(outside);
+    // A real dictionary outside the data folder, with another word.
+    std::filesystem::copy_file(makeDatabase("PT-outside.rar", {"FORA"}), outside / "PT.rar");
+    GetParam().plant(data() / "PT.rar", outside);
+
+    if (GetParam().installs) {
+        EXPECT_TRUE(QuerysBDD::existParaula("casa"));
+        EXPECT_FALSE(QuerysBDD::existParaula("fora"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data() / "PT.rar")));
+    } else {
+        EXPECT_THROW(QuerysBDD::existParaula("casa"), SqliteException);
+        EXPECT_GE(log().count("not a regular file"), 1u);
+    }
+    EXPECT_EQ(std::filesystem::file_size(outside / "PT.rar"), std::filesystem::file_size(data().parent_path() / "made" / "PT-outside.rar"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plants, DataBaseAccessPlantedTest,
+    ::testing::Values(
+        PlantedCase{"a link to a dictionary outside",
+                    [](const std::filesystem::path& at, const std::filesystem::path& outside) {
+                        std::filesystem::create_symlink(outside / "PT.rar", at);
+                    },
+                    true},
+        PlantedCase{"a FIFO", [](const std::filesystem::path& at, const std::filesystem::path&) { ::mkfifo(at.c_str(), 0600); },
+                    true},
+        PlantedCase{"a folder with a file in it",
+                    [](const std::filesystem::path& at, const std::filesystem::path&) {
+                        std::filesystem::create_directories(at);
+                        std::ofstream(at / "kept") << "x";
+                    },
+                    false}));
+
+// The packed archive is read in place, and only when it is a regular file.
+TEST_F(DataBaseAccessTest, AnArchiveThatIsALinkOrAFifoIsRefused) {
+    useLanguage("pt");
+    makeDictionary("PT", {"CASA"});
+    std::filesystem::rename(assets() / "PT.zip", assets() / "real.zip");
+    std::filesystem::create_symlink(assets() / "real.zip", assets() / "PT.zip");
+    EXPECT_THROW(QuerysBDD::existParaula("casa"), SqliteException);
+    EXPECT_GE(log().count("it is a link"), 1u);
+
+    std::filesystem::remove(assets() / "PT.zip");
+    ASSERT_EQ(::mkfifo((assets() / "PT.zip").c_str(), 0600), 0);
+    EXPECT_THROW(QuerysBDD::existParaula("casa"), SqliteException);
+    EXPECT_FALSE(installed("PT.rar"));
+
+    std::filesystem::remove(assets() / "PT.zip");
+    std::filesystem::rename(assets() / "real.zip", assets() / "PT.zip");
     EXPECT_TRUE(QuerysBDD::existParaula("casa"));
 }
 

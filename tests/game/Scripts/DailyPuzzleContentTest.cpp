@@ -16,6 +16,9 @@
 #include "game/Scripts/RankLadder.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "game/Scripts/Dovuv/AnswerJudge.h"
+#include "game/Scripts/DailyBoards.h"
+#include "game/Scripts/LettersGame.h"
+#include "game/Scripts/DailyBoardsByScanning.h"
 
 namespace {
 
@@ -56,6 +59,36 @@ TEST_P(DailyPuzzleContentTest, EveryBoardHoldsTwentyToFiftyKnownWordsWithAPangra
     // The words are the dictionary's known words (asked one by one for a few boards).
     const DailyBoard today = DailyPuzzle::boardOf(lang, "2025-06-01");
     for (const std::string& word : today.words) EXPECT_TRUE(QuerysBDD::isKnown(word, lang)) << word;
+}
+
+// The game's builder gives the boards of the plain scan of every group, on
+// the language's dictionary as it is built now: 400 dates from the first.
+TEST_P(DailyPuzzleContentTest, TheBoardsAreThoseOfThePlainScanForFourHundredDates) {
+    const std::string& lang = GetParam();
+    std::vector<std::string> known;
+    for (const std::string& word : QuerysBDD::getParaules({"SELECT WORD FROM known_word", {}}, lang))
+        known.push_back(WordText::reclearText(WordText::trim(word)));
+    const std::vector<DailyBoard> plain =
+        septet_test::dailyBoardsByScanning(known, LettersGame::alphabetOf(lang), DailyBoards::seedOf(lang));
+    ASSERT_EQ(DailyPuzzle::boards(lang).size(), plain.size());
+    std::string date(DailyPuzzle::firstDate);
+    for (std::size_t day = 0; day < 400; ++day, date = DailyPuzzle::addDays(date, 1)) {
+        ASSERT_EQ(DailyPuzzle::boardOf(lang, date), plain[day % plain.size()]) << date;
+    }
+}
+
+// On a fresh data folder, the boards are built on a thread of their own,
+// which installs the dictionary, and come back through the dispatcher.
+TEST_P(DailyPuzzleContentTest, PreparedBoardsComeBackThroughTheDispatcher) {
+    const std::string& lang = GetParam();
+    DailyPuzzle::prepare(lang);
+    ASSERT_TRUE(DailyPuzzle::isPreparing(lang));
+    engine::ctx().dispatcher().settle();
+    EXPECT_FALSE(DailyPuzzle::isPreparing(lang));
+    EXPECT_TRUE(std::filesystem::exists(data() / DataBaseAccess::getDBName(lang)));
+    const std::vector<DailyBoard> prepared = DailyPuzzle::boards(lang);
+    DailyPuzzle::forgetBoards();
+    EXPECT_EQ(prepared, DailyPuzzle::boards(lang));
 }
 
 // The share text names the rank in the interface language; for a year of

@@ -15,6 +15,8 @@
 #include "game/Scripts/GamePref.h"
 #include "library/Scripts/Logs.h"
 #include "library/Scripts/ReadFromResources.h"
+#include "engine/services/MemoryPreferenceStore.h"
+#include "support/RecordingPreferenceStore.h"
 
 namespace {
 
@@ -115,6 +117,46 @@ TEST_F(GamePrefRandomTest, DrawingTheSameLevelAgainKeepsItsProgress) {
     ASSERT_EQ(again, first);
     EXPECT_EQ(GamePref::getPlayerWords(first), "DISPART");
     EXPECT_EQ(GamePref::getScore(first), 17);
+}
+
+// The stored word lists of random levels: the current one and those
+// played; the others go as soon as their level is no longer current.
+TEST_F(GamePrefRandomTest, AThousandDrawsKeepOnlyTheCurrentListAndThePlayedOnes) {
+    makeTuttiDictionary("EN", {{"DISPART", true}, {"PARTING", true}, {"COASTED", true}, {"DART", false},
+                               {"STAR", false}, {"TRAPS", false}, {"PART", false}, {"COAST", false}, {"GRIT", false}});
+    const std::string played = GamePref::generarUnNouNivellRandom();
+    ASSERT_FALSE(played.empty());
+    GamePref::saveNewPlayerWord("DISPART", played);
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 1000; ++draw) drawn.insert(GamePref::generarUnNouNivellRandom());
+    ASSERT_GT(drawn.size(), 10u);
+
+    std::set<std::string> lists;
+    auto& store = dynamic_cast<engine::MemoryPreferenceStore&>(engine::prefs());
+    store.forEach([&](const std::string& key, const auto&) {
+        if (key.rfind("wordsNivell_en_", 0) == 0) lists.insert(key.substr(15));
+    });
+    std::set<std::string> expected{GamePref::getRandomNivell(), played};
+    EXPECT_EQ(lists, expected);
+    EXPECT_EQ(GamePref::getPlayerWords(played), "DISPART");
+}
+
+// A drawn level and its list reach the store together, or neither does.
+TEST_F(GamePrefRandomTest, ANewLevelIsStoredInOneWrite) {
+    makeEnglish();
+    auto store = std::make_unique<septet_test::RecordingPreferenceStore>();
+    septet_test::RecordingPreferenceStore& recorded = *store;
+    store->setString("IDIOMA", "en");
+    scope_->setPrefs(std::move(store));
+    DataBaseAccess::saveDeleteDBB(true);
+    // A level no draw here can give, never played.
+    GamePref::saveRandomNivell("ACEILPS", "PLACE");
+    recorded.writes.clear();
+
+    const std::string id = GamePref::generarUnNouNivellRandom();
+    ASSERT_FALSE(id.empty());
+    ASSERT_EQ(recorded.writes.size(), 1u);
+    EXPECT_EQ(recorded.writes[0], (std::set<std::string>{"randomNivell_en", "wordsNivell_en_" + id, "wordsNivell_en_ACEILPS"}));
 }
 
 struct NoLevelCase {

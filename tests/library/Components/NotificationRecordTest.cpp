@@ -17,6 +17,14 @@ TEST(NotificationRecordTest, TheBodyIsReadAsAJsonArrayOfSixStrings) {
     EXPECT_EQ((*tricky)[3], "say \"hi\",\"there\" \xc3\xa9\n");
 }
 
+TEST(NotificationRecordTest, ControlCharactersAreTakenOutOfEveryField) {
+    std::string error;
+    auto fields = NotificationRecord::fromJson(
+        R"(["id\u0000x","5","p.q\u001b[2J","one\u0000two\tthree\nfour\u007f\u0085\u00e9","img\r",""])", error);
+    ASSERT_TRUE(fields) << error;
+    EXPECT_EQ(*fields, (Fields{"idx", "5", "p.q[2J", "onetwo three\nfour\xc3\xa9", "img", ""}));
+}
+
 TEST(NotificationRecordTest, AnythingElseIsRefusedWithAReason) {
     const std::pair<std::string, std::string> cases[] = {
         {"<html>error</html>", "the answer is not JSON"},

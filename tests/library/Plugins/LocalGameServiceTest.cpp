@@ -56,12 +56,12 @@ protected:
     }
 
     // A service as at a start of the app, on the same file.
-    std::shared_ptr<LocalGameService> start() {
+    std::shared_ptr<LocalGameService> start(LocalGameService::SignIn signIn = LocalGameService::SignIn::AskOnce) {
         LocalGameService::Catalogue catalogue;
         catalogue.leaderboards = {GameServiceIds::leaderboard_total_points};
         catalogue.achievements = {GameServiceIds::achievement_3_letters, GameServiceIds::achievement_4_letters,
                                   GameServiceIds::achievement_7_letters};
-        return std::make_shared<LocalGameService>(folder / LocalGameService::fileName, catalogue);
+        return std::make_shared<LocalGameService>(folder / LocalGameService::fileName, catalogue, nullptr, signIn);
     }
     static void tick() { engine::world().tick(1.0f / 60); }
     static engine::Object* find(const std::string& path) { return engine::world().findPath(path); }
@@ -123,6 +123,20 @@ TEST_F(LocalGameServiceTest, DeclineFailsTheSignInAndIsNotRemembered) {
 
     start()->signIn(nullptr);
     EXPECT_NE(find("DialogSignIn"), nullptr);
+}
+
+TEST_F(LocalGameServiceTest, QuietSignInAsksNothingAndKeepsScores) {
+    auto service = start(LocalGameService::SignIn::Quietly);
+    service->signIn(outcomes.recorder());
+    EXPECT_EQ(find("DialogSignIn"), nullptr);
+    service->waitIdle();
+    EXPECT_TRUE(service->isSignedIn());
+    service->reportScore(42, GameServiceIds::leaderboard_total_points, outcomes.recorder());
+    service->waitIdle();
+    EXPECT_EQ(outcomes.values, (std::vector<bool>{true, true}));
+    // The signed-in player is remembered, so a service that asks asks no more.
+    start()->signIn(nullptr);
+    EXPECT_EQ(find("DialogSignIn"), nullptr);
 }
 
 TEST_F(LocalGameServiceTest, RequestsWhileAskingShareOneQuestion) {

@@ -25,6 +25,7 @@ public:
         shared.push_back(text);
         return true;
     }
+    std::string pageAddress() const override { return "https://play.example.org/septet/"; }
     std::vector<std::string> tabs;
     std::vector<std::string> shared;
     bool hasShareSheet = true;
@@ -62,11 +63,11 @@ TEST_F(WebBridgeTest, OnlyHttpsAddressesOpenInATab) {
             << url;
 }
 
-TEST_F(WebBridgeTest, ShareGoesToTheShareSheetWithNoCopyAndNoToast) {
+TEST_F(WebBridgeTest, ShareGoesToTheShareSheetWithThePagesAddressAndNoToast) {
     registerCanvasToastTemplate(engine::world());
     Util::share("12 words");
     ASSERT_EQ(browser->shared.size(), 1u);
-    EXPECT_EQ(browser->shared[0].rfind("12 words https://", 0), 0u) << browser->shared[0];
+    EXPECT_EQ(browser->shared[0], "12 words https://play.example.org/septet/");
     EXPECT_EQ(scope->clipboard().text(), "");
     EXPECT_EQ(engine::world().findPath("CanvasToast/Toast/TextToast"), nullptr);
 }
@@ -77,7 +78,7 @@ TEST_F(WebBridgeTest, WithoutAShareSheetTheTextIsCopiedAndThePlayerTold) {
     Idioma::saveIdioma("en");
     registerCanvasToastTemplate(engine::world());
     Util::share("12 words");
-    EXPECT_EQ(scope->clipboard().text().rfind("12 words https://", 0), 0u) << scope->clipboard().text();
+    EXPECT_EQ(scope->clipboard().text(), "12 words https://play.example.org/septet/");
     EXPECT_EQ(log->count("no share sheet: the text goes to the clipboard"), 1u);
     engine::Object* label = engine::world().findPath("CanvasToast/Toast/TextToast");
     ASSERT_NE(label, nullptr);
@@ -93,6 +94,7 @@ TEST_F(WebBridgeTest, DeviceCallsAreLoggedAndFindNothing) {
     EXPECT_EQ(log->count("No Android package manager in the browser: games.other"), 1u);
     EXPECT_EQ(log->count("No iOS share sheet in the browser"), 1u);
     EXPECT_TRUE(browser->tabs.empty());
+    EXPECT_FALSE(bridge.opensStoresAndMail());
 }
 
 }  // namespace
