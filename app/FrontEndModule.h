@@ -7,10 +7,7 @@
 #include "app/FrontEnd.h"
 
 // Loads the desktop front end module (septet-desktop.so) the first time a
-// run opens a window. It is looked for in the installed library folder
-// (SEPTET_MODULE_DIR, relative to the binary's folder), then beside the
-// binary, as the build tree has it. The module stays loaded until the
-// process ends.
+// run opens a window (see Module for where it is looked for).
 class FrontEndModule {
 public:
     static constexpr const char* fileName = "septet-desktop.so";

@@ -5,9 +5,10 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "app/SpeechModule.h"
+#include "app/WebRequestsModule.h"
 #ifndef __EMSCRIPTEN__
 #include "engine/services/RegularFile.h"
-#include "engine/net/CurlWebRequests.h"
 #endif
 #include "engine/services/FileLock.h"
 #include "engine/services/FileLogSink.h"
@@ -150,8 +151,10 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
     GameScreens::registerAll(context->world());
     if (game) {
 #ifndef __EMSCRIPTEN__
-        context->setWebRequests(std::make_unique<engine::CurlWebRequests>(
-            context->dispatcherHandle(), engine::CurlWebRequests::limitsFromEnvironment()));
+        // The desktop's web requests and speech, each loaded with its
+        // library when first used; the page hands in the browser's.
+        context->setWebRequests(WebRequestsModule::load(context->dispatcherHandle()));
+        context->provide<SpeechPlatform>(std::make_shared<SpeechModule>());
 #endif
         DataBaseAccess::removeLeftovers();
         SaveNotice::install(context->world());

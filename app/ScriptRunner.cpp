@@ -10,6 +10,7 @@
 #include "app/FloatText.h"
 #include "engine/core/Context.h"
 #include "engine/services/SimulatedAssetFetcher.h"
+#include "engine/text/TextEdits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -150,15 +151,16 @@ const std::map<std::string, engine::Key>& keyNames() {
 }  // namespace
 
 std::string ScriptRunner::usage() {
-    return "Script steps, one a line (a line starting with # is a comment):\n"
+    return std::string("Script steps, one a line (a line starting with # is a comment):\n"
            "  open SCENE                 load a screen by name\n"
            "  back                       press the back key\n"
            "  click PATH                 press and release the pointer over an object\n"
            "  key NAME                   press a key: escape backspace enter space left right up down\n"
            "  type TEXT                  type text on the keyboard\n"
            "  word WORD                  tap the buttons showing WORD's letters, then press enter\n"
-           "  wait SECONDS               advance the clock at 60 frames a second (at most 3600 s)\n"
-           "  frames N                   advance N frames (at most 216000)\n"
+           "  wait SECONDS               advance the clock at 60 frames a second (at most ") +
+           std::to_string(maxWaitSeconds) + " s)\n"
+           "  frames N                   advance N frames (at most " + std::to_string(maxFrames) + ")\n"
            "  tree [PATH]                print the objects (all, or under PATH)\n"
            "  text PATH                  print the text shown by an object\n"
            "  active PATH                print whether an object is shown (true/false; false when there is none)\n"
@@ -180,7 +182,8 @@ std::string ScriptRunner::usage() {
            "the frames: wait 101 moves it 101 s.\n"
            "PATH is a slash-separated path of object names from a root object of the loaded\n"
            "screen or from an object kept across screens. Printed lines are PATH<TAB>value;\n"
-           "line breaks in texts print as \\n. A line may hold at most 65536 bytes.\n";
+           "line breaks in texts print as \\n. A line may hold at most " + std::to_string(maxLineBytes) +
+           " bytes.\n";
 }
 
 // The services answer on their own threads in real time; settled, their
@@ -404,9 +407,9 @@ int ScriptRunner::run(std::istream& in) {
                  << quotedText(line) << '\n';
             return 2;
         }
-        const auto first = line.find_first_not_of(kBlanks);
-        if (first == std::string::npos || line[first] == '#') continue;
-        line = line.substr(first, line.find_last_not_of(kBlanks) + 1 - first);
+        const std::string_view trimmed = engine::trim(line, kBlanks);
+        if (trimmed.empty() || trimmed.front() == '#') continue;
+        line = std::string(trimmed);
         try {
             step(line);
             out_.flush();  // a reader on a pipe sees each step's output at once

@@ -20,6 +20,24 @@
 
 namespace {
 
+// The subcommands, each with the function that runs it.
+struct Subcommand {
+    const char* name;
+    int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+};
+constexpr Subcommand subcommands[] = {
+    {"words", &runWordsCommand},
+    {"levels", &runLevelsCommand},
+    {"daily", &runDailyCommand},
+};
+
+const Subcommand* subcommandOf(const std::vector<std::string>& args) {
+    if (args.empty()) return nullptr;
+    for (const Subcommand& command : subcommands)
+        if (args[0] == command.name) return &command;
+    return nullptr;
+}
+
 // The usage, with the languages of the table.
 std::string usageText() {
     return std::string(
@@ -27,7 +45,7 @@ std::string usageText() {
     "  septet [--data-dir D]                       start the game\n"
     "  septet [--data-dir D] --script FILE|-       play a scripted headless session\n"
     "  septet --script FILE --screenshot OUT.png   play it in the renderer and save the last frame\n"
-    "  septet [--data-dir D] [--verbose] words check|judge|normalize|board ...   (septet words --help)\n"
+    "  septet [--data-dir D] [--verbose] words check|show|judge|normalize|board ... (septet words --help)\n"
     "  septet [--data-dir D] [--verbose] levels verify|list|show|random ...    (septet levels --help)\n"
     "  septet [--data-dir D] [--verbose] daily show|stats ...                  (septet daily --help)\n"
     "  septet --help | --version\n"
@@ -144,10 +162,7 @@ int main(int argc, char** argv) {
     // The subcommands take their own --lang; the game's stores the
     // player's language, as choosing it in the game does.
     const bool verbose = line.takeFlag("--verbose");
-    const bool subcommand = !line.remaining().empty() &&
-                            (line.remaining()[0] == "words" || line.remaining()[0] == "levels" ||
-                             line.remaining()[0] == "daily");
-    if (!subcommand) {
+    if (!subcommandOf(line.remaining())) {
         if (!line.takeOption("--lang", options.language, error)) {
             std::cerr << "septet: " << error << '\n';
             return 2;
@@ -193,16 +208,14 @@ int main(int argc, char** argv) {
         }
         return runScript(options, script->string(), shot);
     }
-    if (!args.empty() && (args[0] == "words" || args[0] == "levels" || args[0] == "daily")) {
+    if (const Subcommand* subcommand = subcommandOf(args)) {
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         // The tools read beside a running game; `levels random`, which
         // stores a level, takes the folder's lock itself.
         options.access = LaunchOptions::Access::ReadOnlyTool;
         if (!verbose) options.logFileName = commandLogName;
         auto game = Launcher::start(options);
-        if (args[0] == "words") return runWordsCommand(rest, std::cout, std::cerr);
-        if (args[0] == "daily") return runDailyCommand(rest, std::cout, std::cerr);
-        return runLevelsCommand(rest, std::cout, std::cerr);
+        return subcommand->run(rest, std::cout, std::cerr);
     }
     if (!args.empty()) {
         std::cerr << "septet: unknown command \"" << args[0] << "\" (see septet --help)\n";

@@ -7,8 +7,9 @@ cmake_policy(SET CMP0057 NEW)
 #   the site folder SITE: the page files of PAGE, the fonts of FONTS cut to
 #     the package's characters by PYTHON (with fontTools), the
 #     dictionary archives as plain files in dictionaries/, and the icons
-#     (made by PYTHON with Pillow).
-foreach(variable ASSETS PACKAGE STAMP SITE PAGE FONTS PYTHON OPUSENC)
+#     (made by PYTHON with Pillow). In the page files @PALETTE_BACKGROUND@
+#     and @PALETTE_INK@ become the game's colours BACKGROUND and INK.
+foreach(variable ASSETS PACKAGE STAMP SITE PAGE FONTS PYTHON OPUSENC BACKGROUND INK)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "StageSite.cmake needs -D${variable}=...")
   endif()
@@ -66,10 +67,22 @@ if(changed OR NOT EXISTS ${STAMP})
   file(TOUCH ${STAMP})
 endif()
 
-# The site around the page.
+# The site around the page, the page files with the game's colours.
+function(stage_page from to)
+  file(READ ${from} text)
+  string(REPLACE "@PALETTE_BACKGROUND@" "${BACKGROUND}" text "${text}")
+  string(REPLACE "@PALETTE_INK@" "${INK}" text "${text}")
+  set(old "")
+  if(EXISTS ${to})
+    file(READ ${to} old)
+  endif()
+  if(NOT text STREQUAL old)
+    file(WRITE ${to} "${text}")
+  endif()
+endfunction()
 file(GLOB_RECURSE page RELATIVE ${PAGE} ${PAGE}/*)
 foreach(file IN LISTS page)
-  stage(${PAGE}/${file} ${SITE}/${file})
+  stage_page(${PAGE}/${file} ${SITE}/${file})
 endforeach()
 # The typefaces, cut to the characters of the packaged texts, as WOFF2.
 set(fonts ${FONTS}/DejaVuSans.ttf ${FONTS}/DejaVuSans-Bold.ttf)

@@ -10,13 +10,9 @@ endfunction()
 
 septet_compile_alone(engine net/CurlWebRequests.cpp)
 septet_compile_alone(engine/sdl TextPainter.cpp)
-septet_compile_alone(library Scripts/Templates/AdRewardedTemplate.cpp)
-septet_compile_alone(app Launcher.cpp cli/LevelsCommand.cpp cli/LevelsVerify.cpp cli/WordsCommand.cpp)
 septet_compile_alone(tools/dictionary DerivedForms.cpp)
+septet_compile_alone(app Launcher.cpp cli/LevelsCommand.cpp cli/LevelsVerify.cpp cli/WordsCommand.cpp)
 if(SEPTET_BUILD_TESTS)
-  septet_compile_alone(tests
-    game/Scripts/Dovuv/BoardKeyboardTest.cpp game/Scripts/Dovuv/CanvasFinishLetraTest.cpp game/Scripts/HintGridPanelTest.cpp game/Scripts/HintGridTest.cpp
-    game/Scripts/LettersGameTest.cpp game/Scripts/NivellPrefabTest.cpp game/Scripts/NivellsSceneTest.cpp library/Coins/DailyCoinsManagerTest.cpp
-    library/Plugins/SimulatedAdvertisingServiceTest.cpp library/Plugins/SimulatedConsentServiceTest.cpp
-    library/Plugins/SimulatedMediationServiceTest.cpp)
+  septet_compile_alone(tests game/Scripts/Dovuv/BoardKeyboardTest.cpp game/Scripts/HintGridPanelTest.cpp game/Scripts/HintGridTest.cpp game/Scripts/NivellPrefabTest.cpp
+                       library/Coins/DailyCoinsManagerTest.cpp)
 endif()

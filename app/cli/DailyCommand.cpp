@@ -4,6 +4,7 @@
 
 #include "app/cli/CliArguments.h"
 #include "app/cli/CommandRun.h"
+#include "game/BDD/WordSpelling.h"
 #include "game/Languages/Languages.h"
 #include "game/Scripts/DailyProgress.h"
 #include "game/Scripts/DailyPuzzle.h"
@@ -65,7 +66,7 @@ int show(const Request& request, std::ostream& out, std::ostream& err) {
     std::string letters;
     for (const std::string& letter : board.letters) letters += (letters.empty() ? "" : ",") + letter;
     out << letters << '\n';
-    for (const std::string& word : board.words) out << word << '\n';
+    for (const std::string& word : WordSpelling::shown(board.words, lang)) out << word << '\n';
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "game/Languages/Languages.h"
 #include "engine/core/Context.h"
 #include "engine/services/SqlitePreferenceStore.h"
+#include "game/BDD/WordSpelling.h"
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/NivellsPredefinits.h"
 #include "library/Scripts/Idiomes/Idioma.h"
@@ -57,11 +58,13 @@ const char* kListHelp =
 const char* kShowHelp =
     "Usage: septet levels show --lang L N\n"
     "Prints predefined level N of L (numbered from 1): a line with its letters\n"
-    "joined by commas, the required one first, then its words one a line.\n";
+    "joined by commas, the required one first, then its words one a line, spelled\n"
+    "as written (DÍA; the board types it DIA).\n";
 const char* kRandomHelp =
     "Usage: septet levels random --lang L\n"
     "Draws a new random level from the dictionary of L, stores it as the current\n"
-    "random level of L, and prints its identifier, then its words one a line.\n";
+    "random level of L, and prints its identifier, then its words one a line, spelled\n"
+    "as written.\n";
 const char* kVerifyHelp =
     "Usage: septet levels verify\n"
     "Checks the predefined levels of every language against its dictionary and\n"
@@ -124,7 +127,8 @@ int show(const Request& request, std::ostream& out, std::ostream& err) {
         return kFailed;
     }
     out << joinedByCommas(NivellsPredefinits::getLletresNivell(nivell)) << '\n';
-    for (const std::string& word : NivellsPredefinits::getParaulesNivell(nivell)) out << word << '\n';
+    for (const std::string& word : WordSpelling::shown(NivellsPredefinits::getParaulesNivell(nivell), lang))
+        out << word << '\n';
     return 0;
 }
 
@@ -148,7 +152,7 @@ int randomLevel(const Request& request, std::ostream& out, std::ostream& err) {
         return kFailed;
     }
     out << id << '\n';
-    for (const std::string& word : GamePref::getAllNivellRandomWords(id)) out << word << '\n';
+    for (const std::string& word : WordSpelling::shown(GamePref::getAllNivellRandomWords(id), lang)) out << word << '\n';
     return 0;
 }
 

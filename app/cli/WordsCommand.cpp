@@ -11,6 +11,7 @@
 #include "engine/core/Context.h"
 #include "game/BDD/QuerysBDD.h"
 #include "game/BDD/SqliteException.h"
+#include "game/BDD/WordSpelling.h"
 #include "game/BDD/WordText.h"
 #include "game/Scripts/Dovuv/AnswerJudge.h"
 #include "game/Scripts/LettersGame.h"
@@ -28,6 +29,8 @@ std::string usage() {
     "Usage:\n"
     "  septet words check --lang L WORD...\n"
     "      one line per word: the word, a tab, yes or no (in the dictionary of L)\n"
+    "  septet words show --lang L WORD...\n"
+    "      one line per word: the word, a tab, and the word as the game shows it\n"
     "  septet words judge --lang L --board U1,U2,U3,U4,U5,U6,U7 [--found \"W1, W2\"] WORD\n"
     "      the verdict of the answer rules: accepted or the message tag, a blank, the points\n"
     "  septet words normalize WORD...\n"
@@ -45,6 +48,11 @@ const char* kCheckHelp =
     "Prints each word as given, a tab, and yes or no: whether the dictionary of L\n"
     "holds it. Words are read as people spell them: a letter no board of L can show\n"
     "(Portuguese ã, õ; French œ) counts as the plain letters a player types for it.\n";
+const char* kShowHelp =
+    "Usage: septet words show --lang L WORD...\n"
+    "Prints each word as given, a tab, and the word as the game shows it: spelled as\n"
+    "the dictionary of L writes it, in upper case (dia gives DÍA), or \"no\" when the\n"
+    "dictionary does not hold it. Words are read as for check.\n";
 const char* kJudgeHelp =
     "Usage: septet words judge --lang L --board U1,...,U7 [--found \"W1, W2\"] WORD\n"
     "Judges WORD typed on the board (U1 the required letter) with the words already\n"
@@ -57,7 +65,8 @@ const char* kNormalizeHelp =
 const char* kBoardHelp =
     "Usage: septet words board --lang L U1,U2,U3,U4,U5,U6,U7\n"
     "Prints every word of the dictionary of L that the board can form (it holds the\n"
-    "required letter U1 and no letter missing from the board), in display form.\n";
+    "required letter U1 and no letter missing from the board), spelled as written\n"
+    "(DÍA; the board types it DIA).\n";
 
 // The command line; its operands are the words (or the board) to work on.
 struct Request : CliArguments {
@@ -101,7 +110,7 @@ std::vector<std::string> boardUnits(const std::string& text, const std::string& 
 // The word as the word field hands it to the judge: the letters typed,
 // upper case, without blanks and "_".
 std::string typedForm(const std::string& word, const std::string& lang) {
-    std::string upper = WordText::toUpper(WordText::spellAsTyped(word, LettersGame::alphabetOf(lang)));
+    std::string upper = WordSpelling::typed(word, lang);
     std::erase_if(upper, [](char c) { return c == ' ' || c == '_'; });
     return upper;
 }
@@ -112,6 +121,16 @@ int check(const Request& request, std::ostream& out) {
     for (const std::string& word : request.operands) {
         bool known = QuerysBDD::existParaula(WordText::spellAsTyped(word, LettersGame::alphabetOf(lang)), lang);
         out << word << '\t' << (known ? "yes" : "no") << '\n';
+    }
+    return 0;
+}
+
+int show(const Request& request, std::ostream& out) {
+    const std::string lang = request.language();
+    request.expectOperands(1, SIZE_MAX);
+    for (const std::string& word : request.operands) {
+        const std::string typed = WordSpelling::typed(word, lang);
+        out << word << '\t' << (QuerysBDD::existParaula(typed, lang) ? WordSpelling::shown(typed, lang) : "no") << '\n';
     }
     return 0;
 }
@@ -139,14 +158,14 @@ int board(const Request& request, std::ostream& out) {
     const std::string lang = request.language();
     request.expectOperands(1, 1);
     const std::vector<std::string> units = boardUnits(request.operands[0], lang);
-    for (const std::string& word : QuerysBDD::getParaules(QuerysBDD::crearConsulta(units, lang), lang)) {
-        out << QuerysBDD::reclearText(word) << '\n';
-    }
+    for (const std::string& word : WordSpelling::shown(QuerysBDD::getParaules(QuerysBDD::crearConsulta(units, lang), lang), lang))
+        out << word << '\n';
     return 0;
 }
 
 std::string helpOf(const std::string& command) {
     if (command == "check") return kCheckHelp;
+    if (command == "show") return kShowHelp;
     if (command == "judge") return kJudgeHelp;
     if (command == "normalize") return kNormalizeHelp;
     if (command == "board") return kBoardHelp;
@@ -155,11 +174,12 @@ std::string helpOf(const std::string& command) {
 
 int dispatch(const Request& request, std::ostream& out) {
     if (request.command == "check") return check(request, out);
+    if (request.command == "show") return show(request, out);
     if (request.command == "judge") return judge(request, out);
     if (request.command == "normalize") return normalize(request, out);
     if (request.command == "board") return board(request, out);
-    if (request.command.empty()) throw BadArguments("missing command: check, judge, normalize or board");
-    throw BadArguments("unknown command \"" + request.command + "\" (check, judge, normalize or board)");
+    if (request.command.empty()) throw BadArguments("missing command: check, show, judge, normalize or board");
+    throw BadArguments("unknown command \"" + request.command + "\" (check, show, judge, normalize or board)");
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ bool WebGame::start(const LaunchOptions& launch) {
     page.services_ = std::make_shared<DeferredGameService>(GameServices::makeLocalService(true));
     engine::ctx().provide<GameServicePlatform>(page.services_);
     engine::CanvasInput::install();
+    // The size first: the menu is laid out for the page's shape.
+    page.painter_.fit(page.width_, page.height_);
+    engine::ctx().screen().setSize(page.width_, page.height_);
     engine::World& world = engine::world();
     world.loadScene("MainScene");
     world.applyPendingChanges();

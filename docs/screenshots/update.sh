@@ -18,3 +18,10 @@ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$septet" --data-dir "$work/boar
   --script "$root/tests/screenshots/board.script" \
   --screenshot "$root/docs/screenshots/board_tall.png" --size 390x844 >/dev/null
 echo "docs/screenshots/board_tall.png"
+# A wide window, 1280 x 720: the screens side by side (docs/wide-windows.md).
+for screen in menu_wide board_full; do
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$septet" --data-dir "$work/${screen}_1280" \
+    --script "$root/tests/screenshots/$screen.script" \
+    --screenshot "$root/docs/screenshots/${screen%_wide}_wide.png" --size 1280x720 >/dev/null
+  echo "docs/screenshots/${screen%_wide}_wide.png"
+done

@@ -17,6 +17,9 @@ namespace engine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// How long the worker sleeps with nothing in flight; curl_multi_wakeup
+// ends the wait at once.
+constexpr int idleWaitMs = 3600 * 1000;
 
 void initCurlOnce() {
     static std::once_flag once;
@@ -201,7 +204,10 @@ void CurlWebRequests::Core::run() {
                 break;
             }
         }
-        curl_multi_poll(multi, nullptr, 0, 250, nullptr);
+        // With transfers in flight it looks at their deadlines four times a
+        // second; with none it sleeps until a request, a cancel or the end
+        // wakes it.
+        curl_multi_poll(multi, nullptr, 0, active.empty() ? idleWaitMs : 250, nullptr);
     }
 }
 

@@ -58,7 +58,11 @@ bool PointerInput::move(Vec2 at, const DisplayList& shown, bool touch) {
     if (dragging_) {
         // The content follows the pointer from where it was pressed:
         // moving it up scrolls down.
-        if (Object* area = dragArea_.get()) ctx().input().scroll(*area, (last_.y - at.y) / scale);
+        // Offsets are in the area's own units: a scaled area scrolls less.
+        if (Object* area = dragArea_.get()) {
+            const float own = std::abs(area->worldScale().y);
+            ctx().input().scroll(*area, (last_.y - at.y) / (scale * (own > 0.0f ? own : 1.0f)));
+        }
         last_ = at;
         return true;
     }

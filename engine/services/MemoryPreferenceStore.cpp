@@ -55,4 +55,11 @@ void MemoryPreferenceStore::deleteKey(std::string_view key) {
 
 void MemoryPreferenceStore::deleteAll() { values_.clear(); }
 
+std::vector<std::string> MemoryPreferenceStore::keysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
+        keys.push_back(it->first);
+    return keys;
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,9 @@ public:
     virtual void setFloat(std::string_view key, float value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
     virtual bool hasKey(std::string_view key) const = 0;
+    // The keys that begin with prefix, in key order (none for a store that
+    // cannot list its keys).
+    virtual std::vector<std::string> keysStartingWith(std::string_view prefix) const { return {}; }
     virtual void deleteKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Context.h"
+#include "engine/text/TextEdits.h"
 
 namespace engine {
 
@@ -24,12 +25,6 @@ struct SimulatedTransfer {
     long long lastFrame = 0;
     int frames = 0;
 };
-
-std::string_view trimmedSetting(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 std::optional<int> settingIn(std::string_view text, int low, int high) {
     int value = 0;
@@ -74,21 +69,14 @@ void stepTransfer(const std::weak_ptr<SimulatedAssetFetcher::State>& weak, const
 SimulatedAssetFetcher::Settings SimulatedAssetFetcher::Settings::parse(std::string_view text,
                                                                       std::vector<std::string>& warnings) {
     Settings settings;
-    while (!text.empty()) {
-        const std::size_t comma = text.find(',');
-        const std::string_view item = trimmedSetting(text.substr(0, comma));
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-        if (item.empty()) continue;
-        const std::size_t equals = item.find('=');
-        const std::string_view key = trimmedSetting(item.substr(0, equals));
-        const std::string_view value = equals == std::string_view::npos ? std::string_view() : trimmedSetting(item.substr(equals + 1));
+    for (const KeyValueItem& setting : keyValueItems(text, " ")) {
         std::optional<int> number;
-        if (key == "frames" && (number = settingIn(value, 1, 600))) {
+        if (setting.key == "frames" && (number = settingIn(setting.value, 1, 600))) {
             settings.frames = *number;
-        } else if (key == "fail" && (number = settingIn(value, 0, 1000))) {
+        } else if (setting.key == "fail" && (number = settingIn(setting.value, 0, 1000))) {
             settings.failures = *number;
         } else {
-            warnings.push_back("bad fetch setting \"" + std::string(item) +
+            warnings.push_back("bad fetch setting \"" + std::string(setting.item) +
                                "\" (frames=1..600, fail=0..1000)");
         }
     }

@@ -46,6 +46,7 @@ public:
     void setFloat(std::string_view key, float value) override;
     void setString(std::string_view key, std::string_view value) override;
     bool hasKey(std::string_view key) const override;
+    std::vector<std::string> keysStartingWith(std::string_view prefix) const override { return values_.keysStartingWith(prefix); }
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
     void beginGroup() override;

@@ -39,7 +39,7 @@ constexpr const char* kInstallLock = "dictionaries.lock";
 // that ships, so a zip bomb stops long before the disk is full.
 constexpr std::uint64_t kMaxDictionaryBytes = 64ull << 20;
 
-std::filesystem::path installLockPath() { return folder().root() / kInstallLock; }
+std::filesystem::path installLockPath(const engine::DataFolder& place) { return place.root() / kInstallLock; }
 
 // A dictionary file that opens but holds no word cannot judge any word.
 void checkHoldsWords(SQLite::Database& db, const std::string& dbName) {
@@ -65,6 +65,14 @@ void checkRegularFile(const std::filesystem::path& file, const std::string& dbNa
     ::close(fd);
     if (!regular) throw SQLite::Exception("the dictionary " + dbName + " is not a regular file", SQLITE_CANTOPEN);
 }
+
+// SQLite refuses a link at the file's name (3.31 and later; the check
+// above refuses it anyway).
+#ifdef SQLITE_OPEN_NOFOLLOW
+constexpr int kNoFollow = SQLITE_OPEN_NOFOLLOW;
+#else
+constexpr int kNoFollow = 0;
+#endif
 
 // The kept connections of the installed context, one per database file.
 struct KeptConnections {
@@ -96,26 +104,33 @@ KeptConnection& DataBaseAccess::keptConnection(std::string_view lang) {
     return *kept.byName.emplace(dbName, std::move(made)).first->second;
 }
 
-SQLite::Database DataBaseAccess::openInstalled(std::string_view lang) {
+DataBaseAccess::Place DataBaseAccess::here() {
+    engine::Context& context = engine::ctx();
+    return {context.dataFolder(), context.resources(), context.log()};
+}
+
+SQLite::Database DataBaseAccess::openInstalled(std::string_view lang) { return openInstalled(here(), lang); }
+
+SQLite::Database DataBaseAccess::openInstalled(const Place& place, std::string_view lang) {
     const std::string dbName = getDBName(lang);
-    const bool fresh = !folder().exists(dbName);
-    if (fresh) install(lang);
+    const bool fresh = !place.folder.exists(dbName);
+    if (fresh) install(place, lang);
     try {
-        return openChecked(lang);
+        return openChecked(place, lang);
     } catch (const SQLite::Exception& e) {
         if (!fresh) throw;
         // A database that cannot be read is removed at once, so that it
         // never stands in the way of the next installation.
-        folder().remove(dbName);
+        place.folder.remove(dbName);
         throw SqliteException("The installed dictionary " + dbName + " is not usable: " + e.what());
     }
 }
 
-SQLite::Database DataBaseAccess::openChecked(std::string_view lang) {
+SQLite::Database DataBaseAccess::openChecked(const Place& place, std::string_view lang) {
     const std::string dbName = getDBName(lang);
-    const std::filesystem::path file = getDBInstallPath(lang);
+    const std::filesystem::path file = place.folder.root() / dbName;
     checkRegularFile(file, dbName);
-    SQLite::Database db(file, SQLite::OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
+    SQLite::Database db(file, SQLite::OPEN_READONLY | kNoFollow);
     checkHoldsWords(db, dbName);
     return db;
 }
@@ -157,43 +172,44 @@ std::filesystem::path DataBaseAccess::getDBInstallPathZip(std::string_view lang)
     return folder().root() / getDBNameZip(lang);
 }
 
-void DataBaseAccess::install(std::string_view lang) {
-    engine::FileLock lock(installLockPath(), engine::FileLock::Wait::Yes);
+void DataBaseAccess::install(const Place& place, std::string_view lang) {
+    const std::string dbName = getDBName(lang);
+    const std::filesystem::path lockPath = installLockPath(place.folder);
+    engine::FileLock lock(lockPath, engine::FileLock::Wait::Yes);
     if (!lock.held()) {
-        logLine(engine::LogLevel::Error,
-                "Dictionary " + getDBName(lang) + ": cannot lock " + installLockPath().string() + ": " + lock.error().message());
+        place.log.write(engine::LogLevel::Error,
+                        "Dictionary " + dbName + ": cannot lock " + lockPath.string() + ": " + lock.error().message());
     }
     // Another process may have installed it while this one waited.
-    if (folder().exists(getDBName(lang))) return;
-    logLine(engine::LogLevel::Info, "Database not in Persistent path");
-    extractArchive(lang);
-    if (!folder().exists(getDBName(lang))) throw SqliteException("The dictionary " + getDBName(lang) + " could not be installed");
+    if (place.folder.exists(dbName)) return;
+    place.log.write(engine::LogLevel::Info, "Database not in Persistent path");
+    extractArchive(place, lang);
+    if (!place.folder.exists(dbName)) throw SqliteException("The dictionary " + dbName + " could not be installed");
 }
 
 // Extracts the database straight from the packed archive: from its file in
 // the asset folder when it has one, from its bytes otherwise.
-void DataBaseAccess::extractArchive(std::string_view lang) {
+void DataBaseAccess::extractArchive(const Place& place, std::string_view lang) {
     const std::string zipName = getDBNameZip(lang);
-    const engine::Resources& resources = engine::ctx().resources();
-    const std::optional<std::filesystem::path> packed = resources.packedPath(zipName);
-    const std::optional<std::string> bytes = packed ? std::nullopt : resources.loadBytes(zipName);
-    if (!packed && !bytes) logLine(engine::LogLevel::Error, "Dictionary archive " + zipName + " is not in the asset folder");
-    logLine(engine::LogLevel::Info, "Database written");
+    const std::optional<std::filesystem::path> packed = place.resources.packedPath(zipName);
+    const std::optional<std::string> bytes = packed ? std::nullopt : place.resources.loadBytes(zipName);
+    if (!packed && !bytes) place.log.write(engine::LogLevel::Error, "Dictionary archive " + zipName + " is not in the asset folder");
+    place.log.write(engine::LogLevel::Info, "Database written");
     if (!packed && !bytes) return;
     const ZipExtractor::Result result =
-        packed ? ZipExtractor::extractEntry(*packed, getDBName(lang), folder(), kMaxDictionaryBytes)
-               : ZipExtractor::extractEntryFromBytes(*bytes, zipName, getDBName(lang), folder(), kMaxDictionaryBytes);
-    if (!result.ok()) logLine(engine::LogLevel::Error, "Extracting " + zipName + ": " + result.error);
+        packed ? ZipExtractor::extractEntry(*packed, getDBName(lang), place.folder, kMaxDictionaryBytes)
+               : ZipExtractor::extractEntryFromBytes(*bytes, zipName, getDBName(lang), place.folder, kMaxDictionaryBytes);
+    if (!result.ok()) place.log.write(engine::LogLevel::Error, "Extracting " + zipName + ": " + result.error);
     if (result.ignored > 0) {
-        logLine(engine::LogLevel::Info,
-                "Extracting " + zipName + ": left " + std::to_string(result.ignored) + " other entries in the archive");
+        place.log.write(engine::LogLevel::Info,
+                        "Extracting " + zipName + ": left " + std::to_string(result.ignored) + " other entries in the archive");
     }
 }
 
 void DataBaseAccess::removeLeftovers() {
     // A process installing right now holds the lock: its files are no
     // leftovers, and the next start cleans what it may leave.
-    engine::FileLock lock(installLockPath(), engine::FileLock::Wait::No);
+    engine::FileLock lock(installLockPath(folder()), engine::FileLock::Wait::No);
     if (!lock.held()) return;
     const int temporary = folder().removeTemporaryFiles();
     if (temporary > 0) {

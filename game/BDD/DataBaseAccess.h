@@ -8,6 +8,12 @@
 
 #include "game/BDD/KeptConnection.h"
 
+namespace engine {
+class DataFolder;
+class LogSink;
+class Resources;
+}  // namespace engine
+
 // The dictionary files of each game language: their names, their
 // installation from the packed archive into the data folder, and the
 // connection a query opens on them. Every operation without a language
@@ -29,10 +35,22 @@ public:
     // context ends or the file is discarded. Main thread only.
     static KeptConnection& keptConnection(std::string_view lang);
 
+    // What an installation reaches: the data folder, the packed files and
+    // the log. A thread other than the main one is given the context's,
+    // taken on the main thread (here()), and never reaches the context.
+    struct Place {
+        const engine::DataFolder& folder;
+        const engine::Resources& resources;
+        engine::LogSink& log;
+    };
+    static Place here();
+
     // Installs the dictionary when it is missing, then opens a new
     // connection as getConnection2 does, without the reset check (which
-    // writes the preference store): for a thread other than the main one.
+    // writes the preference store). With a place, for a thread other than
+    // the main one.
     static SQLite::Database openInstalled(std::string_view lang);
+    static SQLite::Database openInstalled(const Place& place, std::string_view lang);
 
     // The reset check: once per reset key, the installed file of the
     // language is deleted.
@@ -62,9 +80,9 @@ public:
     static std::filesystem::path getDBInstallPathZip(std::string_view lang);
 
 private:
-    static void install(std::string_view lang);
-    static void extractArchive(std::string_view lang);
+    static void install(const Place& place, std::string_view lang);
+    static void extractArchive(const Place& place, std::string_view lang);
     // Opens the installed file read-only, never through a link and only
     // when it is a regular file, and checks that it holds words.
-    static SQLite::Database openChecked(std::string_view lang);
+    static SQLite::Database openChecked(const Place& place, std::string_view lang);
 };

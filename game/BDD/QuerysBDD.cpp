@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kExistsSql = "SELECT WORD FROM word WHERE WORD LIKE ? ESCAPE '\\' LIMIT 1";
 constexpr const char* kKnownSql = "SELECT WORD FROM known_word WHERE WORD LIKE ? ESCAPE '\\' LIMIT 1";
+constexpr const char* kSpellingSql = "SELECT shown FROM word WHERE WORD = ?";
 
 void logFailure(std::string_view lang, const std::string& what) {
     engine::log().write(engine::LogLevel::Error, "Dictionary " + DataBaseAccess::getDBName(lang) + ": " + what);
@@ -97,6 +98,20 @@ bool QuerysBDD::isKnown(std::string_view word, std::string_view lang) {
         const bool found = query.executeStep();
         query.reset();
         return found;
+    });
+}
+
+std::vector<std::string> QuerysBDD::getSpellings(const std::vector<std::string>& words, std::string_view lang) {
+    return onDictionary(lang, [&](KeptConnection& kept) {
+        SQLite::Statement& query = kept.prepared(kSpellingSql);
+        std::vector<std::string> spellings;
+        spellings.reserve(words.size());
+        for (const std::string& word : words) {
+            query.bind(1, clearText(word));
+            spellings.push_back(query.executeStep() && !query.getColumn(0).isNull() ? query.getColumn(0).getString() : "");
+            query.reset();
+        }
+        return spellings;
     });
 }
 

@@ -29,6 +29,11 @@ public:
     // ask for (common, never offensive).
     static bool isKnown(std::string_view word, std::string_view lang);
 
+    // How each word is written in the dictionary, in lower case (día for
+    // DIA), in the order given; "" for a word written as its normalized form
+    // turned back, and for a word the dictionary lacks.
+    static std::vector<std::string> getSpellings(const std::vector<std::string>& words, std::string_view lang);
+
     static std::string clearText(std::string_view paraula);
     static std::string reclearText(std::string_view paraula);
 

@@ -24,23 +24,21 @@ public:
         std::span<const std::string_view> alphabet;
         // The base name of the hunspell dictionary the content tools read.
         std::string_view hunspell;
-        // The locale a speaking voice will read the language in.
-        std::string_view speechLocale;
         // True for a game language; false for an interface language only.
         bool game;
     };
 
     static constexpr std::array<Entry, 10> kAll{{
-        {"ca", "catalan", "CA", Alphabets::lletresCA, "ca", "ca-ES", true},
-        {"de", "german", "DE", Alphabets::lletresDE, "de_DE", "de-DE", true},
-        {"en", "english", "EN", Alphabets::lletresEN, "en_US", "en-US", true},
-        {"es", "spanish", "ES", Alphabets::lletresES, "es_ES", "es-ES", true},
-        {"fr", "french", "FR", Alphabets::lletresFR, "fr", "fr-FR", true},
-        {"it", "italian", "IT", Alphabets::lletresIT, "it_IT", "it-IT", true},
-        {"nl", "dutch", "NL", Alphabets::lletresNL, "nl", "nl-NL", true},
-        {"pt", "portuguese", "PT", Alphabets::lletresPT, "pt_PT", "pt-PT", true},
-        {"ru", "russian", "EN", Alphabets::lletresEN, "en_US", "ru-RU", false},
-        {"hu", "hungarian", "EN", Alphabets::lletresEN, "en_US", "hu-HU", false},
+        {"ca", "catalan", "CA", Alphabets::lletresCA, "ca", true},
+        {"de", "german", "DE", Alphabets::lletresDE, "de_DE", true},
+        {"en", "english", "EN", Alphabets::lletresEN, "en_US", true},
+        {"es", "spanish", "ES", Alphabets::lletresES, "es_ES", true},
+        {"fr", "french", "FR", Alphabets::lletresFR, "fr", true},
+        {"it", "italian", "IT", Alphabets::lletresIT, "it_IT", true},
+        {"nl", "dutch", "NL", Alphabets::lletresNL, "nl", true},
+        {"pt", "portuguese", "PT", Alphabets::lletresPT, "pt_PT", true},
+        {"ru", "russian", "EN", Alphabets::lletresEN, "en_US", false},
+        {"hu", "hungarian", "EN", Alphabets::lletresEN, "en_US", false},
     }};
 
     // The entry of a code; the English one for a code that is no language.

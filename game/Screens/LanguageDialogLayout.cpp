@@ -38,7 +38,7 @@ void buildFlagButton(engine::Object& button) {
     image.setCornerRadius(size.y / 2.0f);
     button.addComponent<engine::Button>();
     auto& chooser = button.addComponent<FlagChoosser>();
-    for (const char* code : {"en", "es", "fr", "pt", "it", "de", "nl", "ca", "ru"}) chooser.banderas.push_back(flagOf(code));
+    for (std::string_view code : FlagChoosser::flagOrder) chooser.banderas.push_back(flagOf(code));
     const float flagLeft = -size.x / 2.0f + 30.0f;
     chooser.imageFlag = flag(button, flagLeft + flagWidth / 2.0f, "en").getComponent<engine::Image>();
     const float textLeft = flagLeft + flagWidth + 10.0f;

@@ -1,5 +1,6 @@
 #include "game/Screens/LetraGameSceneWideLayout.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Screens/WideLayout.h"
 
@@ -19,11 +20,39 @@ constexpr float progressScale = 1.25f;
 constexpr float innerWidth = 1000.0f * progressScale;
 constexpr float panelTop = 570.0f;
 constexpr float panelBottom = -880.0f;
-constexpr int wordsFont = 58;
+constexpr int wordsFont = 50;
 constexpr float boardY = -90.0f;
 constexpr float boardScale = 1.3f;
 constexpr float fieldY = 430.0f;
 constexpr float messageY = 580.0f;
+
+// The hint grid opens low in the right column, over the lower part of the
+// found words, its starts beside the grid rather than below it: the words
+// found so far stay in sight above it, and the letters free to play.
+void arrangeHintGrid(engine::Object& canvas) {
+    constexpr float cardWidth = innerWidth;
+    constexpr float cardHeight = 900.0f;
+    constexpr float cardY = panelBottom + cardHeight / 2;
+    engine::Object& body = WideLayout::move(canvas, "HintGrid/Body", rightX, cardY);
+    body.transform().size = {cardWidth, cardHeight};
+    body.transform().anchor = engine::Anchor::Parent;
+    // No shade: what is beside the card stays as it is.
+    body.getComponent<engine::Image>()->setColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    engine::Object& card = WideLayout::move(canvas, "HintGrid/Body/Card", 0, 0);
+    card.transform().size = {cardWidth, cardHeight};
+    WideLayout::move(card, "Title", 0, cardHeight / 2 - 55);
+    engine::Object& grid = WideLayout::part(card, "Grid");
+    const float gridWidth = grid.transform().size.x;
+    const float gridLeft = -cardWidth / 2 + 20;
+    const float gridTop = cardHeight / 2 - 105;
+    WideLayout::move(card, "Grid", gridLeft + gridWidth / 2, gridTop - grid.transform().size.y / 2);
+    engine::Object& starts = WideLayout::part(card, "TextStarts");
+    const float startsWidth = cardWidth / 2 - 20 - (gridLeft + gridWidth + 20);
+    starts.transform().size = {startsWidth, grid.transform().size.y};
+    WideLayout::move(card, "TextStarts", cardWidth / 2 - 20 - startsWidth / 2, gridTop - grid.transform().size.y / 2);
+    WideLayout::move(card, "TextEmpty", 0, 0);
+    WideLayout::move(card, "ButtonClose", 0, -cardHeight / 2 + 70);
+}
 
 void arrangeRight(engine::Object& canvas) {
     WideLayout::move(canvas, "ButtonBack", WideLayout::leftEdge(170), topRow);
@@ -41,13 +70,7 @@ void arrangeRight(engine::Object& canvas) {
     engine::Object& words = WideLayout::widen(canvas, "PanelWords/Content/TextWords", innerWidth - 60);
     words.getComponent<engine::Text>()->setFontSize(wordsFont);
 
-    // The hint grid opens over the right half, larger, and leaves the
-    // letters free to play while it shows.
-    engine::Object& body = WideLayout::move(canvas, "HintGrid/Body", rightX, 0);
-    body.transform().size.x = WideLayout::wideCanvasWidth / 2;
-    body.transform().anchor = engine::Anchor::Column;
-    WideLayout::move(canvas, "HintGrid/Body/Card", 0, -40);
-    WideLayout::scale(canvas, "HintGrid/Body/Card", 1.2f);
+    arrangeHintGrid(canvas);
 }
 
 void arrangeLeft(engine::Object& canvas) {

@@ -15,6 +15,7 @@ constexpr float cardsScale = 1.25f;
 constexpr float cardsY = 30.0f;
 constexpr float listTop = 910.0f;
 constexpr float listBottom = -920.0f;
+constexpr float listScale = 1.2f;
 }  // namespace
 
 void arrange(engine::Object& canvas) {
@@ -24,8 +25,10 @@ void arrange(engine::Object& canvas) {
         WideLayout::scaleAbout(canvas, card, 0, cardsMiddle, cardsScale);
         WideLayout::shift(canvas, card, leftX, cardsY - cardsMiddle);
     }
+    // The list a little larger, from the top to the bottom of the column.
     engine::Object& list = WideLayout::move(canvas, "Levels", rightX, (listTop + listBottom) / 2);
-    list.transform().size.y = listTop - listBottom;
+    WideLayout::scale(canvas, "Levels", listScale);
+    list.transform().size.y = (listTop - listBottom) / listScale;
     list.transform().anchor = engine::Anchor::Column;
 }
 

@@ -70,10 +70,11 @@ std::vector<DailyBoard> boardsFrom(const std::vector<std::string>& normalized, s
 
 constexpr const char* kKnownWordsSql = "SELECT WORD FROM known_word";
 
-// Off the main thread: a connection of its own, never the kept one.
-BuiltBoards buildBoards(const std::string& lang) {
+// Off the main thread: a connection of its own, never the kept one, and
+// nothing of the context but the place it was given.
+BuiltBoards buildBoards(const DataBaseAccess::Place& place, const std::string& lang) {
     try {
-        SQLite::Database db = DataBaseAccess::openInstalled(lang);
+        SQLite::Database db = DataBaseAccess::openInstalled(place, lang);
         SQLite::Statement query(db, kKnownWordsSql);
         std::vector<std::string> words;
         while (query.executeStep()) words.push_back(query.getColumn(0).getString());
@@ -113,8 +114,8 @@ void DailyPuzzle::prepare(std::string_view lang) {
     DataBaseAccess::deleteDB(lang);
     const std::string code(lang);
     std::weak_ptr<engine::MainThreadDispatcher> dispatcher = engine::ctx().dispatcherHandle();
-    auto work = [code, dispatcher] {
-        BuiltBoards built = buildBoards(code);
+    auto work = [place = DataBaseAccess::here(), code, dispatcher] {
+        BuiltBoards built = buildBoards(place, code);
         if (auto home = dispatcher.lock()) home->post([code] { takeBuilt(code); });
         return built;
     };

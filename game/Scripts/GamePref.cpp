@@ -138,21 +138,25 @@ std::string GamePref::getRandomNivell() {
     return engine::prefs().getString(randomNivellKey(), "");
 }
 
-// A list is kept while its level is current or has progress; once neither,
-// it goes, so that drawing level after level does not fill the store.
-void GamePref::dropListWithoutProgress(const std::string& nivell) {
-    if (nivell.empty() || engine::prefs().hasKey(wordsPlayerKey(nivell)) || engine::prefs().hasKey(scoreKey(nivell)))
-        return;
-    engine::prefs().deleteKey(wordsNivellKey(nivell));
+// A list is kept while its level is current or has progress; the others
+// go (those an older version left too), so that drawing level after level
+// does not fill the store.
+void GamePref::dropListsWithoutProgress(const std::string& current) {
+    const std::string prefix = wordsNivellKey("");
+    for (const std::string& key : engine::prefs().keysStartingWith(prefix)) {
+        const std::string nivell = key.substr(prefix.size());
+        if (nivell == current || engine::prefs().hasKey(wordsPlayerKey(nivell)) || engine::prefs().hasKey(scoreKey(nivell)))
+            continue;
+        engine::prefs().deleteKey(key);
+    }
 }
 
 void GamePref::saveRandomNivell(const std::string& nivell, const std::string& words) {
     // One write: a level never stands without its list.
     engine::PreferenceGroup group(engine::prefs());
-    const std::string previous = engine::prefs().getString(randomNivellKey(), "");
     engine::prefs().setString(randomNivellKey(), nivell);
     engine::prefs().setString(wordsNivellKey(nivell), words);
-    if (previous != nivell) dropListWithoutProgress(previous);
+    dropListsWithoutProgress(nivell);
 }
 
 void GamePref::deleteRandomNivell() { engine::prefs().deleteKey(randomNivellKey()); }

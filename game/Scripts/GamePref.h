@@ -38,8 +38,8 @@ public:
     // The current random level's identifier; the starting level of the
     // language is stored first when none is; "" when there is still none.
     static std::string getRandomNivell();
-    // Makes the level current with its word list, in one write; the list of
-    // the level current before goes unless that level has progress.
+    // Makes the level current with its word list, in one write; the lists
+    // of the language's other random levels go unless they have progress.
     static void saveRandomNivell(const std::string& nivell, const std::string& words);
     // Forgets which level is current; its words, found words and score stay.
     static void deleteRandomNivell();
@@ -64,7 +64,7 @@ public:
 private:
     // The canonical letter key of a predefined level; "" for no level.
     static std::string boardKey(int nivell);
-    static void dropListWithoutProgress(const std::string& nivell);
+    static void dropListsWithoutProgress(const std::string& current);
     static std::string appendWord(const std::string& key, const std::string& word);
     static int countWords(const std::string& list);
 };

@@ -7,6 +7,7 @@
 #include "library/Scripts/GameServiceIds.h"
 #include "library/Scripts/Plugins/GameServicePlatform.h"
 #include "library/Scripts/Plugins/LocalGameService.h"
+#include "engine/text/TextEdits.h"
 
 namespace {
 
@@ -20,12 +21,7 @@ const std::string* const letterAchievements[] = {
     &GameServiceIds::achievement_9_letters,
 };
 
-std::string trimmedId(const std::string& id) {
-    constexpr const char* blanks = " \t\r\n\f\v";
-    const auto first = id.find_first_not_of(blanks);
-    if (first == std::string::npos) return "";
-    return id.substr(first, id.find_last_not_of(blanks) - first + 1);
-}
+std::string trimmedId(const std::string& id) { return std::string(engine::trim(id)); }
 
 LocalGameService::Catalogue catalogue() {
     LocalGameService::Catalogue entry;

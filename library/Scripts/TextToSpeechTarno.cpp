@@ -5,11 +5,7 @@
 
 #include "engine/core/Context.h"
 #include "library/Scripts/Idiomes/Idioma.h"
-#ifdef __EMSCRIPTEN__
 #include "library/Scripts/Plugins/SilentSpeech.h"
-#else
-#include "library/Scripts/Plugins/EspeakSpeech.h"
-#endif
 #include "library/Scripts/Plugins/SpeechPlatform.h"
 
 namespace {
@@ -36,11 +32,9 @@ std::string TextToSpeechTarno::speechLocale(const std::string& idioma) {
 SpeechPlatform& TextToSpeechTarno::platform() {
     engine::Context& c = engine::ctx();
     if (auto* installed = c.service<SpeechPlatform>()) return *installed;
-#ifdef __EMSCRIPTEN__
+    // The front end hands in its speech (the desktop's synthesizer); a
+    // context without one is silent.
     auto speech = std::make_shared<SilentSpeech>();
-#else
-    auto speech = std::make_shared<EspeakSpeech>();
-#endif
     c.provide<SpeechPlatform>(speech);
     return *speech;
 }

@@ -15,14 +15,11 @@
 #include "library/Scripts/Platform.h"
 #include "library/Scripts/Plugins/GeneralSharingiOSBridge.h"
 #include "library/Scripts/Plugins/PlatformBridge.h"
+#include "engine/text/TextEdits.h"
 
 namespace {
 
 const engine::DeviceInfo& device() { return engine::ctx().device(); }
-
-void replaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (auto at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
-}
 
 bool isUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
@@ -49,7 +46,7 @@ std::string escapeQueryValue(const std::string& text) {
 
 std::string publisherWith(const std::string& separator) {
     std::string name = BuildSettings::publisherName;
-    replaceAll(name, " ", separator);
+    engine::replaceAll(name, " ", separator);
     return name;
 }
 
@@ -125,7 +122,7 @@ engine::Routine Util::hideToastAfter(float seconds) {
 
 void Util::share() {
     std::string text = Idioma::getText(shareTag);
-    replaceAll(text, "#appname", device().productName);
+    engine::replaceAll(text, "#appname", device().productName);
     share(text);
 }
 
@@ -186,7 +183,7 @@ std::string Util::mailBody(const std::string& txtAdd) {
 
 std::string Util::escapeURL(const std::string& text) {
     std::string escaped = escapeQueryValue(text);
-    replaceAll(escaped, "+", "%20");
+    engine::replaceAll(escaped, "+", "%20");
     return escaped;
 }
 

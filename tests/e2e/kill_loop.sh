@@ -17,9 +17,12 @@ rm -rf "$work"
 mkdir -p "$work"
 data=$work/data
 
-# English level 1 (H,E,D,N,U,T,R) and its board key.
-words=(duh hen her huh hut the herd here hunt hurt thee then teeth tenth there three truth hunted hundred thunder)
-board=HDENRTU
+# English level 1 as the game has it, and its board key (the required
+# letter, then the others in order).
+"$septet" --data-dir "$work/levels" levels show --lang en 1 >"$work/level.txt" || { echo "kill_loop: no level 1"; exit 1; }
+read -r -a words <<<"$(tail -n +2 "$work/level.txt" | tr 'A-Z\n' 'a-z ')"
+letters=$(head -1 "$work/level.txt")
+board=${letters%%,*}$(tr -d ',' <<<"${letters#*,}" | grep -o . | LC_ALL=C sort | tr -d '\n')
 
 points() {
   local word=${1^^} n=${#1} distinct

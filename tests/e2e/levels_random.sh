@@ -23,8 +23,11 @@ for lang in en es; do
   first=$(printf '%s' "$id" | LC_ALL=C.UTF-8 grep -o . | head -1)
   tail -n +2 "$work/$lang.txt" >"$work/words.txt"
   [ -s "$work/words.txt" ] || fail "$lang: the draw $id lists no word"
+  # The words show as they are spelled (TÍO); the board types them without
+  # the accents the dictionary folds (TIO).
+  LC_ALL=C.UTF-8 sed 'y/ÁÉÍÓÚÜ/AEIOUU/' "$work/words.txt" >"$work/typed.txt"
   # Each word: three letters or more, of the board only, the required one among them.
-  bad=$(LC_ALL=C.UTF-8 grep -v -E "^[$letters]{3,}\$" "$work/words.txt"; LC_ALL=C.UTF-8 grep -v -F "$first" "$work/words.txt")
+  bad=$(LC_ALL=C.UTF-8 grep -v -E "^[$letters]{3,}\$" "$work/typed.txt"; LC_ALL=C.UTF-8 grep -v -F "$first" "$work/typed.txt")
   [ -z "$bad" ] || fail "$lang: words of the draw $id the board cannot form: $(echo $bad | head -c 300)"
   # ... and every one in the dictionary.
   xargs "$septet" --data-dir "$work/data" words check --lang "$lang" <"$work/words.txt" >"$work/check.txt" ||

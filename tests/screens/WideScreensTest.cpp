@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Context.h"
 #include "engine/render/DisplayListBuilder.h"
 #include "engine/services/Resources.h"
 #include "engine/services/TempFolder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/Screens/GameScreens.h"
 #include "game/Scripts/GamePref.h"
 #include "library/Scripts/Idiomes/Idioma.h"
@@ -70,6 +74,23 @@ protected:
         }
     }
 
+    // What the screen shows in the strip between its two columns, but for
+    // what spans the whole canvas (the background); a part left where a
+    // phone has it lands there.
+    static void listInTheMiddle(const engine::Object& object, float halfStrip, float canvasWidth,
+                                std::vector<std::string>& found) {
+        if (!object.activeSelf()) return;
+        const auto* image = object.getComponent<engine::Image>();
+        const auto* text = object.getComponent<engine::Text>();
+        const bool drawn = (image && image->enabled() && image->color().a > 0) ||
+                           (text && text->enabled() && !text->text().empty());
+        const float width = object.shownSize().x * std::abs(object.worldScale().x);
+        const float x = object.worldPosition().x;
+        if (drawn && width < canvasWidth - 1 && x - width / 2 < halfStrip && x + width / 2 > -halfStrip)
+            found.push_back(object.path());
+        for (const auto& child : object.children()) listInTheMiddle(*child, halfStrip, canvasWidth, found);
+    }
+
     engine::ScopedContext context_;
     septet_test::TempFolder data_;
     engine::MemoryLogSink* log_ = nullptr;
@@ -94,6 +115,9 @@ TEST_P(WideScreensTest, AWideWindowPutsThePartsSideBySideAndAllOnTheCanvas) {
         EXPECT_LT(xOf(GetParam().left), -400.0f);
         EXPECT_GT(xOf(GetParam().right), 400.0f);
         expectEverythingShown(width, height);
+        std::vector<std::string> middle;
+        listInTheMiddle(*engine::world().findPath("Canvas"), 100.0f, context_->screen().layoutWidth(), middle);
+        EXPECT_TRUE(middle.empty()) << "between the columns: " << ::testing::PrintToString(middle);
     }
     for (const auto& entry : log_->entries()) EXPECT_NE(entry.level, engine::LogLevel::Exception) << entry.message;
 }
@@ -104,7 +128,7 @@ TEST_P(WideScreensTest, APortraitWindowKeepsThePhoneLayout) {
     EXPECT_FLOAT_EQ(xOf(GetParam().right), 0.0f);
 }
 
-// The hint grid lies over the right half only: the letters still take taps.
+// The hint grid lies low in the right column: the letters still take taps.
 TEST_F(WideBoardTest, TheLettersTakeTapsWhileTheHintGridShows) {
     open("LetraGameScene", 1280, 720);
     engine::Object* body = engine::world().findPath("Canvas/HintGrid/Body");

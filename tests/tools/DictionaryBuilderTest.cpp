@@ -100,3 +100,29 @@ TEST_F(DictionaryBuilderTest, AddsDerivedFormsAndCommonWordsOnlyWhereHunspellSpe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DictionaryBuilderTest, RowsKeepTheMostFrequentSpellingOfEachWord) {
+    const auto [aff, dic] = hunspell("es", {"tenia", "tenía", "día", "casa", "pêche", "péché"});
+    const HunspellLexicon lexicon(aff, dic);
+    DictionaryBuilder builder("es", lexicon, {});
+    // tenia (a worm) and tenía (had) share TENIA; día is the only DIA; casa
+    // is written as the board types it; año keeps its ñ, which the
+    // normalized form codes.
+    builder.addWordList(write("spanish", "tenia\ndía\ncasa\naño\npéché\n"));
+    builder.addExpandedForms(write("forms", "tenía\npêche\n"));
+    const auto rows = builder.rows({}, {"casa", "tenía", "de", "tenia"});
+    auto spelled = [&](const std::string& word) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.word == word; });
+        return row == rows.end() ? std::string("(none)") : row->spelled;
+    };
+    EXPECT_EQ(spelled("TENIA"), "tenía");
+    EXPECT_EQ(spelled("DIA"), "día");
+    EXPECT_EQ(spelled("CASA"), "");
+    EXPECT_EQ(spelled("A*O"), "");
+    // With no rank, the first spelling met stays.
+    EXPECT_EQ(spelled("PECHE"), "péché");
+}
+
+}  // namespace

@@ -277,6 +277,23 @@ const cases = [
     },
   },
   {
+    name: "a wide page lays the screens out side by side, without bars",
+    async run(player, url, report) {
+      await player.page.setViewportSize({ width: 1280, height: 720 });
+      await player.open(url);
+      await player.declineFirstQuestions();
+      const centre = (r) => r.x + r.width / 2;
+      const background = await player.rect("Canvas/Background");
+      expect("the background's left edge", Math.round(background.x), 0);
+      expect("the background's width", Math.round(background.width), 1280);
+      expect("Play right of the middle", centre(await player.rect("Canvas/ButtonPlay")) > 800, true);
+      await player.openLevelOne();
+      report.screens.push(await player.screenshot("board-wide"));
+      expect("the letters on the left", centre(await player.rect("Canvas/Board/Letter0")) < 640, true);
+      expect("the found words on the right", centre(await player.rect("Canvas/PanelWords")) > 640, true);
+    },
+  },
+  {
     name: "the menu looks as the window draws it, but for anti-aliasing",
     async run(player, url, report) {
       await player.open(url);

@@ -7,7 +7,10 @@ import fs from "node:fs";
 import { fileURLToPath } from "node:url";
 import { makeSite, serve, launchBrowser, runChecks } from "./static-site.mjs";
 
-const pageFile = (name) => fs.readFileSync(fileURLToPath(new URL(`../../app/web/page/${name}`, import.meta.url)));
+// The build puts the game's colours in place of the palette's names.
+const pageFile = (name) =>
+  fs.readFileSync(fileURLToPath(new URL(`../../app/web/page/${name}`, import.meta.url)), "utf8")
+    .replaceAll("@PALETTE_BACKGROUND@", "white").replaceAll("@PALETTE_INK@", "black");
 const page = `<!doctype html><html><body><div id="status">Loading…</div>
 <script src="words.js"></script>
 <script src="tab-guard.js"></script>

@@ -92,6 +92,12 @@ int run(const Options& options) {
     const auto ranked = sources.ranked(options.lang);
 
     DictionaryBuilder builder(options.lang, lexicon, names);
+    std::optional<HunspellLexicon> british;
+    if (options.lang == "en") {
+        // Debian's hunspell-en-gb.
+        british.emplace(sources.paths().hunspell / "en_GB.aff", sources.paths().hunspell / "en_GB.dic");
+        builder.setVariantLexicon(&*british);
+    }
     for (const fs::path& list : options.wordLists) builder.addWordList(list);
     for (const fs::path& list : options.expanded) builder.addExpandedForms(list);
     builder.pruneClitics(commonWords(ranked, options.lang));
@@ -100,17 +106,22 @@ int run(const Options& options) {
     if (options.lang != "en") english.emplace(HunspellLexicon::affFile(sources.paths().hunspell, "en"),
                                               HunspellLexicon::dicFile(sources.paths().hunspell, "en"));
     builder.addCommonWordsHunspellKnows(ranked, english ? &*english : nullptr);
+    builder.addDiminutives(ranked);
     builder.addReviewedWords(reviewedList(options, "added"));
     builder.removeNotWords(reviewedList(options, "notwords"));
     builder.addReviewedWords(startingLevelWords(options.lang));
 
     const std::unordered_set<std::string>& dictionary = builder.words();
-    const auto excluded = sources.excluded(options.lang);
-    const KnownWords known(options.lang, {dictionary, ranked, lexicon, excluded, names});
+    auto excluded = sources.excluded(options.lang);
+    const auto variantOnly = builder.variantOnly();
+    excluded.insert(variantOnly.begin(), variantOnly.end());
+    excluded.insert(builder.diminutives().begin(), builder.diminutives().end());
+    const auto people = sources.people();
+    const KnownWords known(options.lang, {dictionary, ranked, lexicon, excluded, names, english ? &people : nullptr, english ? &*english : nullptr});
     std::unordered_set<std::string> knownWords;
     for (const auto& entry : known.words()) knownWords.insert(entry.first);
 
-    const auto rows = builder.rows(knownWords);
+    const auto rows = builder.rows(knownWords, ranked);
     DictionaryWriter::writeDatabase(options.database, rows);
     DictionaryWriter::writeArchive(options.archive, options.database, options.database.filename().string());
 
@@ -120,7 +131,7 @@ int run(const Options& options) {
     std::cout << options.archive.filename().string() << ": " << rows.size() << " words, " << knownWords.size()
               << " known, " << pangrams << " pangrams for random levels; left out " << counts.names << " names, "
               << counts.abbreviations << " abbreviations, " << counts.notWords << " reviewed non-words, "
-              << counts.chains << " clitic chains; added " << counts.derived << " derived forms, " << counts.common
+              << counts.chains << " clitic chains; added " << counts.derived << " derived forms, " << counts.diminutives << " diminutives, " << counts.common
               << " common words hunspell knows, " << counts.added << " reviewed words\n";
     return 0;
 }

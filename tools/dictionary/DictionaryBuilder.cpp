@@ -8,6 +8,7 @@
 #include "game/BDD/WordText.h"
 #include "tools/dictionary/CliticPruner.h"
 #include "tools/dictionary/DerivedForms.h"
+#include "tools/dictionary/Diminutives.h"
 #include "tools/dictionary/TuttiMarker.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +43,8 @@ bool DictionaryBuilder::hasVowel(const std::string& normalized) {
 }
 
 bool DictionaryBuilder::add(const std::string& entry, const std::string& word, bool checkNames) {
-    if (checkNames && names_.isListedName(entry, people_)) {
+    if (checkNames && names_.isListedName(entry, people_) &&
+        !(variantNames_ && !variantNames_->isListedName(entry, people_))) {
         ++counts_.names;
         return false;
     }
@@ -51,18 +53,75 @@ bool DictionaryBuilder::add(const std::string& entry, const std::string& word, b
         return false;
     }
     words_.insert(word);
+    noteSpelling(entry, word);
     return true;
+}
+
+void DictionaryBuilder::noteSpelling(const std::string& entry, const std::string& word) {
+    std::vector<std::string>& spellings = spellings_[word];
+    if (std::find(spellings.begin(), spellings.end(), entry) == spellings.end()) spellings.push_back(entry);
+}
+
+std::string DictionaryBuilder::spelledForm(const std::string& word,
+                                           const std::unordered_map<std::string, std::size_t>& rankOf) const {
+    const auto found = spellings_.find(word);
+    if (found == spellings_.end() || found->second.empty()) return "";
+    const std::vector<std::string>& spellings = found->second;
+    const std::string* best = &spellings.front();
+    if (spellings.size() > 1) {
+        std::size_t bestRank = SIZE_MAX;
+        for (const std::string& spelling : spellings) {
+            const auto rank = rankOf.find(WordText::toLower(spelling));
+            if (rank != rankOf.end() && rank->second < bestRank) {
+                bestRank = rank->second;
+                best = &spelling;
+            }
+        }
+        if (bestRank == SIZE_MAX) {
+            const auto spelled = std::find_if(spellings.begin(), spellings.end(),
+                                              [&](const std::string& s) { return lexicon_.spells(s); });
+            if (spelled != spellings.end()) best = &*spelled;
+        }
+    }
+    const std::string lower = WordText::toLower(*best);
+    return lower == WordText::toLower(WordText::reclearText(word)) ? "" : lower;
 }
 
 void DictionaryBuilder::addWordList(const fs::path& file) {
     const bool keepEntries = DerivedForms::hasRules(lang_);
+    const unsigned bit = 1U << std::min(listCount_++, 31U);
     forEachLine(file, [&](const std::string& entry) {
         const auto word = filter_.accept(entry);
         if (word && add(entry, *word, true)) {
             expandedOnly_.erase(*word);
+            lists_[*word] |= bit;
             if (keepEntries) entries_.push_back(entry);
         }
     });
+}
+
+void DictionaryBuilder::setVariantLexicon(const HunspellLexicon* variant) {
+    variantLexicon_ = variant;
+    if (variant) variantNames_.emplace(lang_, *variant);
+    else variantNames_.reset();
+}
+
+std::unordered_set<std::string> DictionaryBuilder::variantOnly() const {
+    std::unordered_set<std::string> only;
+    if (variantLexicon_) {
+        for (const std::string& word : words_) {
+            const std::string spelled = WordText::toLower(WordText::reclearText(word));
+            if (variantLexicon_->spells(spelled) && !lexicon_.spells(spelled)) only.insert(word);
+        }
+    }
+    if (listCount_ < 2) return only;
+    const unsigned all = listCount_ >= 32 ? ~0U : (1U << listCount_) - 1;
+    for (const auto& [word, lists] : lists_) {
+        if (!words_.contains(word)) continue;
+        const bool variant = lang_ == "pt" ? lists != all : (lists & 1U) == 0;
+        if (variant) only.insert(word);
+    }
+    return only;
 }
 
 void DictionaryBuilder::addCommonWordsHunspellKnows(const std::vector<std::string>& ranked,
@@ -70,7 +129,12 @@ void DictionaryBuilder::addCommonWordsHunspellKnows(const std::vector<std::strin
     for (const std::string& listed : ranked) {
         const std::string entry = WordText::trim(listed);
         const auto word = filter_.accept(entry);
-        if (!word || words_.contains(*word) || !lexicon_.spells(entry)) continue;
+        if (!word || !lexicon_.spells(entry)) continue;
+        if (words_.contains(*word)) {
+            // Another spelling of a listed word (tenía beside tenia).
+            noteSpelling(entry, *word);
+            continue;
+        }
         if (english && english->spells(entry)) continue;
         if (names_.isName(entry) || names_.isListedName(entry, people_)) continue;
         if (add(entry, *word, false)) ++counts_.common;
@@ -86,11 +150,35 @@ void DictionaryBuilder::addDerivedForms() {
     entries_.clear();
 }
 
+void DictionaryBuilder::addDiminutives(const std::vector<std::string>& ranked) {
+    if (!Diminutives::hasRules(lang_)) return;
+    for (const std::string& listed : ranked) {
+        const std::string base = WordText::toLower(WordText::trim(listed));
+        const auto word = filter_.accept(base);
+        if (!word || !words_.contains(*word) || !lexicon_.spells(base)) continue;
+        // A base form, not an inflection (tengo, gatos); no infinitive.
+        const std::vector<std::string> stems = lexicon_.stems(base);
+        // (A feminine or a word in -e may have another stem: abuela, doce.)
+        const bool otherStem = base.ends_with("a") || base.ends_with("e");
+        if (!otherStem && std::find(stems.begin(), stems.end(), base) == stems.end()) continue;
+        if (base.ends_with("ar") || base.ends_with("ir") || (lang_ == "ca" && base.ends_with("er"))) continue;
+        for (const std::string& candidate : Diminutives::of(lang_, base)) {
+            const auto form = filter_.accept(candidate);
+            if (!form || words_.contains(*form)) continue;
+            words_.insert(*form);
+            noteSpelling(candidate, *form);
+            diminutives_.insert(*form);
+            ++counts_.diminutives;
+        }
+    }
+}
+
 void DictionaryBuilder::addExpandedForms(const fs::path& file) {
     forEachLine(file, [&](const std::string& entry) {
         const auto word = filter_.accept(entry);
-        if (!word || words_.contains(*word)) return;
-        if (add(entry, *word, false)) expandedOnly_.insert(*word);
+        if (!word) return;
+        if (words_.contains(*word)) noteSpelling(entry, *word);
+        else if (add(entry, *word, false)) expandedOnly_.insert(*word);
     });
 }
 
@@ -99,6 +187,9 @@ void DictionaryBuilder::addReviewedWords(const std::vector<std::string>& entries
         const auto word = filter_.normalizeAny(entry);
         if (!word) throw std::runtime_error("the reviewed word \"" + entry + "\" cannot be typed on a board");
         if (words_.insert(*word).second) ++counts_.added;
+        // Words given as a board types them (the starting level's) say
+        // nothing of their spelling.
+        if (WordText::toUpper(entry) != entry) noteSpelling(entry, *word);
         expandedOnly_.erase(*word);
         reviewed_.insert(*word);
     }
@@ -125,7 +216,10 @@ void DictionaryBuilder::pruneClitics(const std::unordered_set<std::string>& comm
     counts_.chains += chains.size();
 }
 
-std::vector<DictionaryWriter::Row> DictionaryBuilder::rows(const std::unordered_set<std::string>& known) const {
+std::vector<DictionaryWriter::Row> DictionaryBuilder::rows(const std::unordered_set<std::string>& known,
+                                                           const std::vector<std::string>& ranked) const {
+    std::unordered_map<std::string, std::size_t> rankOf;
+    for (std::size_t i = 0; i < ranked.size(); ++i) rankOf.try_emplace(WordText::toLower(WordText::trim(ranked[i])), i);
     std::vector<std::string> sorted(words_.begin(), words_.end());
     std::sort(sorted.begin(), sorted.end());
     std::vector<std::string> knownWords;
@@ -141,7 +235,8 @@ std::vector<DictionaryWriter::Row> DictionaryBuilder::rows(const std::unordered_
     rows.reserve(sorted.size());
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         const bool isKnown = known.contains(sorted[i]);
-        rows.push_back({sorted[i], tutti[i] && isKnown, WordMask::of(sorted[i], letters), isKnown});
+        rows.push_back({sorted[i], tutti[i] && isKnown, WordMask::of(sorted[i], letters), isKnown,
+                        spelledForm(sorted[i], rankOf)});
     }
     return rows;
 }

@@ -29,16 +29,18 @@ void DictionaryWriter::writeDatabase(const fs::path& file, const std::vector<Row
     db.exec("PRAGMA journal_mode = OFF");
     db.exec("PRAGMA synchronous = OFF");
     db.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL, "
-            "mask INTEGER NOT NULL, known INTEGER NOT NULL) WITHOUT ROWID");
+            "mask INTEGER NOT NULL, known INTEGER NOT NULL, shown TEXT) WITHOUT ROWID");
     db.exec("CREATE TABLE known_word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, mask INTEGER NOT NULL) WITHOUT ROWID");
     SQLite::Transaction transaction(db);
-    SQLite::Statement insert(db, "INSERT INTO word (WORD, tutti, mask, known) VALUES (?, ?, ?, ?)");
+    SQLite::Statement insert(db, "INSERT INTO word (WORD, tutti, mask, known, shown) VALUES (?, ?, ?, ?, ?)");
     SQLite::Statement insertKnown(db, "INSERT INTO known_word (WORD, mask) VALUES (?, ?)");
     for (const Row& row : rows) {
         insert.bind(1, row.word);
         insert.bind(2, row.tutti ? 1 : 0);
         insert.bind(3, static_cast<std::int64_t>(row.mask));
         insert.bind(4, row.known ? 1 : 0);
+        if (row.spelled.empty()) insert.bind(5);
+        else insert.bind(5, row.spelled);
         insert.exec();
         insert.reset();
         if (!row.known) continue;

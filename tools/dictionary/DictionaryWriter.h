@@ -14,10 +14,14 @@ public:
         bool tutti = false;
         std::uint32_t mask = 0;  // WordMask
         bool known = false;
+        // The word as it is written, in lower case, when that differs from
+        // its normalized form turned back (día for DIA, não for NAO); ""
+        // otherwise.
+        std::string spelled;
     };
 
-    // Table `word` (WORD, tutti, mask, known), one row per word, in the
-    // order given (byte order). WORD is the primary key under NOCASE, the
+    // Table `word` (WORD, tutti, mask, known, shown), one row per word, in
+    // the order given (byte order); `shown` holds the spelled form or NULL. WORD is the primary key under NOCASE, the
     // collation of SQL LIKE, so the word-exists query is an index lookup.
     // The known words are also a table of their own, `known_word` (WORD,
     // mask), so that a random board reads a few thousand rows, in order.

@@ -38,9 +38,3 @@ std::vector<std::size_t> BoardUnits::unitsIn(Mask mask) const {
 }
 
 int BoardUnits::count(Mask mask) { return std::popcount(mask); }
-
-bool BoardUnits::isPangram(std::string_view shownWord) {
-    std::u16string units = WordText::toUtf16(shownWord);
-    std::sort(units.begin(), units.end());
-    return std::unique(units.begin(), units.end()) - units.begin() == 7;
-}

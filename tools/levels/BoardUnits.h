@@ -32,9 +32,6 @@ public:
     static bool holds(Mask mask, std::size_t unit) { return (mask >> unit) & 1U; }
     static Mask bit(std::size_t unit) { return Mask{1} << unit; }
 
-    // The game's pangram test: exactly seven distinct UTF-16 code units.
-    static bool isPangram(std::string_view shownWord);
-
 private:
     LettersGame::Alphabet alphabet_;
     // The normalized form of every unit with its position, longest first.

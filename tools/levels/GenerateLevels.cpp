@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
@@ -69,7 +70,9 @@ std::unordered_set<std::string> readDictionary(const fs::path& file) {
         throw std::runtime_error("missing " + file.string() + ": build the dictionaries first (see tools/levels/README.md)");
     }
     SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
-    SQLite::Statement query(db, "SELECT WORD FROM word");
+    // The known words: the builder has already left out what no level asks
+    // for (another variant's spellings among them).
+    SQLite::Statement query(db, "SELECT WORD FROM word WHERE known = 1");
     std::unordered_set<std::string> words;
     while (query.executeStep()) words.insert(query.getColumn(0).getString());
     return words;
@@ -82,7 +85,11 @@ void generate(const Options& options, const WordSources& sources, const std::str
     const auto ranked = sources.ranked(lang);
     const HunspellLexicon lexicon = sources.lexicon(lang);
     const auto excluded = sources.excluded(lang);
-    const KnownWords known(lang, {dictionary, ranked, lexicon, excluded, names});
+    const auto people = sources.people();
+    std::optional<HunspellLexicon> english;
+    if (lang != "en") english.emplace(HunspellLexicon::affFile(sources.paths().hunspell, "en"),
+                                      HunspellLexicon::dicFile(sources.paths().hunspell, "en"));
+    const KnownWords known(lang, {dictionary, ranked, lexicon, excluded, names, english ? &people : nullptr, english ? &*english : nullptr});
     LevelPicker::Settings settings;
     settings.levels = options.levels;
     const auto levels = LevelPicker(lang, known, settings).pick();

@@ -9,6 +9,7 @@
 
 #include "engine/text/Utf8.h"
 #include "game/BDD/WordText.h"
+#include "game/Scripts/WordUnits.h"
 
 namespace {
 
@@ -46,7 +47,6 @@ LevelPicker::LevelPicker(const std::string& lang, const KnownWords& known, Setti
         entry.shown = WordText::reclearText(normalized);
         entry.units = *mask;
         entry.cost = std::log2(word.rank + 2) + (word.base ? 0 : kInflectionPenalty);
-        entry.pangram = BoardUnits::isPangram(entry.shown);
         entries_.push_back(std::move(entry));
     }
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
@@ -64,14 +64,10 @@ std::string LevelPicker::canonicalKey(const std::vector<std::string>& letters) {
 
 std::vector<BoardUnits::Mask> LevelPicker::seedBoards() const {
     std::set<BoardUnits::Mask> boards;
+    // A board's pangram uses its seven units, so every board is the units
+    // of a word of seven.
     for (const Entry& entry : entries_) {
-        if (!entry.pangram) continue;
-        const int count = BoardUnits::count(entry.units);
-        if (count == 7) boards.insert(entry.units);
-        if (count != 6) continue;
-        for (std::size_t unit = 0; unit < units_.size(); ++unit) {
-            if (!BoardUnits::holds(entry.units, unit)) boards.insert(entry.units | BoardUnits::bit(unit));
-        }
+        if (BoardUnits::count(entry.units) == 7) boards.insert(entry.units);
     }
     return {boards.begin(), boards.end()};
 }
@@ -86,8 +82,9 @@ void LevelPicker::addCandidates(BoardUnits::Mask board, std::vector<Candidate>& 
         for (const Entry* entry : fitting) {
             if (BoardUnits::holds(entry->units, required)) candidate.words.push_back(entry);
         }
+        const std::vector<std::string> letters = boardLetters(board, required);
         auto pangram = std::find_if(candidate.words.begin(), candidate.words.end(),
-                                    [](const Entry* e) { return e->pangram; });
+                                    [&](const Entry* e) { return WordUnits::usesEveryUnit(e->shown, letters); });
         if (candidate.words.size() < settings_.minWords || pangram == candidate.words.end()) continue;
         const bool truncated = candidate.words.size() > settings_.maxWords;
         if (truncated) {
@@ -100,7 +97,7 @@ void LevelPicker::addCandidates(BoardUnits::Mask board, std::vector<Candidate>& 
         double cost = 0;
         for (const Entry* entry : candidate.words) cost += entry->cost;
         candidate.quality = cost / static_cast<double>(candidate.words.size()) + (truncated ? kTruncatedPenalty : 0);
-        candidate.key = canonicalKey(boardLetters(board, required));
+        candidate.key = canonicalKey(letters);
         out.push_back(std::move(candidate));
     }
 }

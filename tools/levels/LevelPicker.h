@@ -8,10 +8,10 @@
 
 // Chooses the predefined levels of one language from its known words.
 //
-// Boards come from the known pangrams: the units of a pangram of seven
-// units, or of six units plus any other (a Catalan pangram with L·L or NY
-// has seven characters in six units). A board with a required unit becomes
-// a candidate when enough known words fit it, one of them a pangram; the
+// Boards come from the known words of seven units. A board with a required
+// unit becomes a candidate when enough known words fit it, one of them a
+// pangram by the game's own test (it uses every unit of the board, so a
+// Catalan L·L counts once); the
 // most common candidates are taken, no two on the same letters and none
 // sharing six letters with another, with the required letters spread out.
 // The levels come ordered from easier to harder.
@@ -45,7 +45,6 @@ private:
         std::string shown;
         BoardUnits::Mask units = 0;
         double cost = 0;
-        bool pangram = false;
     };
     struct Candidate {
         BoardUnits::Mask board = 0;

@@ -31,6 +31,7 @@ void KnownWords::addRanked(const std::string& listed, double rank) {
     const std::string entry = lang_ == "de" ? listed : WordText::toLower(listed);
     const std::vector<std::string> stems = sources_.lexicon.stems(entry);
     if (isExcluded(entry, stems)) return;
+    if (rank >= kLentRank && isLentFrequency(entry, stems)) return;
     const std::string lower = WordText::toLower(entry);
     const bool base = stems.empty() || std::find(stems.begin(), stems.end(), entry) != stems.end() ||
                       std::find(stems.begin(), stems.end(), lower) != stems.end();
@@ -53,6 +54,8 @@ void KnownWords::addRanked(const std::string& listed, double rank) {
 // inflect (Spanish "agua" and "aguar"); two inflections that are nothing
 // else make the base form a word of the language's everyday use.
 void KnownWords::addBaseForms() {
+    // Their stems reach rare words that no inflection makes common.
+    if (lang_ == "it" || lang_ == "es" || lang_ == "fr") return;
     std::vector<std::string> forms;
     for (const auto& entry : baseForms_) forms.push_back(entry.first);
     std::sort(forms.begin(), forms.end());
@@ -99,6 +102,14 @@ void KnownWords::offer(const std::string& spelling, double rank, bool base) {
 }
 
 bool KnownWords::isName(const std::string& spelling) const { return names_.isName(spelling); }
+
+bool KnownWords::isLentFrequency(const std::string& entry, const std::vector<std::string>& stems) const {
+    if (sources_.people) {
+        const auto normalized = filter_.normalizeAny(entry);
+        if (normalized && sources_.people->contains(*normalized)) return true;
+    }
+    return sources_.english && stems.empty() && sources_.english->spells(WordText::toLower(entry));
+}
 
 bool KnownWords::isEverydayWord(const std::string& spelling) const { return names_.isEverydayWord(spelling); }
 

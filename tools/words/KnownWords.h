@@ -11,7 +11,9 @@
 
 // The dictionary words of one language that a player knows, each with how
 // common it is. A word is known when it is among the language's most
-// common words, or it is the base form (hunspell stem) of two of them; a
+// common words, or it is the base form (hunspell stem) of two of them
+// (not in Italian, Spanish and French, whose stems reach rare words:
+// Italian "rena", French "coter"); a
 // Catalan word with L·L is known when both halves the frequency list split
 // it into are there. Proper names (unless the spelling is also an everyday
 // word) and excluded words are left out.
@@ -32,7 +34,16 @@ public:
         const std::unordered_set<std::string>& excluded;    // normalized
         // Proper names in normalized form, whatever the language.
         const std::unordered_set<std::string>& names;
+        // Every person's name of the names list, normalized, and the English
+        // hunspell: a word they share with the language lends it no
+        // frequency (Italian "simone", French "real", Catalan "game"), so it
+        // is known only among the most common words (kLentRank). English
+        // subtitles keep the capitals of names, so English needs neither.
+        const std::unordered_set<std::string>* people = nullptr;
+        const HunspellLexicon* english = nullptr;
     };
+
+    static constexpr double kLentRank = 1000;
 
     KnownWords(const std::string& lang, const Sources& sources);
 
@@ -49,6 +60,7 @@ private:
     bool isName(const std::string& spelling) const;
     bool isEverydayWord(const std::string& spelling) const;
     bool isExcluded(const std::string& spelling, const std::vector<std::string>& stems) const;
+    bool isLentFrequency(const std::string& entry, const std::vector<std::string>& stems) const;
 
     std::string lang_;
     Sources sources_;

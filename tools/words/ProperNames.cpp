@@ -35,7 +35,7 @@ bool ProperNames::isListedName(const std::string& spelling, const std::unordered
     if (lang_ == "de") {
         if (!startsWithCapital(spelling)) return false;
         if (!people.contains(WordText::clearText(spelling))) return false;
-        return !isGermanNoun(spelling) && !lexicon_.spells(WordText::toLower(spelling));
+        return !hasInflectionFlags(spelling) && !lexicon_.spells(WordText::toLower(spelling));
     }
     if (startsWithCapital(spelling)) return false;
     return lexicon_.hasEntry(capitalized(spelling)) && !lexicon_.hasEntry(spelling) && !lexicon_.spells(spelling);
@@ -44,6 +44,14 @@ bool ProperNames::isListedName(const std::string& spelling, const std::unordered
 bool ProperNames::isEverydayWord(const std::string& spelling) const {
     if (lexicon_.spells(WordText::toLower(spelling))) return true;
     return lang_ == "de" && startsWithCapital(spelling) && isGermanNoun(spelling);
+}
+
+bool ProperNames::hasInflectionFlags(const std::string& spelling) const {
+    std::vector<std::string> forms = lexicon_.stems(spelling);
+    forms.push_back(spelling);
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+        return lexicon_.flagsOf(form).find_first_of("mijEPNT") != std::string::npos;
+    });
 }
 
 // The flags of a noun's plural or genitive -es and of a compound's first

@@ -21,7 +21,8 @@ public:
     // lower-case entry of a word list whose capitalized form is a base form
     // of hunspell and whose lower-case form hunspell rejects (Spanish
     // "barcelona"), or a German capitalized entry that `people` (normalized
-    // names of persons) holds and whose hunspell entry is no noun's.
+    // names of persons) holds and whose hunspell entry has no inflection or
+    // compound flag at all (Boden, Hecht and Papa stay).
     bool isListedName(const std::string& spelling, const std::unordered_set<std::string>& people) const;
 
     // A spelling that is also a word of the language, whatever names share
@@ -29,6 +30,8 @@ public:
     bool isEverydayWord(const std::string& spelling) const;
 
     bool isGermanNoun(const std::string& spelling) const;
+    // Any flag of a German noun's inflection or of a compound's part.
+    bool hasInflectionFlags(const std::string& spelling) const;
 
 private:
     std::string lang_;

@@ -1,5 +1,6 @@
 #include "tools/words/WordSources.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/text/Utf8.h"
@@ -55,6 +56,13 @@ std::unordered_set<std::string> WordSources::names() const {
     return names;
 }
 
+std::unordered_set<std::string> WordSources::people() const {
+    requireFile(paths_.peopleNames, "run `npm ci --prefix tools/levels`");
+    std::unordered_set<std::string> people;
+    for (const std::string& line : readListFile(paths_.peopleNames)) people.insert(WordText::clearText(line));
+    return people;
+}
+
 std::unordered_set<std::string> WordSources::excluded(const std::string& lang) const {
     const WordListFilter filter(lang);
     auto normalized = [&](const std::string& entry) { return filter.normalizeAny(WordText::trim(entry)); };
@@ -77,13 +85,26 @@ std::unordered_set<std::string> WordSources::excluded(const std::string& lang) c
     }
     const fs::path ownFile = paths_.reviewed / (lang + ".excluded.txt");
     requireFile(ownFile, "the reviewed word lists belong in tools/words/offensive");
-    for (const fs::path& file : {ownFile, paths_.levelsExcluded / (lang + ".txt")}) {
+    std::vector<fs::path> files{ownFile};
+    for (const fs::path& file : levelExclusionFiles(lang)) files.push_back(file);
+    for (const fs::path& file : files) {
         if (!fs::exists(file)) continue;
         for (const std::string& entry : readListFile(file)) {
             if (auto word = normalized(entry)) excluded.insert(*word);
         }
     }
     return excluded;
+}
+
+std::vector<fs::path> WordSources::levelExclusionFiles(const std::string& lang) const {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(paths_.levelsExcluded)) return files;
+    for (const auto& entry : fs::directory_iterator(paths_.levelsExcluded)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".txt") && (name == lang + ".txt" || name.starts_with(lang + "."))) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 HunspellLexicon WordSources::lexicon(const std::string& lang) const {

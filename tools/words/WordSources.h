@@ -22,7 +22,8 @@ public:
         std::filesystem::path offensive = SEPTET_WORDS_OFFENSIVE;
         // Our reviewed lists: LANG.excluded.txt and LANG.allowed.txt.
         std::filesystem::path reviewed = SEPTET_WORDS_REVIEWED;
-        // Names, foreign and rare words that are dictionary entries: LANG.txt.
+        // Names, foreign and rare words that are dictionary entries: LANG.txt,
+        // and the tiers LANG.TIER.txt.
         std::filesystem::path levelsExcluded = SEPTET_WORDS_LEVELS_EXCLUDED;
     };
 
@@ -39,6 +40,8 @@ public:
     // subtitles keep each word's most frequent capitals, so a person's name
     // written capitalized there is a name (Peter, Bill, Maria).
     std::unordered_set<std::string> names() const;
+    // Every name of the persons' names list, normalized.
+    std::unordered_set<std::string> people() const;
 
     // The normalized words no level of the language asks for: the offensive
     // words of the public lists (the language's and English, which subtitles
@@ -47,6 +50,10 @@ public:
     std::unordered_set<std::string> excluded(const std::string& lang) const;
 
     HunspellLexicon lexicon(const std::string& lang) const;
+
+    // The language's level exclusions: LANG.txt and its tiers
+    // LANG.TIER.txt (archaic, interjections, crude...), in name order.
+    std::vector<std::filesystem::path> levelExclusionFiles(const std::string& lang) const;
 
     // Non-empty lines that are no `#` comment, trimmed.
     static std::vector<std::string> readListFile(const std::filesystem::path& file);

@@ -33,7 +33,7 @@
     box.setAttribute("role", "alert");
     box.style.cssText =
       "position:fixed;inset:0;display:flex;flex-direction:column;align-items:center;justify-content:center;" +
-      "gap:1.2em;padding:0 1.5em;background:#fcf5e3;color:#292433;font:18px sans-serif;text-align:center;z-index:10";
+      "gap:1.2em;padding:0 1.5em;background:@PALETTE_BACKGROUND@;color:@PALETTE_INK@;font:18px sans-serif;text-align:center;z-index:10";
     const message = document.createElement("p");
     message.style.margin = "0";
     message.textContent = words.otherTab;

@@ -1,11 +1,10 @@
 #include "game/Scripts/Dovuv/AnswerJudge.h"
 
-#include <set>
-
 #include "game/BDD/QuerysBDD.h"
 #include "game/BDD/SqliteException.h"
 #include "game/BDD/WordText.h"
 #include "game/Scripts/NivellsPredefinits.h"
+#include "game/Scripts/WordUnits.h"
 
 namespace {
 
@@ -74,25 +73,7 @@ int AnswerJudge::getScore(std::string_view word, const std::vector<std::string>&
 
 bool AnswerJudge::isPangram(std::string_view word, const std::vector<std::string>& lletres) {
     if (lletres.empty()) return NivellsPredefinits::isTutti(word);
-    std::set<std::size_t> used;
-    std::size_t at = 0;
-    while (at < word.size()) {
-        // The longest unit that fits, so that L·L is read whole where the
-        // board also has L.
-        std::size_t unit = lletres.size();
-        for (std::size_t i = 0; i < lletres.size(); ++i) {
-            const std::string& u = lletres[i];
-            if (!u.empty() && word.substr(at).starts_with(u) && (unit == lletres.size() || u.size() > lletres[unit].size()))
-                unit = i;
-        }
-        if (unit == lletres.size()) {
-            at += WordText::characters(word.substr(at, 4)).front().size();
-            continue;
-        }
-        used.insert(unit);
-        at += lletres[unit].size();
-    }
-    return used.size() == lletres.size();
+    return WordUnits::usesEveryUnit(word, lletres);
 }
 
 std::size_t AnswerJudge::letterCount(std::string_view word) {

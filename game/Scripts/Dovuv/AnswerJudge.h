@@ -42,10 +42,9 @@ public:
     // the length in characters from five on, plus 10 for a pangram.
     static int getScore(std::string_view word, const std::vector<std::string>& lletres);
 
-    // Whether the word uses every unit of the board. Read unit by unit, a
-    // Catalan L·L is one unit, so SATEL·LIT on S,A,T,E,L·L,I,O is no
-    // pangram: its middle dot is no seventh letter, and it has no O. With
-    // no board, the seven-distinct-characters test.
+    // Whether the word uses every unit of the board
+    // (WordUnits::usesEveryUnit). With no board, the
+    // seven-distinct-characters test.
     static bool isPangram(std::string_view word, const std::vector<std::string>& lletres);
 
     // The letters a player counts: every character but the middle dot of

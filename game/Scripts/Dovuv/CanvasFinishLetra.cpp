@@ -12,13 +12,9 @@
 #include "library/Scripts/Logs.h"
 #include "library/Scripts/SceneManagerTarno.h"
 #include "library/Scripts/Util.h"
+#include "engine/text/TextEdits.h"
 
 namespace {
-
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 }  // namespace
 
@@ -28,7 +24,7 @@ void CanvasFinishLetra::onEnable() {
     Logs::info("Finished level of " + std::to_string(level.count) + " words");
     showLetters(level.letters);
     std::string text = Idioma::getText(congratulationsTag);
-    replaceAll(text, "***", std::to_string(level.count));
+    engine::replaceAll(text, "***", std::to_string(level.count));
     if (engine::Text* widget = textFelicitats.get()) widget->setText(text);
     if (engine::Text* widget = textScore.get()) widget->setText(std::to_string(level.score));
     if (engine::Button* next = buttonNextLevel.get()) next->gameObject().setActive(nextNivell() >= 0);
@@ -83,7 +79,7 @@ void CanvasFinishLetra::showLetters(const std::vector<std::string>& letters) {
 
 void CanvasFinishLetra::sharePoints() {
     std::string text = Idioma::getText(Util::shareTag);
-    replaceAll(text, "#appname", engine::ctx().device().productName);
+    engine::replaceAll(text, "#appname", engine::ctx().device().productName);
     Util::share(text);
 }
 

@@ -128,7 +128,8 @@ void CanvasGameLetra::buttonClickAnswer() {
     judging_ = true;
     setInteractableButtons(false);
     showAnswersState();
-    const std::string word = textUser ? textUser->getText() : "";
+    // A hint shows its word spelled (DÍA); it is judged and kept as typed.
+    const std::string word = textUser ? WordSpelling::typed(textUser->getText(), Idioma::getIdioma()) : "";
     const std::vector<std::string> board = lg ? lg->letters : std::vector<std::string>{};
     const AnswerJudge::Result result =
         existParaula ? AnswerJudge::judge(board, foundWords(), word, existParaula) : AnswerJudge::judge(board, foundWords(), word);
@@ -259,10 +260,11 @@ void CanvasGameLetra::actualitzarTaulerEncerts() {
     const FoundWords split = level_.split();
     const bool shown = level_.answersShown() && hasBoard();
     const std::string listed = joinedAsStored(split.listed);
+    const WordSpelling::Shown spelled = WordSpelling::of(Idioma::getIdioma());
     std::string panel = shown ? PastAnswers::panelText(listed, level_.wordsLeft(), lg->letters, Idioma::getText(lletresTag),
-                                                       Idioma::getText(PastAnswers::noteTag))
-                              : panelText(listed, Idioma::getText(lletresTag));
-    panel += bonusText(split.bonus, bonusHeading(split.bonus.size()));
+                                                       Idioma::getText(PastAnswers::noteTag), spelled)
+                              : panelText(listed, Idioma::getText(lletresTag), spelled);
+    panel += bonusText(split.bonus, bonusHeading(split.bonus.size()), spelled);
     if (engine::Text* words = textParaules.get()) words->setText(panel);
     showAnswersState();
     fitPanel(panel);
@@ -273,14 +275,17 @@ void CanvasGameLetra::actualitzarTaulerEncerts() {
     if (isFinish()) showCompleted();
 }
 
-std::string CanvasGameLetra::panelText(std::string_view foundWords, const std::string& lletres) {
+std::string CanvasGameLetra::panelText(std::string_view foundWords, const std::string& lletres,
+                                       const WordSpelling::Shown& shown) {
     std::vector<std::string> elements = splitAtBlanks(foundWords);
+    for (std::string& element : elements) std::erase(element, ',');
+    // Sorted and counted as typed, so DÍA stands where DIA would.
     std::sort(elements.begin(), elements.end());
+    const std::vector<std::string> texts = shown(elements);
     // Every length has its group, however long the word.
     std::map<std::size_t, std::vector<std::string>> groups;
-    for (std::string& element : elements) {
-        std::erase(element, ',');
-        groups[AnswerJudge::letterCount(element)].push_back(element);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        groups[AnswerJudge::letterCount(elements[i])].push_back(texts[i]);
     }
     std::string text;
     for (const auto& [length, words] : groups) {
@@ -290,10 +295,11 @@ std::string CanvasGameLetra::panelText(std::string_view foundWords, const std::s
     return text;
 }
 
-std::string CanvasGameLetra::bonusText(std::vector<std::string> bonus, const std::string& heading) {
+std::string CanvasGameLetra::bonusText(std::vector<std::string> bonus, const std::string& heading,
+                                       const WordSpelling::Shown& shown) {
     if (bonus.empty()) return "";
     std::sort(bonus.begin(), bonus.end());
-    return "\n\n" + heading + ": " + joinedByBlanks(bonus);
+    return "\n\n" + heading + ": " + joinedByBlanks(shown(bonus));
 }
 
 std::string CanvasGameLetra::bonusHeading(std::size_t count) {
@@ -419,7 +425,8 @@ void CanvasGameLetra::showAnswersState() {
         if (shown) help->gameObject().setActive(false);
 }
 
-engine::Routine CanvasGameLetra::setRandomParaula(std::vector<std::string> words) {
+engine::Routine CanvasGameLetra::setRandomParaula(std::vector<std::string> typed) {
+    const std::vector<std::string> words = WordSpelling::shown(typed, Idioma::getIdioma());
     for (int i = 0; i < hintDraws; ++i) {
         co_await engine::waitSeconds(hintDrawSeconds);
         const int pick = engine::ctx().random().range(0, static_cast<int>(words.size()));

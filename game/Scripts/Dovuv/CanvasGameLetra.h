@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/BDD/WordSpelling.h"
 #include "game/Scripts/Dovuv/AnswerJudge.h"
 #include "game/Scripts/GameMode.h"
 #include "game/Scripts/LettersGame.h"
@@ -122,12 +123,15 @@ public:
 
     // The found-words panel of a found-word list: per length from 3 up, a
     // line break, the length, a blank, `lletres`, ": " and the words of
-    // that length in ascending order, joined by blanks.
-    static std::string panelText(std::string_view foundWords, const std::string& lletres);
+    // that length in ascending order, joined by blanks; each word as
+    // `shown` shows it (its spelling: DÍA for the stored DIA).
+    static std::string panelText(std::string_view foundWords, const std::string& lletres,
+                                 const WordSpelling::Shown& shown = WordSpelling::asStored);
     // The bonus words' part of the panel: a blank line, the heading with
-    // their count ("3 bonus words") and the words in ascending order; ""
-    // when there are none.
-    static std::string bonusText(std::vector<std::string> bonus, const std::string& heading);
+    // their count ("3 bonus words") and the words in ascending order, each
+    // as `shown` shows it; "" when there are none.
+    static std::string bonusText(std::vector<std::string> bonus, const std::string& heading,
+                                 const WordSpelling::Shown& shown = WordSpelling::asStored);
     // "3 bonus words", "1 bonus word".
     static std::string bonusHeading(std::size_t count);
     // The content height for a panel text: the text as it wraps at the

@@ -7,16 +7,12 @@
 #include "library/Scripts/Coins/CoinsEffect.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "engine/text/TextEdits.h"
 
 namespace {
 
 // Days from 0001-01-01 to 1970-01-01 in the proleptic Gregorian calendar.
 constexpr std::int64_t daysBeforeEpoch = 719162;
-
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 }  // namespace
 
@@ -61,7 +57,7 @@ void DailyCoinsManager::onEnable() {
         saveTicks();
     }
     std::string text = Idioma::getText(textTag);
-    replaceAll(text, "{n}", std::to_string(coinsToUp));
+    engine::replaceAll(text, "{n}", std::to_string(coinsToUp));
     startRoutine(showWhenNothingIsOpen(std::move(text)));
 }
 

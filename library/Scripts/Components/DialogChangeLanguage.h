@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "library/Scripts/Palette.h"
 
 // The language dialog: nine language buttons below its object, each
 // labelled with its language's name; the current language's button is
@@ -35,7 +36,7 @@ public:
         {"ImageBackground/GridLayout/ButtonRU", "ru", "russian"},
     }};
 
-    engine::Color colorActualLanguage{0.96f, 0.71f, 0.16f, 1.0f};
+    engine::Color colorActualLanguage = Palette::accent;
     // Found by path each time the dialog is shown; a missing one stays
     // empty and is skipped.
     engine::Ref<engine::Button> buttonES, buttonEN, buttonFR, buttonPT, buttonIT, buttonDE, buttonCA, buttonNL,

@@ -15,6 +15,7 @@
 #include "library/Scripts/Platform.h"
 #include "library/Scripts/ServerAddresses.h"
 #include "library/Scripts/Util.h"
+#include "engine/text/TextEdits.h"
 
 namespace {
 
@@ -24,20 +25,12 @@ constexpr std::int64_t daysBeforeEpoch = 719162;
 
 const std::string panelPath = "ImageBackground/PanelVertical/PanelSubtitle";
 
-std::string trim(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
+std::string trim(const std::string& s) { return std::string(engine::trim(s, " \t\r\n")); }
 
 std::string platformName() {
     if (Platform::isAndroid()) return "Android";
     if (Platform::isIPhone()) return "IPhonePlayer";
     return "LinuxPlayer";
-}
-
-void replaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (auto at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
 }
 
 bool needsPackage(int type) {
@@ -187,10 +180,10 @@ void DialogNotification::create(int type, const std::string& message, const std:
     if (type == PUBLICITY_MESSAGE_FIX) {
         titleText = Idioma::getText("new_free_game");
         bodyText = Idioma::getText("msg_publicitat");
-        replaceAll(bodyText, "#appname", message);
+        engine::replaceAll(bodyText, "#appname", message);
     } else if (type == PUBLICITY_MESSAGE_LINK) {
         std::string joined = message;
-        replaceAll(joined, ": ", "#");
+        engine::replaceAll(joined, ": ", "#");
         const auto at = joined.find('#');
         if (at == std::string::npos) throw std::runtime_error("a link message without \": \"");
         titleText = joined.substr(0, at);

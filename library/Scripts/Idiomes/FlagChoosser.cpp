@@ -1,18 +1,9 @@
 #include "library/Scripts/Idiomes/FlagChoosser.h"
 
-#include <array>
-#include <string_view>
-
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Logs.h"
-
-namespace {
-
-constexpr std::array<std::string_view, 9> flagOrder{"en", "es", "fr", "pt", "it", "de", "nl", "ca", "ru"};
-
-}  // namespace
 
 std::size_t FlagChoosser::flagIndex(const std::string& code) {
     for (std::size_t i = 0; i < flagOrder.size(); ++i)

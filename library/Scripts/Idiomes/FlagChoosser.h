@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,7 +15,9 @@ class FlagChoosser : public engine::Component {
 public:
     inline static const std::string dialogName = "DialogChangeLanguage";
 
-    // Picture names: 0 en, 1 es, 2 fr, 3 pt, 4 it, 5 de, 6 nl, 7 ca, 8 ru.
+    // The languages of the pictures in banderas, in their order.
+    static constexpr std::array<std::string_view, 9> flagOrder{"en", "es", "fr", "pt", "it", "de", "nl", "ca", "ru"};
+    // Picture names, one a language of flagOrder.
     std::vector<std::string> banderas;
     // The language whose flag is shown now.
     std::string idioma;

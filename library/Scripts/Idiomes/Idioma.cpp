@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "library/Scripts/Idiomes/TextCase.h"
 #include "library/Scripts/Idiomes/TextScript.h"
+#include "engine/text/TextEdits.h"
 
 namespace {
 
@@ -26,14 +27,6 @@ TranslationTable& table() {
     return *created;
 }
 
-constexpr std::string_view whiteSpace = " \t\n\r\f\v";
-
-std::string_view trim(std::string_view s) {
-    const auto first = s.find_first_not_of(whiteSpace);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(whiteSpace) - first + 1);
-}
-
 // The next line of text from at; a line ends at LF, CR or CR LF.
 std::string_view nextLine(std::string_view text, std::size_t& at) {
     const std::size_t start = at;
@@ -45,10 +38,6 @@ std::string_view nextLine(std::string_view text, std::size_t& at) {
     at = end + 1;
     if (text[end] == '\r' && at < text.size() && text[at] == '\n') ++at;
     return text.substr(start, end - start);
-}
-
-void replaceAll(std::string& s, std::string_view from, std::string_view to) {
-    for (auto at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
 }
 
 template <class Widget>
@@ -108,7 +97,7 @@ void Idioma::updateTranslations() {
     while (at < text.size()) {
         const auto fields = splitFields(nextLine(text, at));
         if (fields.size() <= column) continue;
-        texts.insert_or_assign(std::string(trim(fields[0])), std::string(fields[column]));
+        texts.insert_or_assign(std::string(engine::trim(fields[0])), std::string(fields[column]));
     }
 }
 
@@ -116,15 +105,15 @@ std::string Idioma::getText(const std::string& tag) {
     if (table().texts.empty()) updateTranslations();
     const auto& texts = table().texts;
     const auto it = texts.find(tag);
-    std::string result = (it != texts.end() && !trim(it->second).empty()) ? it->second : tag;
-    replaceAll(result, "<br>", "\n");
+    std::string result = (it != texts.end() && !engine::trim(it->second).empty()) ? it->second : tag;
+    engine::replaceAll(result, "<br>", "\n");
     return result;
 }
 
 std::string Idioma::getText(const std::string& tag,
                             std::initializer_list<std::pair<std::string_view, std::string>> values) {
     std::string result = getText(tag);
-    for (const auto& [name, value] : values) replaceAll(result, "{" + std::string(name) + "}", value);
+    for (const auto& [name, value] : values) engine::replaceAll(result, "{" + std::string(name) + "}", value);
     return result;
 }
 

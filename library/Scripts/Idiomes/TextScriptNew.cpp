@@ -5,15 +5,11 @@
 #include "engine/ui/Text.h"
 #include "library/Scripts/Idiomes/TextCase.h"
 #include "library/Scripts/Idiomes/TextScript.h"
+#include "engine/text/TextEdits.h"
 
 namespace {
 
-std::string trimmedText(const std::string& s) {
-    constexpr const char* blanks = " \t\n\r\f\v";
-    const auto first = s.find_first_not_of(blanks);
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
-}
+std::string trimmedText(const std::string& s) { return std::string(engine::trim(s)); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -54,62 +55,31 @@ std::vector<std::string> installedLanguages() {
 
 }  // namespace
 
-EspeakWorker::EspeakWorker(Report report) : report_(std::move(report)), thread_([this] { run(); }) {}
+// The worker runs what is queued at its end: a voice still to choose, and
+// texts, which the cancel at destruction skips.
+EspeakWorker::EspeakWorker(Report report)
+    : report_(std::move(report)), worker_({}, {}, engine::Worker::AtEnd::RunQueued) {}
 
 EspeakWorker::~EspeakWorker() {
     cancel();
-    {
-        std::lock_guard lock(mutex_);
-        closing_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
+    worker_.stop();
 }
 
 void EspeakWorker::setVoice(std::string locale) {
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back({Request::Kind::Voice, std::move(locale), generation_});
-    }
-    wake_.notify_all();
+    worker_.post([this, request = Request{Request::Kind::Voice, std::move(locale), generation_}] { handle(request); });
 }
 
 void EspeakWorker::say(std::string text) {
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back({Request::Kind::Say, std::move(text), generation_});
-    }
-    wake_.notify_all();
-}
-
-void EspeakWorker::cancel() {
-    std::lock_guard lock(mutex_);
-    ++generation_;
-    // A voice stays chosen: only the texts go.
-    std::erase_if(queue_, [](const Request& r) { return r.kind == Request::Kind::Say; });
-}
-
-void EspeakWorker::waitIdle() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
-}
-
-void EspeakWorker::run() {
-    while (true) {
-        Request request;
-        {
-            std::unique_lock lock(mutex_);
-            busy_ = false;
-            idle_.notify_all();
-            wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
-            if (queue_.empty()) break;
-            request = std::move(queue_.front());
-            queue_.pop_front();
-            busy_ = true;
-        }
+    worker_.post([this, request = Request{Request::Kind::Say, std::move(text), generation_}] {
+        // A text queued before a cancel is dropped; a voice stays chosen.
+        if (request.generation != generation_) return;
         handle(request);
-    }
+    });
 }
+
+void EspeakWorker::cancel() { ++generation_; }
+
+void EspeakWorker::waitIdle() { worker_.waitIdle(); }
 
 void EspeakWorker::handle(const Request& request) {
     std::lock_guard lock(libraryLock);

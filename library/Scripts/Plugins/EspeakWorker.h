@@ -1,15 +1,12 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/services/Worker.h"
 
 // The thread that speaks with espeak-ng: it initializes the library,
 // chooses voices and synthesizes texts into samples, one request after
@@ -60,18 +57,12 @@ private:
         long generation = 0;
     };
 
-    void run();
     void handle(const Request& request);
     void selectVoice(const std::string& locale, long generation);
     void synthesize(const std::string& text, long generation);
 
     Report report_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<Request> queue_;
-    bool busy_ = false;
-    bool closing_ = false;
     std::atomic<long> generation_{0};
-    std::thread thread_;
+    // Last: its thread may run the jobs until it is gone.
+    engine::Worker worker_;
 };

@@ -7,17 +7,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "library/Scripts/Idiomes/TextScript.h"
+#include "library/Scripts/Palette.h"
 
 namespace LocalGameServiceViews {
 
 namespace {
 
-constexpr engine::Color shade{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr engine::Color paper{0.99f, 0.96f, 0.89f, 1.0f};
-constexpr engine::Color ink{0.16f, 0.14f, 0.20f, 1.0f};
-constexpr engine::Color fadedInk{0.16f, 0.14f, 0.20f, 0.45f};
-constexpr engine::Color rowTint{0.90f, 0.88f, 0.84f, 1.0f};
-constexpr engine::Color closeTint{0.27f, 0.42f, 0.80f, 1.0f};
+constexpr engine::Color fadedInk{Palette::ink.r, Palette::ink.g, Palette::ink.b, 0.45f};
 
 constexpr float listWidth = 900.0f;
 constexpr float listHeight = 1100.0f;
@@ -41,11 +37,11 @@ std::unique_ptr<engine::Object> dialogFrame(const std::string& name, float panel
     auto canvas = std::make_unique<engine::Object>(name);
     canvas->transform().size = {canvasWidth, canvasHeight};
     canvas->transform().anchor = engine::Anchor::Stretch;
-    paint(*canvas, shade, 0.0f);
+    paint(*canvas, Palette::panelShade, 0.0f);
     // Open over the screen: the back key closes it first.
     canvas->addComponent<engine::Layer>();
     engine::Object& panel = place(canvas->addChild("ImageBackground"), {0, 0}, {panelWidth, panelHeight});
-    paint(panel, paper, 40.0f);
+    paint(panel, Palette::background, 40.0f);
     return canvas;
 }
 
@@ -53,7 +49,7 @@ engine::Object& label(engine::Object& parent, const std::string& name, engine::V
                       int fontSize, const std::string& tag) {
     engine::Object& object = place(parent.addChild(name), centre, size);
     auto& text = object.addComponent<engine::Text>();
-    text.setColor(ink);
+    text.setColor(Palette::ink);
     text.setFontSize(fontSize);
     if (!tag.empty()) object.addComponent<TextScript>().tagName = tag;
     return object;
@@ -78,7 +74,7 @@ std::unique_ptr<engine::Object> listView(const std::string& name, const std::str
     engine::Object& content = place(scroll.addChild("Content"), {0, 0}, {listWidth, 0.0f});
     auto& rect = scroll.addComponent<engine::ScrollRect>();
     rect.setContent(&content);
-    button(panel, "ButtonClose", {0, -640}, {420, 130}, closeTint, "close");
+    button(panel, "ButtonClose", {0, -640}, {420, 130}, Palette::primary, "close");
     return view;
 }
 
@@ -88,8 +84,8 @@ void addRow(engine::Object& view, const std::string& name, const std::string& va
     engine::Object* content = rect ? rect->content() : nullptr;
     if (!content) return;
     engine::Object& row = content->addChild("Row" + std::to_string(content->childCount()));
-    paint(row, rowTint, 20.0f);
-    const engine::Color color = done ? ink : fadedInk;
+    paint(row, Palette::tile, 20.0f);
+    const engine::Color color = done ? Palette::ink : fadedInk;
     label(row, "TextName", {-190, 0}, {520, rowHeight - 10.0f}, 42).getComponent<engine::Text>()->setText(name);
     label(row, "TextValue", {270, 0}, {340, rowHeight - 10.0f}, 42).getComponent<engine::Text>()->setText(value);
     for (auto* text : row.getComponentsInChildren<engine::Text>(true)) text->setColor(color);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
+
+#include "engine/services/Worker.h"
 
 // The local game service's own thread: jobs run there one at a time in the
 // order they were posted, as a networked service answers later and
@@ -13,23 +11,11 @@
 class LocalGameServiceWorker {
 public:
     LocalGameServiceWorker();
-    ~LocalGameServiceWorker();
-    LocalGameServiceWorker(const LocalGameServiceWorker&) = delete;
-    LocalGameServiceWorker& operator=(const LocalGameServiceWorker&) = delete;
 
-    void post(std::function<void()> job);
+    void post(std::function<void()> job) { worker_.post(std::move(job)); }
     // Returns once every job posted so far has run.
-    void waitIdle();
+    void waitIdle() { worker_.waitIdle(); }
 
 private:
-    void run();
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<std::function<void()>> jobs_;
-    bool busy_ = false;
-    bool stopping_ = false;
-    // Last: started once the rest exists.
-    std::thread thread_;
+    engine::Worker worker_;
 };

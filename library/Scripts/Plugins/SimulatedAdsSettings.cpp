@@ -1,6 +1,5 @@
 #include "library/Scripts/Plugins/SimulatedAdsSettings.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/Context.h"
+#include "engine/text/TextEdits.h"
 
 namespace {
 
@@ -36,20 +36,13 @@ bool pick(Settings& settings, std::string_view value, const std::vector<SettingW
 }
 
 std::optional<double> seconds(std::string_view value) {
-    double result = 0.0;
-#ifdef __EMSCRIPTEN__
-    // The web build's libc++ has no from_chars for double: strtod, held to
-    // the same plain decimal form.
+    // strtod (the web build's libc++ has no from_chars for double), held to
+    // a plain decimal form: no blanks, signs other than minus, hex or names.
     if (value.empty() || value.find_first_not_of("0123456789.-eE") != std::string_view::npos) return std::nullopt;
     const std::string text(value);
     char* rest = nullptr;
-    result = std::strtod(text.c_str(), &rest);
+    const double result = std::strtod(text.c_str(), &rest);
     if (rest != text.c_str() + text.size() || !std::isfinite(result)) return std::nullopt;
-#else
-    const char* end = value.data() + value.size();
-    auto [rest, error] = std::from_chars(value.data(), end, result);
-    if (error != std::errc{} || rest != end || !std::isfinite(result)) return std::nullopt;
-#endif
     if (result < 0.0 || result > Settings::maxDelaySeconds) return std::nullopt;
     return result;
 }
@@ -84,24 +77,16 @@ const std::vector<Key>& keys() {
     return table;
 }
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-void takeSetting(Settings& settings, std::string_view item, std::vector<std::string>& problems) {
+void takeSetting(Settings& settings, const engine::KeyValueItem& item, std::vector<std::string>& problems) {
     const std::string prefix = Settings::environmentVariable + ": ";
-    const auto equals = item.find('=');
-    if (equals == std::string_view::npos) {
-        problems.push_back(prefix + quoted(item) + " is not key=value; ignored");
+    if (!item.hasValue) {
+        problems.push_back(prefix + quoted(item.item) + " is not key=value; ignored");
         return;
     }
-    const std::string_view name = trimmed(item.substr(0, equals));
-    const std::string_view value = trimmed(item.substr(equals + 1));
+    const std::string_view name = item.key;
+    const std::string_view value = item.value;
     for (const Key& key : keys()) {
         if (name != key.name) continue;
         if (!key.take(settings, value))
@@ -135,14 +120,8 @@ const char* word(Settings::Fail fail) {
 
 SimulatedAdsSettings SimulatedAdsSettings::parse(std::string_view text, std::vector<std::string>& problems) {
     Settings settings;
-    while (!text.empty()) {
-        const auto comma = text.find(',');
-        const std::string_view item = trimmed(text.substr(0, comma));
-        // Empty items (a trailing comma, ",,") say nothing.
-        if (!item.empty()) takeSetting(settings, item, problems);
-        if (comma == std::string_view::npos) break;
-        text.remove_prefix(comma + 1);
-    }
+    // Empty items (a trailing comma, ",,") say nothing.
+    for (const engine::KeyValueItem& item : engine::keyValueItems(text, " \t\r\n")) takeSetting(settings, item, problems);
     return settings;
 }
 

@@ -4,14 +4,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "library/Scripts/Palette.h"
 #include "library/Scripts/Plugins/LocalGameServiceViews.h"
 
 namespace {
 
 constexpr engine::Color stripTint{0.97f, 0.97f, 0.99f, 1.0f};
-constexpr engine::Color edgeTint{0.36f, 0.27f, 0.72f, 1.0f};
-constexpr engine::Color badgeTint{0.98f, 0.78f, 0.18f, 1.0f};
-constexpr engine::Color ink{0.16f, 0.14f, 0.20f, 1.0f};
 
 std::unique_ptr<engine::Object> buildAdBanner() {
     using AdBannerTemplate::stripHeight;
@@ -28,19 +26,19 @@ std::unique_ptr<engine::Object> buildAdBanner() {
     engine::Object& edge = strip.addChild("ImageEdge");
     edge.transform().localPosition = {0.0f, stripHeight / 2.0f - 3.0f, 0.0f};
     edge.transform().size = {engine::canvasWidth, 6.0f};
-    edge.addComponent<engine::Image>().setColor(edgeTint);
+    edge.addComponent<engine::Image>().setColor(Palette::adPanel);
 
     engine::Object& badge = strip.addChild("TextTestAd");
     badge.transform().localPosition = {-380.0f, 0.0f, 0.0f};
     badge.transform().size = {260.0f, 70.0f};
     auto& badgeImage = badge.addComponent<engine::Image>();
-    badgeImage.setColor(badgeTint);
+    badgeImage.setColor(Palette::adBadge);
     badgeImage.setCornerRadius(35.0f);
-    LocalGameServiceViews::label(badge, "Text", {0, 0}, {240, 60}, 32, "ad_test").getComponent<engine::Text>()->setColor(ink);
+    LocalGameServiceViews::label(badge, "Text", {0, 0}, {240, 60}, 32, "ad_test").getComponent<engine::Text>()->setColor(Palette::ink);
 
     auto* line = LocalGameServiceViews::label(strip, "TextAd", {150, 0}, {700, 110}, 46, "ad_banner_text")
                      .getComponent<engine::Text>();
-    line->setColor(ink);
+    line->setColor(Palette::ink);
     line->setBold(true);
     return root;
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "library/Scripts/Palette.h"
 #include "library/Scripts/Plugins/LocalGameServiceViews.h"
 
 namespace AdCardViews {
@@ -14,8 +15,6 @@ using LocalGameServiceViews::place;
 
 namespace {
 
-constexpr engine::Color badgeTint{0.98f, 0.78f, 0.18f, 1.0f};
-constexpr engine::Color badgeInk{0.16f, 0.14f, 0.20f, 1.0f};
 constexpr engine::Color closeTint{0.0f, 0.0f, 0.0f, 0.6f};
 
 }  // namespace
@@ -27,11 +26,11 @@ std::unique_ptr<engine::Object> card(const std::string& name, engine::Color grou
     paint(*root, ground, 0.0f);
     root->addComponent<engine::Layer>();
     engine::Object& badge = place(root->addChild("TextTestAd"), {-300, 850}, {400, 90});
-    paint(badge, badgeTint, 45.0f);
+    paint(badge, Palette::adBadge, 45.0f);
     badge.transform().anchor = engine::Anchor::Top;
     LocalGameServiceViews::label(badge, "Text", {0, 0}, {380, 80}, 40, "ad_test")
         .getComponent<engine::Text>()
-        ->setColor(badgeInk);
+        ->setColor(Palette::ink);
     return root;
 }
 

@@ -3,18 +3,18 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "library/Scripts/Palette.h"
 #include "library/Scripts/Plugins/LocalGameServiceViews.h"
 #include "library/Scripts/Templates/AdCardViews.h"
 
 namespace {
 
 constexpr engine::Color ground{0.10f, 0.12f, 0.26f, 1.0f};
-constexpr engine::Color panelTint{0.36f, 0.27f, 0.72f, 1.0f};
 constexpr engine::Color ringTint{1.0f, 1.0f, 1.0f, 0.18f};
 
 std::unique_ptr<engine::Object> buildAdInterstitial() {
     auto card = AdCardViews::card("AdInterstitial", ground);
-    AdCardViews::panel(*card, panelTint, "SEPTET", "ad_interstitial_text");
+    AdCardViews::panel(*card, Palette::adPanel, "SEPTET", "ad_interstitial_text");
     engine::Object& countdown = LocalGameServiceViews::label(*card, AdCardViews::countdown, {430, 850}, {130, 130}, 60);
     auto& ring = countdown.addComponent<engine::Image>();
     ring.setColor(ringTint);

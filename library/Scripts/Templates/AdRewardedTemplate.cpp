@@ -3,19 +3,19 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "library/Scripts/Palette.h"
 #include "library/Scripts/Plugins/LocalGameServiceViews.h"
 #include "library/Scripts/Templates/AdCardViews.h"
 
 namespace {
 
-constexpr engine::Color ground{0.06f, 0.16f, 0.14f, 1.0f};
-constexpr engine::Color panelTint{0.12f, 0.52f, 0.42f, 1.0f};
+constexpr engine::Color rewardedGround{0.06f, 0.16f, 0.14f, 1.0f};
+constexpr engine::Color rewardedPanel{0.12f, 0.52f, 0.42f, 1.0f};
 constexpr engine::Color trackTint{0.0f, 0.0f, 0.0f, 0.35f};
-constexpr engine::Color barTint{0.98f, 0.78f, 0.18f, 1.0f};
 
 std::unique_ptr<engine::Object> buildAdRewarded() {
-    auto card = AdCardViews::card("AdRewarded", ground);
-    engine::Object& panel = AdCardViews::panel(*card, panelTint, "SEPTET", "ad_rewarded_text");
+    auto card = AdCardViews::card("AdRewarded", rewardedGround);
+    engine::Object& panel = AdCardViews::panel(*card, rewardedPanel, "SEPTET", "ad_rewarded_text");
 
     engine::Object& track = panel.addChild("ImageTrack");
     track.transform().localPosition = {0.0f, -380.0f, 0.0f};
@@ -27,7 +27,7 @@ std::unique_ptr<engine::Object> buildAdRewarded() {
     bar.transform().localPosition = {0.0f, -380.0f, 0.0f};
     bar.transform().size = {760.0f, 36.0f};
     auto& barImage = bar.addComponent<engine::Image>();
-    barImage.setColor(barTint);
+    barImage.setColor(Palette::adBadge);
     barImage.setKind(engine::Image::Kind::Filled);
     barImage.setFillAmount(0.0f);
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "library/Scripts/Palette.h"
 #include "library/Scripts/Plugins/LocalGameServiceViews.h"
 
 namespace {
 
-constexpr engine::Color answerTint{0.27f, 0.42f, 0.80f, 1.0f};
 
 std::unique_ptr<engine::Object> buildDialogConsent() {
     namespace views = LocalGameServiceViews;
@@ -18,8 +18,8 @@ std::unique_ptr<engine::Object> buildDialogConsent() {
     buttons.transform().localPosition = {0, -270, 0};
     buttons.transform().size = {860, 140};
     // Both answers look the same: neither is pushed on the player.
-    views::button(buttons, "ButtonDecline", {-215, 0}, {390, 130}, answerTint, "decline");
-    views::button(buttons, "ButtonAccept", {215, 0}, {390, 130}, answerTint, "accept");
+    views::button(buttons, "ButtonDecline", {-215, 0}, {390, 130}, Palette::primary, "decline");
+    views::button(buttons, "ButtonAccept", {215, 0}, {390, 130}, Palette::primary, "accept");
     return dialog;
 }
 

@@ -1,12 +1,11 @@
 #include "library/Scripts/Templates/DialogSignInTemplate.h"
 
 #include "engine/core/World.h"
+#include "library/Scripts/Palette.h"
 #include "library/Scripts/Plugins/LocalGameServiceViews.h"
 
 namespace {
 
-constexpr engine::Color yesTint{0.30f, 0.69f, 0.31f, 1.0f};
-constexpr engine::Color noTint{0.42f, 0.40f, 0.46f, 1.0f};
 
 std::unique_ptr<engine::Object> buildDialogSignIn() {
     namespace views = LocalGameServiceViews;
@@ -16,8 +15,8 @@ std::unique_ptr<engine::Object> buildDialogSignIn() {
     engine::Object& buttons = panel.addChild("Buttons");
     buttons.transform().localPosition = {0, -200, 0};
     buttons.transform().size = {820, 140};
-    views::button(buttons, "ButtonNo", {-210, 0}, {360, 130}, noTint, "no");
-    views::button(buttons, "ButtonYes", {210, 0}, {360, 130}, yesTint, "yes");
+    views::button(buttons, "ButtonNo", {-210, 0}, {360, 130}, Palette::softInk, "no");
+    views::button(buttons, "ButtonYes", {210, 0}, {360, 130}, Palette::success, "yes");
     return dialog;
 }
 

@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevels{"LowerCaseWord", "R,A,E,T,S,L,I;ARTS,star,REALIST\n" + kSecond, "star cannot be typed"},
         BadLevels{"DuplicateWord", "R,A,E,T,S,L,I;ARTS,ARTS,REALIST\n" + kSecond, "ARTS is listed twice"},
         BadLevels{"NoPangram", "R,A,E,T,S,L,I;ARTS,STAR,TRAILS\n" + kSecond, "level 1: no pangram"},
+        BadLevels{"UnusedTile", "R,A,E,T,S,L,I;ARTS,STAR,TEARS\n" + kSecond, "level 1: no word uses the letter L"},
         BadLevels{"TooFewWords", "R,A,E,T,S,L,I;ARTS,REALIST\n" + kSecond, "2 words, not 3 to 5"},
         BadLevels{"TooManyWords", "R,A,E,T,S,L,I;ARTS,STAR,TEARS,TRAILS,REALIST,SEAT\n" + kSecond, "6 words, not 3 to 5"},
         BadLevels{"ForeignLetter", "R,A,E,T,S,L,Ñ;ARTS,STAR,REALIST\n" + kSecond, "\"Ñ\" is no letter of the en alphabet"},
@@ -129,6 +130,17 @@ TEST_F(LevelsVerifyTest, CatalanWithoutDoubleUnitsFails) {
     words_ = {"GALL", "COLLA", "ALLO", "COLL", "CALL"};
     const std::string plain = "C,O,L,E,G,A,X;COLLA,COLL,CALL\nL,O,C,E,G,A,X;ALLO,COLL,CALL\n";
     EXPECT_TRUE(mentions(check("ca", plain), "0 levels with L·L or NY, fewer than 1"));
+}
+
+TEST_F(LevelsVerifyTest, ACatalanPangramUsesEveryUnitAsTheGameScoresIt) {
+    // SATEL·LIT has seven distinct characters but six units of the board:
+    // no O, and its middle dot is no letter. The board's O is then unused.
+    words_ = {"SATEL·LIT", "TESI", "SETA", "COL·LEGUES", "SOC", "CEGUES"};
+    const std::string levels = "S,A,T,E,L·L,I,O;SATEL·LIT,TESI,SETA\nC,O,L·L,E,G,U,S;COL·LEGUES,SOC,CEGUES\n";
+    const std::vector<std::string> faults = check("ca", levels);
+    EXPECT_TRUE(mentions(faults, "level 1: no pangram")) << joined(faults);
+    EXPECT_TRUE(mentions(faults, "level 1: no word uses the letter O")) << joined(faults);
+    EXPECT_FALSE(mentions(faults, "level 2")) << joined(faults);
 }
 
 TEST_F(LevelsVerifyTest, CatalanDoubleUnitsAreTypedWhole) {

@@ -176,6 +176,19 @@ TEST_F(SdlInputTest, ADragScrollsWithThePointerAndIsNoClick) {
     EXPECT_EQ(clicksC, 0);
 }
 
+// A list drawn twice as large scrolls half as many of its own units for
+// the same drag, so that its content still sticks to the pointer.
+TEST_F(SdlInputTest, AScaledListFollowsThePointerInItsOwnUnits) {
+    list->transform().localScale = {2, 2, 1};
+    show();
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 270, 480));
+    send(motion(270, 430));
+    send(motion(270, 380));
+    frame();
+    EXPECT_FLOAT_EQ(scroll->offset(), 100);
+    send(mouseButton(SDL_MOUSEBUTTONUP, 270, 380));
+}
+
 TEST_F(SdlInputTest, KeysAndTypedTextReachTheNextFrame) {
     EXPECT_TRUE(send(keyDown(SDLK_ESCAPE)));
     EXPECT_TRUE(send(keyDown(SDLK_BACKSPACE)));

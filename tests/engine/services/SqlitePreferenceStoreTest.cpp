@@ -74,6 +74,21 @@ TEST_F(SqlitePreferenceStoreTest, ValuesSurviveReopening) {
     EXPECT_FALSE(store.hasKey("gone"));
 }
 
+// The keys of a prefix, as stored and as changed since, in key order; a
+// key that only starts like the prefix, or is the prefix cut short, is not
+// among them.
+TEST_F(SqlitePreferenceStoreTest, KeysStartingWithAPrefixAreListedInOrder) {
+    {
+        SqlitePreferenceStore store(file);
+        for (const char* key : {"list_en_B", "list_en_A", "list_es_A", "list_e", "list_en_C"}) store.setString(key, "x");
+    }
+    SqlitePreferenceStore store(file);
+    store.deleteKey("list_en_C");
+    store.setInt("list_en_0", 1);
+    EXPECT_EQ(store.keysStartingWith("list_en_"), (std::vector<std::string>{"list_en_0", "list_en_A", "list_en_B"}));
+    EXPECT_TRUE(store.keysStartingWith("nothing").empty());
+}
+
 TEST_F(SqlitePreferenceStoreTest, DeleteAllIsSaved) {
     {
         SqlitePreferenceStore store(file);

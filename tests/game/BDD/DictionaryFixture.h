@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,10 +46,9 @@ protected:
 
     static void useLanguage(const std::string& lang) { Idioma::saveIdioma(lang); }
 
-    // A dictionary database file: tables word (WORD, tutti, mask, known) and
-    // known_word (WORD, mask), words given in normalized form, each known
-    // unless listed in
-    // `unknown`. The masks are those of the language the name starts with
+    // A dictionary database file: tables word (WORD, tutti, mask, known,
+    // shown) and known_word (WORD, mask), words given in normalized form,
+    // each known unless listed in `unknown`, spelled as `spell` said. The masks are those of the language the name starts with
     // ("ES.rar"), English otherwise.
     std::filesystem::path makeDatabase(const std::string& name, const std::vector<std::string>& words,
                                        const std::vector<std::string>& unknown = {}) {
@@ -59,12 +59,12 @@ protected:
         if (DataBaseAccess::getName(lang) != WordText::toUpper(lang)) lang = "en";
         SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL, "
-                "mask INTEGER NOT NULL, known INTEGER NOT NULL) WITHOUT ROWID");
+                "mask INTEGER NOT NULL, known INTEGER NOT NULL, shown TEXT) WITHOUT ROWID");
         db.exec("CREATE TABLE known_word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, mask INTEGER NOT NULL) "
                 "WITHOUT ROWID");
         // One transaction: a commit per row takes seconds on a busy disk.
         SQLite::Transaction transaction(db);
-        SQLite::Statement insert(db, "INSERT INTO word VALUES (?, 0, ?, ?)");
+        SQLite::Statement insert(db, "INSERT INTO word VALUES (?, 0, ?, ?, ?)");
         SQLite::Statement insertKnown(db, "INSERT INTO known_word VALUES (?, ?)");
         for (const std::string& word : words) {
             const bool known = std::find(unknown.begin(), unknown.end(), word) == unknown.end();
@@ -72,6 +72,8 @@ protected:
             insert.bind(1, word);
             insert.bind(2, mask);
             insert.bind(3, known ? 1 : 0);
+            if (auto spelled = spellings_.find(word); spelled != spellings_.end()) insert.bind(4, spelled->second);
+            else insert.bind(4);
             insert.exec();
             insert.reset();
             if (!known) continue;
@@ -83,6 +85,9 @@ protected:
         transaction.commit();
         return file;
     }
+
+    // The spelling the next databases made give a normalized word (día).
+    void spell(const std::string& word, const std::string& spelled) { spellings_[word] = spelled; }
 
     static std::string readFile(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -118,4 +123,5 @@ private:
     septet_test::TempFolder temp_;
     const std::filesystem::path root_ = temp_.path();
     engine::MemoryLogSink* log_ = nullptr;
+    std::map<std::string, std::string> spellings_;
 };

@@ -120,13 +120,20 @@ TEST_F(GamePrefRandomTest, DrawingTheSameLevelAgainKeepsItsProgress) {
 }
 
 // The stored word lists of random levels: the current one and those
-// played; the others go as soon as their level is no longer current.
+// played; the others go as soon as their level is no longer current, those
+// an older version left included.
 TEST_F(GamePrefRandomTest, AThousandDrawsKeepOnlyTheCurrentListAndThePlayedOnes) {
     makeTuttiDictionary("EN", {{"DISPART", true}, {"PARTING", true}, {"COASTED", true}, {"DART", false},
                                {"STAR", false}, {"TRAPS", false}, {"PART", false}, {"COAST", false}, {"GRIT", false}});
     const std::string played = GamePref::generarUnNouNivellRandom();
     ASSERT_FALSE(played.empty());
     GamePref::saveNewPlayerWord("DISPART", played);
+    // Lists an older version left: of levels never played, and one with a
+    // score; and another language's.
+    for (const char* id : {"ACEILPS", "BDEIMNO", "CEHIMOR"}) engine::prefs().setString(std::string("wordsNivell_en_") + id, "X");
+    engine::prefs().setString("wordsNivell_en_AEGLNRT", "ANGLER");
+    engine::prefs().setInt("score_en_AEGLNRT", 6);
+    engine::prefs().setString("wordsNivell_es_ACEILPS", "X");
     std::set<std::string> drawn;
     for (int draw = 0; draw < 1000; ++draw) drawn.insert(GamePref::generarUnNouNivellRandom());
     ASSERT_GT(drawn.size(), 10u);
@@ -136,8 +143,9 @@ TEST_F(GamePrefRandomTest, AThousandDrawsKeepOnlyTheCurrentListAndThePlayedOnes)
     store.forEach([&](const std::string& key, const auto&) {
         if (key.rfind("wordsNivell_en_", 0) == 0) lists.insert(key.substr(15));
     });
-    std::set<std::string> expected{GamePref::getRandomNivell(), played};
+    std::set<std::string> expected{GamePref::getRandomNivell(), played, "AEGLNRT"};
     EXPECT_EQ(lists, expected);
+    EXPECT_TRUE(engine::prefs().hasKey("wordsNivell_es_ACEILPS"));
     EXPECT_EQ(GamePref::getPlayerWords(played), "DISPART");
 }
 

@@ -1,4 +1,4 @@
-#include "library/Scripts/Plugins/SimulatedAdsWorker.h"
+#include "engine/services/Worker.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ struct Trace {
     }
 };
 
-TEST(SimulatedAdsWorkerTest, AnAnswerRunsOnTheWorkersThreadOnceItsDelayHasPassed) {
-    SimulatedAdsWorker worker(80ms);
+TEST(WorkerTest, AnAnswerRunsOnTheWorkersThreadOnceItsDelayHasPassed) {
+    engine::Worker worker(80ms);
     std::atomic<bool> ran = false;
     std::atomic<long long> tookMicros = 0;
     std::atomic<bool> onWorker = false;
@@ -53,10 +53,10 @@ TEST(SimulatedAdsWorkerTest, AnAnswerRunsOnTheWorkersThreadOnceItsDelayHasPassed
     EXPECT_FALSE(worker.onWorkerThread());
 }
 
-TEST(SimulatedAdsWorkerTest, AnswersRunByTheirDueTimeAndInPostingOrderAtTheSameTime) {
+TEST(WorkerTest, AnswersRunByTheirDueTimeAndInPostingOrderAtTheSameTime) {
     Trace trace;
     {
-        SimulatedAdsWorker worker(0s);
+        engine::Worker worker(0s);
         worker.postAfter(60ms, trace.job("late"));
         worker.postAfter(20ms, trace.job("first"));
         worker.postAfter(20ms, trace.job("second"));
@@ -65,9 +65,9 @@ TEST(SimulatedAdsWorkerTest, AnswersRunByTheirDueTimeAndInPostingOrderAtTheSameT
     EXPECT_EQ(trace.ran(), (std::vector<std::string>{"first", "second", "late"}));
 }
 
-TEST(SimulatedAdsWorkerTest, WaitingForItHurriesEveryAnswerAndThoseTheyPost) {
+TEST(WorkerTest, WaitingForItHurriesEveryAnswerAndThoseTheyPost) {
     Trace trace;
-    SimulatedAdsWorker worker(30s);
+    engine::Worker worker(30s);
     worker.post(trace.job("a"));
     worker.post([&] { worker.post(trace.job("posted by b")); });
     const auto start = Clock::now();
@@ -81,22 +81,37 @@ TEST(SimulatedAdsWorkerTest, WaitingForItHurriesEveryAnswerAndThoseTheyPost) {
     EXPECT_EQ(worker.pendingCount(), 1u);
 }
 
-TEST(SimulatedAdsWorkerTest, GoingAwayDropsTheAnswersNotYetRunAndJoins) {
+TEST(WorkerTest, GoingAwayDropsTheAnswersNotYetRunAndJoins) {
     Trace trace;
     const auto start = Clock::now();
     {
-        SimulatedAdsWorker worker(30s);
+        engine::Worker worker(30s);
         worker.post(trace.job("never"));
     }
     EXPECT_LT(Clock::now() - start, 5s);
     EXPECT_TRUE(trace.ran().empty());
 }
 
-TEST(SimulatedAdsWorkerTest, AnAnswerThatThrowsGoesToTheErrorHandlerAndTheNextOneRuns) {
+TEST(WorkerTest, AWorkerThatRunsItsQueueAtTheEndRunsItAndWhatItPostsThenJoins) {
+    Trace trace;
+    const auto start = Clock::now();
+    {
+        engine::Worker worker(30s, {}, engine::Worker::AtEnd::RunQueued);
+        worker.post([&] {
+            trace.job("first")();
+            worker.post(trace.job("posted by the first"));
+        });
+        worker.post(trace.job("second"));
+    }
+    EXPECT_LT(Clock::now() - start, 5s) << "the delays are not waited out at the end";
+    EXPECT_EQ(trace.ran(), (std::vector<std::string>{"first", "second", "posted by the first"}));
+}
+
+TEST(WorkerTest, AnAnswerThatThrowsGoesToTheErrorHandlerAndTheNextOneRuns) {
     Trace trace;
     std::mutex mutex;
     std::string error;
-    SimulatedAdsWorker worker(0s, [&](std::exception_ptr thrown) {
+    engine::Worker worker(0s, [&](std::exception_ptr thrown) {
         try {
             std::rethrow_exception(thrown);
         } catch (const std::exception& e) {
@@ -112,11 +127,11 @@ TEST(SimulatedAdsWorkerTest, AnAnswerThatThrowsGoesToTheErrorHandlerAndTheNextOn
     EXPECT_EQ(trace.ran(), std::vector<std::string>{"next"});
 }
 
-TEST(SimulatedAdsWorkerTest, TheDispatchersSettlingWaitsForItWhileItExists) {
+TEST(WorkerTest, TheDispatchersSettlingWaitsForItWhileItExists) {
     engine::MainThreadDispatcher dispatcher;
     std::atomic<bool> tookOnMain = false;
-    auto worker = std::make_shared<SimulatedAdsWorker>(30s);
-    SimulatedAdsWorker::addSettler(worker, dispatcher);
+    auto worker = std::make_shared<engine::Worker>(30s);
+    engine::Worker::addSettler(worker, dispatcher);
     worker->post([&] { dispatcher.post([&] { tookOnMain = true; }); });
     dispatcher.settle();
     EXPECT_TRUE(tookOnMain);

@@ -1,0 +1,30 @@
+# The palette's colours as CSS hex ("#fcf5e3"), read from
+# library/Scripts/Palette.h: septet_palette_colour(NAME OUT) sets OUT to the
+# colour `inline constexpr engine::Color NAME{r, g, b, a}` there.
+function(septet_palette_colour name out)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/library/Scripts/Palette.h line
+       REGEX "engine::Color ${name}\\{")
+  if(NOT line MATCHES "\\{([0-9.]+)f, ([0-9.]+)f, ([0-9.]+)f,")
+    message(FATAL_ERROR "library/Scripts/Palette.h has no colour ${name}")
+  endif()
+  set(hex "#")
+  foreach(channel ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3})
+    # A fraction with up to three decimals, in thousandths, to 0..255.
+    if(NOT channel MATCHES "^([01])(\\.([0-9]*))?$")
+      message(FATAL_ERROR "Palette.h: ${name} has a channel ${channel} out of 0..1")
+    endif()
+    set(whole ${CMAKE_MATCH_1})
+    string(SUBSTRING "${CMAKE_MATCH_3}000" 0 3 thousandths)
+    string(REGEX REPLACE "^0+([0-9])" "\\1" thousandths "${thousandths}")
+    math(EXPR value "(${whole} * 1000 + ${thousandths}) * 255")
+    math(EXPR value "(${value} + 500) / 1000" OUTPUT_FORMAT HEXADECIMAL)
+    string(REPLACE "0x" "" value "${value}")
+    string(LENGTH "${value}" length)
+    if(length LESS 2)
+      set(value "0${value}")
+    endif()
+    string(TOLOWER "${value}" value)
+    string(APPEND hex "${value}")
+  endforeach()
+  set(${out} "${hex}" PARENT_SCOPE)
+endfunction()
