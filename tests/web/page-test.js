@@ -37,6 +37,8 @@ const paths = {
   consentNo: "DialogConsent/ImageBackground/Buttons/ButtonDecline",
   menuButton: "Canvas/SideMenu/ButtonMenu",
   menuShare: "Canvas/SideMenu/VerticalLayout/ButtonShare",
+  menuAbout: "Canvas/SideMenu/VerticalLayout/ButtonAbout",
+  howToPlayOk: "Canvas/DialogHowToPlay/Body/Card/ButtonOK",
 };
 
 class Player {
@@ -105,6 +107,8 @@ class Player {
     await this.tap("Canvas/ButtonPlay");
     await this.tap("Canvas/Levels/Content/Level0");
     await this.rect("Canvas/Board/Letter0");
+    // The first board of a first start shows how to play.
+    if (await this.shown(paths.howToPlayOk, 1000)) await this.tap(paths.howToPlayOk);
   }
   // Taps the letters of a word on the board, then the answer button.
   async playWord(word) {
@@ -249,6 +253,50 @@ const cases = [
     },
   },
   {
+    name: "the side menu opens on a page that was still for 4 s",
+    async run(player, url, report) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.page.waitForTimeout(4000);
+      await player.tapNow(paths.menuButton);
+      const tapped = Date.now();
+      // The panel slides down: its About button grows from nothing as it
+      // comes into the screen.
+      const height = await player.page.waitForFunction((p) => {
+        const r = window.septetDebug.rect(p);
+        return r && r.height > 30 && r.y >= 0 && r.height;
+      }, paths.menuAbout, { timeout: 1000 }).then((h) => h.jsonValue(), () => null);
+      report.aboutHeightPx = height;
+      report.openAfterMs = Date.now() - tapped;
+      expect("About taller than 30 px within 1 s of the tap", height !== null, true);
+    },
+  },
+  {
+    name: "two words tapped 100 ms apart are both judged",
+    async run(player, url, report) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.openLevelOne();
+      const letters = [];
+      for (let i = 0; i < levelOne.letters; i++) letters.push(await player.text(`Canvas/Board/Letter${i}`));
+      const tapWord = async (word) => {
+        for (const letter of word) await player.tapNow(`Canvas/Board/Letter${letters.indexOf(letter)}`);
+        await player.tapNow("Canvas/ButtonAnswer");
+      };
+      const before = await player.text(paths.counter);
+      await tapWord(levelOne.word);
+      await player.page.waitForTimeout(100);
+      await tapWord(levelOne.secondWord);
+      // Both answers' pauses: 1.5 s each.
+      await player.page.waitForFunction(([p, wanted]) => window.septetDebug.text(p) === wanted,
+                                        [paths.counter, before.replace(/^0 /, "2 ")], { timeout: 6000 }).catch(() => {});
+      const words = await player.text(paths.words);
+      report.counter = await player.text(paths.counter);
+      expect("the first word listed", words.includes(levelOne.word), true);
+      expect("the second word listed", words.includes(levelOne.secondWord), true);
+    },
+  },
+  {
     name: "the browser's back gesture is the game's back key",
     async run(player, url) {
       await player.open(url);
@@ -313,8 +361,8 @@ const cases = [
       // The word's message and colours fade first.
       await player.page.waitForTimeout(2500);
       await compareWithNative(player, report, "board",
-                              ["click Canvas/ButtonPlay", "click Canvas/Levels/Content/Level0", `word ${levelOne.word}`,
-                               "wait 2.5"]);
+                              ["click Canvas/ButtonPlay", "click Canvas/Levels/Content/Level0",
+                               `click ${paths.howToPlayOk}`, `word ${levelOne.word}`, "wait 2.5"]);
     },
   },
   {
