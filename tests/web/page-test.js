@@ -279,21 +279,23 @@ const cases = [
       await player.openLevelOne();
       const letters = [];
       for (let i = 0; i < levelOne.letters; i++) letters.push(await player.text(`Canvas/Board/Letter${i}`));
+      // Two of the level's words, read from the site's package.
+      const [first, second] = levelOneWords();
       const tapWord = async (word) => {
         for (const letter of word) await player.tapNow(`Canvas/Board/Letter${letters.indexOf(letter)}`);
         await player.tapNow("Canvas/ButtonAnswer");
       };
       const before = await player.text(paths.counter);
-      await tapWord(levelOne.word);
+      await tapWord(first);
       await player.page.waitForTimeout(100);
-      await tapWord(levelOne.secondWord);
+      await tapWord(second);
       // Both answers' pauses: 1.5 s each.
       await player.page.waitForFunction(([p, wanted]) => window.septetDebug.text(p) === wanted,
                                         [paths.counter, before.replace(/^0 /, "2 ")], { timeout: 6000 }).catch(() => {});
       const words = await player.text(paths.words);
       report.counter = await player.text(paths.counter);
-      expect("the first word listed", words.includes(levelOne.word), true);
-      expect("the second word listed", words.includes(levelOne.secondWord), true);
+      expect(`the first word, ${first}, listed`, words.includes(first), true);
+      expect(`the second word, ${second}, listed`, words.includes(second), true);
     },
   },
   {
