@@ -107,7 +107,10 @@ class Player {
     await this.tap("Canvas/ButtonPlay");
     await this.tap("Canvas/Levels/Content/Level0");
     await this.rect("Canvas/Board/Letter0");
-    // The first board of a first start shows how to play.
+    await this.closeHowToPlay();
+  }
+  // The first board of a first start shows how to play.
+  async closeHowToPlay() {
     if (await this.shown(paths.howToPlayOk, 1000)) await this.tap(paths.howToPlayOk);
   }
   // Taps the letters of a word on the board, then the answer button.
@@ -594,6 +597,7 @@ const cases = [
       report.screens.push(await player.screenshot("level-selection"));
       await player.tap("Canvas/Levels/Content/Level0");
       await player.rect("Canvas/Board/Letter0");
+      await player.closeHowToPlay();
       const words = levelOneWords();
       for (const [i, word] of words.entries()) {
         await player.playCountedWord(word);
