@@ -20,8 +20,8 @@ fs::path withSuffix(const fs::path& file, std::string_view suffix) {
     return result;
 }
 
-// renameat2 with RENAME_NOREPLACE; the page's file system has no such call,
-// and answers as a file system without the flag does (EINVAL).
+// rename that fails with EEXIST rather than replace a file; EINVAL where
+// the file system cannot say (the browser's has no renameat2).
 int renameNoReplace(const fs::path& from, const fs::path& to) {
 #ifdef __EMSCRIPTEN__
     (void)from;
