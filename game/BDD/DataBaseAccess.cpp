@@ -36,10 +36,6 @@ engine::DataFolder& folder() { return engine::ctx().dataFolder(); }
 // write the same files at once.
 constexpr const char* kInstallLock = "dictionaries.lock";
 
-// The largest dictionary an archive may unpack to: six times the largest
-// that ships, so a zip bomb stops long before the disk is full.
-constexpr std::uint64_t kMaxDictionaryBytes = 64ull << 20;
-
 std::filesystem::path installLockPath(const engine::DataFolder& place) { return place.root() / kInstallLock; }
 
 // A dictionary file that opens but holds no word cannot judge any word.
@@ -202,8 +198,8 @@ void DataBaseAccess::extractArchive(const Place& place, std::string_view lang) {
     place.log.write(engine::LogLevel::Info, "Database written");
     if (!packed && !bytes) return;
     const ZipExtractor::Result result =
-        packed ? ZipExtractor::extractEntry(*packed, getDBName(lang), place.folder, kMaxDictionaryBytes)
-               : ZipExtractor::extractEntryFromBytes(*bytes, zipName, getDBName(lang), place.folder, kMaxDictionaryBytes);
+        packed ? ZipExtractor::extractEntry(*packed, getDBName(lang), place.folder, maxDictionaryBytes)
+               : ZipExtractor::extractEntryFromBytes(*bytes, zipName, getDBName(lang), place.folder, maxDictionaryBytes);
     if (!result.ok()) place.log.write(engine::LogLevel::Error, "Extracting " + zipName + ": " + result.error);
     if (result.ignored > 0) {
         place.log.write(engine::LogLevel::Info,

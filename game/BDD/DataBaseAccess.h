@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <SQLiteCpp/Database.h>
 
 #include <filesystem>
@@ -38,6 +40,10 @@ public:
     // What an installation reaches: the data folder, the packed files and
     // the log. A thread other than the main one is given the context's,
     // taken on the main thread (here()), and never reaches the context.
+    // The largest dictionary an archive may unpack to: six times the
+    // largest that ships, so a zip bomb stops long before the disk is full.
+    static constexpr std::uint64_t maxDictionaryBytes = 64ull << 20;
+
     struct Place {
         const engine::DataFolder& folder;
         const engine::Resources& resources;

@@ -9,11 +9,16 @@
 // archive when it cannot (a browser page fetches each archive when it is
 // first needed, through the context's asset fetcher). One fetch of an
 // archive runs at a time; its outcome is kept, per archive, for the
-// context's lifetime, until the next request.
+// context's lifetime, until the next request. A fetched archive is
+// unpacked into the data folder a slice each frame (Installing, the
+// progress counting the bytes unpacked), so that a large dictionary never
+// holds a frame up; should the unpacking fail, the dictionary is Ready all
+// the same and its first query installs it as without a fetch, reporting
+// what goes wrong.
 class DictionaryFetch {
 public:
     // Missing: neither here nor asked for.
-    enum class Phase { Ready, Missing, Loading, Failed };
+    enum class Phase { Ready, Missing, Loading, Installing, Failed };
     struct Status {
         Phase phase = Phase::Ready;
         engine::AssetFetcher::Progress progress;
@@ -21,7 +26,10 @@ public:
         std::string error;
     };
 
-    // The archive is here, or the dictionary is installed in the data folder
+    // The main thread's time one slice of unpacking may take.
+    static constexpr int sliceMilliseconds = 8;
+
+    // The archive is here and not being unpacked, or the dictionary is installed in the data folder
     // and no reset is due to remove it.
     static bool isReady(std::string_view lang);
     // Starts fetching the archive, unless the dictionary is ready or the

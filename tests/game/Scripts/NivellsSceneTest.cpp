@@ -63,19 +63,19 @@ TEST_F(NivellsSceneTest, EveryEntryShowsItsLettersAndTheStoredProgress) {
     GamePref::saveNewPlayerWord("DIRT", std::string("DAIPRST"));
     openScene("LetraSelectNivell");
 
-    struct Row {
+    struct EntryCase {
         std::string path;
         const char* progress;
         float fill;
         Strings letters;
     };
-    const Row rows[] = {
+    const EntryCase rows[] = {
         {entry(0), "0 / 4", 0.0f, {"R", "A", "E", "T", "S", "L", "I"}},
         {entry(1), "2 / 3", 2.0f / 3, {"E", "J", "A", "V", "L", "P", "I"}},
         {entry(2), "5 / 5", 1.0f, {"D", "A", "I", "P", "R", "S", "T"}},
         {randomEntry, "6 / 107", 6.0f / 107, {"D", "A", "I", "P", "R", "S", "T"}},
     };
-    for (const Row& row : rows) {
+    for (const EntryCase& row : rows) {
         SCOPED_TRACE(row.path);
         EXPECT_EQ(textAt(row.path + "/TextPercentatge"), row.progress);
         EXPECT_FLOAT_EQ(fillAt(row.path + "/Bar/Fill"), row.fill);
