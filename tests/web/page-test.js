@@ -469,6 +469,38 @@ const cases = [
     },
   },
   {
+    name: "installing the Spanish dictionary with the CPU slowed 4x holds the main thread at most 100 ms at a time",
+    pending: "the tasks around the unpacking (one of about 280 ms as the fetch starts, one of about 420 ms as level selection opens on the new dictionary)",
+    locale: "en-GB",
+    async run(player, url, report) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.page.evaluate(() => {
+        window.longestTasks = [];
+        new PerformanceObserver((list) => {
+          for (const entry of list.getEntries()) window.longestTasks.push(entry.duration);
+        }).observe({ type: "longtask" });
+      });
+      const cdp = await player.page.context().newCDPSession(player.page);
+      const dialog = "Canvas/Dialogs/DialogChangeLanguage/Body/ImageBackground";
+      await player.tap("Canvas/ButtonLanguage");
+      await player.tap(`${dialog}/GridLayout/ButtonES`);
+      await player.tap(`${dialog}/ButtonClose`);
+      await player.page.waitForTimeout(1000);
+      await player.page.evaluate(() => { window.longestTasks = []; });
+      await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+      await player.tap("Canvas/ButtonPlay");
+      await player.tap("Canvas/Levels/Content/Level0");
+      await player.rect("Canvas/Board/Letter0", 120000);
+      await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+      const tasks = await player.page.evaluate(() => window.longestTasks);
+      const longest = Math.max(0, ...tasks);
+      report.longestTaskMs = Math.round(longest);
+      report.longTasks = tasks.map(Math.round).join(" ");
+      expect(`the longest main-thread task (${Math.round(longest)} ms)`, longest <= 100, true);
+    },
+  },
+  {
     name: "after five languages the page holds at most 1.5 times the ArrayBuffers it held after one",
     pending: "the page letting go of all of a language's files once another is current (about 21 MB stay)",
     locale: "en-GB",
