@@ -13,6 +13,7 @@
 #include "engine/text/TextEdits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Text.h"
 #include "library/Scripts/GameServices.h"
 
@@ -144,7 +145,8 @@ const std::map<std::string, engine::Key>& keyNames() {
     static const std::map<std::string, engine::Key> names = {
         {"escape", engine::Key::Escape}, {"backspace", engine::Key::Backspace}, {"return", engine::Key::Return},
         {"enter", engine::Key::Return},  {"space", engine::Key::Space},         {"left", engine::Key::Left},
-        {"right", engine::Key::Right},   {"up", engine::Key::Up},               {"down", engine::Key::Down}};
+        {"right", engine::Key::Right},   {"up", engine::Key::Up},               {"down", engine::Key::Down},
+        {"tab", engine::Key::Tab},       {"shift+tab", engine::Key::BackTab}};
     return names;
 }
 
@@ -156,6 +158,7 @@ std::string ScriptRunner::usage() {
            "  back                       press the back key\n"
            "  click PATH                 press and release the pointer over an object\n"
            "  key NAME                   press a key: escape backspace enter space left right up down\n"
+           "                             tab shift+tab\n"
            "  type TEXT                  type text on the keyboard\n"
            "  word WORD                  tap the buttons showing WORD's letters, then press enter\n"
            "  wait SECONDS               advance the clock at 60 frames a second (at most ") +
@@ -167,6 +170,7 @@ std::string ScriptRunner::usage() {
            "  interactable PATH          print whether a button can be pressed\n"
            "  fill PATH                  print an image's fill amount\n"
            "  scene                      print the loaded screen's name\n"
+           "  focus                      print the focused control: PATH<TAB>label (none<TAB> when none)\n"
            "  pref get KEY int|float|string\n"
            "  pref set KEY int|float|string VALUE\n"
            "  pref delete KEY\n"
@@ -291,6 +295,12 @@ void ScriptRunner::step(const std::string& line) {
         const auto* image = objectAt(path).getComponent<engine::Image>();
         if (!image) throw StepError{"no image at " + quotedText(path)};
         out_ << path << '\t' << floatText(image->fillAmount()) << '\n';
+    } else if (name == "focus") {
+        const engine::Object* focused = world.focus().focused(world);
+        if (focused)
+            out_ << focused->path() << '\t' << oneLine(engine::KeyboardFocus::labelOf(*focused)) << '\n';
+        else
+            out_ << "none\t\n";
     } else if (name == "scene") {
         out_ << "scene\t" << world.sceneName() << '\n';
     } else if (name == "clock") {

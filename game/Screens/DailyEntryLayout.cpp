@@ -23,6 +23,7 @@ void addToday(engine::Object& canvas) {
         LayoutKit::top(LayoutKit::place(canvas.addChild("Daily"), 0, top - entryHeight / 2, width, entryHeight));
     card.addComponent<engine::Image>().setCornerRadius(36);
     auto& button = card.addComponent<engine::Button>();
+    LayoutKit::focusFirst(card);
     ColorUtil::setColorToButton(engine::Color::white(), button);
     auto& entry = card.addComponent<DailyEntry>();
     engine::Ref<DailyEntry> self(&entry);
