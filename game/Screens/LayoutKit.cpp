@@ -1,10 +1,10 @@
 #include "game/Screens/LayoutKit.h"
 
+#include "engine/ui/KeyboardFocus.h"
 #include "game/Screens/Palette.h"
 #include "game/Scripts/FadeWhenDisabled.h"
 #include "library/Scripts/ColorUtil.h"
 #include "library/Scripts/Idiomes/Idioma.h"
-#include "engine/ui/KeyboardFocus.h"
 #include "library/Scripts/Idiomes/TextScript.h"
 
 namespace LayoutKit {
