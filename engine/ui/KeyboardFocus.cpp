@@ -103,6 +103,8 @@ std::string KeyboardFocus::labelOf(const Object& control) {
         if (std::string text = label->text(); !text.empty()) return text;
     std::string texts;
     collectTexts(control, texts);
+    // A text broken over lines reads as one.
+    std::replace(texts.begin(), texts.end(), '\n', ' ');
     return texts.empty() ? control.name() : texts;
 }
 

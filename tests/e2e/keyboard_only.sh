@@ -16,7 +16,7 @@ answer() { printf 'type %s\nkey enter\nwait 1.6\n' "$1"; }
 {
   cat <<'EOF'
 pref set IDIOMA string en
-clock set 2027-10-10T09:00
+clock set 2025-12-20T09:00
 open MainScene
 echo --- the first start: the sign-in question over the consent question
 focus
@@ -27,6 +27,8 @@ key enter
 focus
 key enter
 echo --- the menu starts on Play; Tab goes round its controls and back
+focus
+key tab
 focus
 key tab
 focus
@@ -67,6 +69,7 @@ focus
 echo --- the language dialog
 key shift+tab
 key shift+tab
+key shift+tab
 focus
 key enter
 focus
@@ -75,6 +78,7 @@ focus
 key escape
 focus
 echo --- the statistics
+key tab
 key tab
 key tab
 key tab

@@ -212,7 +212,7 @@ TEST_F(KeyboardFocusTest, FocusScrollsAListEntryIntoView) {
 
 TEST_F(KeyboardFocusTest, TheLabelIsTheSpokenLabelElseTheShownTextsElseTheName) {
     engine::Object& texts = button(*screen_, "Daily", 0, 0, "Today");
-    texts.addChild("Count").addComponent<engine::Text>().setText("3 / 20");
+    texts.addChild("Count").addComponent<engine::Text>().setText("3 /\n20");
     engine::Object& picture = button(*screen_, "ButtonMenu", 0, 100);
     EXPECT_EQ(engine::KeyboardFocus::labelOf(texts), "Today, 3 / 20");
     EXPECT_EQ(engine::KeyboardFocus::labelOf(picture), "ButtonMenu");
