@@ -135,6 +135,9 @@ key down
 focus
 key enter
 scene
+echo --- the card on how to play over the first board, closed with the back key
+focus
+key escape
 focus
 EOF
   answer "${words[0]}"
