@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/SpeechModule.h"
+#include "library/Scripts/SpokenMode.h"
 #include "app/WebRequestsModule.h"
 #include "engine/services/FileLock.h"
 #include "engine/services/FileLogSink.h"
@@ -156,6 +157,7 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
 #endif
         DataBaseAccess::removeLeftovers();
         SaveNotice::install(context->world());
+        SpokenMode::install(context->world());
         // The desktop and scripted runs have no ad network: the simulated
         // services stand in, set by SEPTET_SIM_ADS.
         SimulatedAdServices::install(*context);
@@ -169,5 +171,6 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
         }
     }
     if (options.language) Idioma::saveIdioma(*options.language);
+    if (options.spoken) SpokenMode::setOn(true);
     return scope;
 }

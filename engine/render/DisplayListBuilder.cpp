@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -22,9 +23,12 @@ const T* enabledComponent(const Object& object) {
 DisplayList DisplayListBuilder::build(const World& world) {
     list_ = DisplayList(letterbox_);
     tints_.clear();
+    ringed_ = const_cast<World&>(world).focus().ringTarget();
     for (const Button* button : world.findObjectsOfType<Button>())
         if (const Image* target = button->targetGraphic()) tints_[target] = button;
+    ringRect_ = {};
     for (Object* root : world.roots()) visit(*root, childPlacement({}, root->transform()), letterbox_.canvas());
+    if (!ringRect_.empty()) addRing(ringRect_, ringClip_);
     return std::move(list_);
 }
 
@@ -81,6 +85,32 @@ void DisplayListBuilder::visit(Object& object, const Placement& placement, const
             visit(*child, childPlacement(placement, child->transform()), clip);
         }
     }
+    if (&object == ringed_) {
+        ringRect_ = rect;
+        ringClip_ = clip;
+    }
+}
+
+// Two bands outside the control's rectangle, each a frame of four bars.
+void DisplayListBuilder::addRing(const PixelRect& rect, const PixelRect& clip) {
+    const float unit = std::max(1.0f, letterbox_.scale());
+    auto band = [&](float out, float width, Color color) {
+        const PixelRect r{rect.x - out, rect.y - out, rect.w + 2 * out, rect.h + 2 * out};
+        const PixelRect bars[] = {{r.x, r.y, r.w, width},
+                                  {r.x, r.y + r.h - width, r.w, width},
+                                  {r.x, r.y + width, width, r.h - 2 * width},
+                                  {r.x + r.w - width, r.y + width, width, r.h - 2 * width}};
+        for (const PixelRect& bar : bars) {
+            if (bar.intersect(clip).empty()) continue;
+            DrawItem item;
+            item.rect = bar;
+            item.clip = clip;
+            item.color = color;
+            list_.add(std::move(item));
+        }
+    };
+    band(6.0f * unit, 4.0f * unit, Color{0.05f, 0.10f, 0.35f, 1.0f});
+    band(2.0f * unit, 2.0f * unit, Color::white());
 }
 
 void DisplayListBuilder::addImage(const Image& image, const PixelRect& rect, const PixelRect& clip,

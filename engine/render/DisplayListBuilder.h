@@ -18,7 +18,9 @@ namespace engine {
 // anchor (engine/core/Anchor.h) moves or stretches it, and Object's
 // worldPosition and shownSize agree. Only objects active in the hierarchy are drawn,
 // in tree order. An image is tinted by the state colour of the button it
-// is the target graphic of.
+// is the target graphic of. The control the keyboard focus shows is ringed
+// over everything it draws: a dark band with a light one inside, seen on
+// any background.
 //
 // A scroll area clips its content to its own rectangle. The content hangs
 // from the top edge of the area: at offset 0 its top edge is there, and
@@ -46,11 +48,14 @@ private:
     void visit(Object& object, const Placement& placement, const PixelRect& clip);
     void addImage(const Image& image, const PixelRect& rect, const PixelRect& clip, const Placement& placement);
     void addText(const Object& object, const PixelRect& rect, const PixelRect& clip, const Placement& placement);
+    void addRing(const PixelRect& rect, const PixelRect& clip);
     static bool takesPointer(const Object& object);
 
     Letterbox letterbox_;
     DisplayList list_;
     std::unordered_map<const Image*, const Button*> tints_;
+    const Object* ringed_ = nullptr;
+    PixelRect ringRect_, ringClip_;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ engine::Object& addToday(engine::Object& parent, float x, float y) {
     engine::Object& card = LayoutKit::place(parent.addChild("Daily"), x, y, width, entryHeight);
     card.addComponent<engine::Image>().setCornerRadius(36);
     auto& button = card.addComponent<engine::Button>();
+    LayoutKit::focusFirst(card);
     ColorUtil::setColorToButton(engine::Color::white(), button);
     auto& entry = card.addComponent<DailyEntry>();
     engine::Ref<DailyEntry> self(&entry);

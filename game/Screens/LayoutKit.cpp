@@ -1,8 +1,10 @@
 #include "game/Screens/LayoutKit.h"
 
+#include "engine/ui/KeyboardFocus.h"
 #include "game/Screens/Palette.h"
 #include "game/Scripts/FadeWhenDisabled.h"
 #include "library/Scripts/ColorUtil.h"
+#include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Idiomes/TextScript.h"
 
 namespace LayoutKit {
@@ -64,6 +66,16 @@ engine::Object& button(engine::Object& parent, const std::string& name, float x,
         object.addComponent<TextScript>().tagName = tag;
     }
     return object;
+}
+
+engine::Object& spoken(engine::Object& control, const std::string& tag) {
+    control.addComponent<engine::SpokenLabel>().text = [tag] { return Idioma::getText(tag); };
+    return control;
+}
+
+engine::Object& focusFirst(engine::Object& control) {
+    control.addComponent<engine::FocusStart>();
+    return control;
 }
 
 }  // namespace LayoutKit

@@ -127,6 +127,7 @@ void build(engine::Object& sideMenu, engine::Object& dialogs) {
     float downY = 0.0f;
     engine::Object& panel = addPanel(sideMenu, upY, downY);
     engine::Object& button = LayoutKit::panel(sideMenu, "ButtonMenu", 0, 0, 110, 110, Palette::tile, 55);
+    LayoutKit::spoken(button, "menu");
     button.getComponent<engine::Image>()->setSprite("menu");
     auto& widget = button.addComponent<engine::Button>();
 
