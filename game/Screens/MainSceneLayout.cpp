@@ -20,9 +20,10 @@
 //   Canvas/SideMenu                                 ButtonDropdown; drawn over the menu, under the dialogs
 //   Canvas/SideMenu/TapOutside                      shade behind the open panel; a tap closes the menu
 //   Canvas/SideMenu/VerticalLayout                  the sliding panel, hidden while folded
-//   Canvas/SideMenu/VerticalLayout/ButtonLanguage, ButtonSpeech, ButtonShare, ButtonRate, ButtonMyAPPs,
-//                                  ButtonMoreGames, ButtonSendMail, ButtonAbout (a page has no Rate,
-//                                  MyAPPs, MoreGames or SendMail: it opens no store or mail)
+//   Canvas/SideMenu/VerticalLayout/ButtonLanguage, ButtonSpeech, ButtonHowToPlay, ButtonShare, ButtonRate,
+//                                  ButtonMyAPPs, ButtonMoreGames (only with the list's address), ButtonSendMail,
+//                                  ButtonAbout (a page has no Rate, MyAPPs, MoreGames or SendMail: it opens no
+//                                  store or mail)
 //   Canvas/SideMenu/ButtonMenu                      opens and closes the panel
 //   Canvas/Dialogs                                  room for the language, server and ad dialogs, drawn on top
 //   Canvas/Dialogs/DialogChangeLanguage/Body        the language dialog, hidden (DialogChangeLanguage, Layer)
@@ -30,6 +31,8 @@
 //   .../Body/ImageBackground/GridLayout/ButtonES..ButtonRU   one per language: Flag and Text; a tap chooses it
 //   .../Body/ImageBackground/ButtonClose            hides Body (as the back key does)
 //   Canvas/ButtonStats, Canvas/Dialogs/DialogStats  the daily puzzle's statistics (StatsLayout.h)
+//   Canvas/Daily                                    today's puzzle: date, found / total, rank, streak;
+//                                                   a tap opens its board (DailyEntryLayout.h)
 //   Canvas/Dialogs/DialogAbout                      always active; its hidden Body carries DialogAbout
 //   Canvas/Dialogs/DialogAbout/Body/ImageBackground/ImageAppLogo, TextAppName, TextVersion, TextDeveloped,
 //                                                   ButtonOK
@@ -38,6 +41,7 @@
 
 #include "game/Screens/AdsLayout.h"
 #include "game/Screens/DailyCoinsLayout.h"
+#include "game/Screens/DailyEntryLayout.h"
 #include "game/Screens/LanguageDialogLayout.h"
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/MainSceneWideLayout.h"
@@ -47,6 +51,7 @@
 #include "game/Screens/StatsLayout.h"
 #include "game/Screens/WideLayout.h"
 #include "library/Scripts/App.h"
+#include "game/Screens/HowToPlayLayout.h"
 #include "library/Scripts/BackButton.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/Components/ComponentSo.h"
@@ -134,6 +139,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     engine::Object& buttonLanguage = addRoom(*canvas, "ButtonLanguage", 0, -230, 420, 100);
     addPlayServices(*canvas);
     engine::Object& stats = StatsLayout::addButton(*canvas);
+    DailyEntryLayout::addToday(*canvas, 0, -690);
     LayoutKit::bottom(addRoom(*canvas, "Banner", 0, -885, LayoutKit::canvasWidth, 150));
     AdsLayout::buildMenu(*canvas, coinMeter);
     // Late, so that its panel is drawn over the rest of the menu.
@@ -146,6 +152,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     LanguageDialogLayout::build(buttonLanguage, dialogs);
     SideMenuLayout::build(sideMenu, dialogs);
     MessagesLayout::build(dialogs);
+    HowToPlayLayout::build(dialogs, HowToPlay::Where::Menu);
     StatsLayout::build(stats, dialogs);
 
     std::vector<std::unique_ptr<engine::Object>> roots;
