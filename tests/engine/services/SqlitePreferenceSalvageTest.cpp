@@ -1,6 +1,7 @@
 // A damaged preference file: every row SQLite can still read comes back in
 // the fresh file, and each damaged copy is kept under a name of its own.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -260,6 +261,38 @@ TEST_F(SqlitePreferenceSalvageTest, AValueReadFromTheDamagedFileBeatsTheBackup) 
     ASSERT_TRUE(store.recoveredValues().has_value()) << "the damage is found";
     EXPECT_EQ(store.getInt("game_coins"), 999);
     EXPECT_EQ(store.getString("IDIOMA"), "pt") << "a key the damaged file lacks comes from the backup";
+}
+
+// A link or a FIFO planted at the backup's names is never followed nor
+// waited on: the backup is made in its place, and a damaged file never
+// takes another store's values through a link.
+TEST_F(SqlitePreferenceSalvageTest, APlantedBackupIsNeverFollowed) {
+    const std::string victim = septet_test::readFile(original);
+    for (const char* suffix : {".backup", ".backup-new"}) {
+        for (const bool link : {true, false}) {
+            const std::string what = std::string(link ? "a link at " : "a FIFO at ") + suffix;
+            const fs::path data = folder / "planted";
+            fs::remove_all(data);
+            fs::create_directories(data);
+            const fs::path file = data / "prefs.sqlite";
+            fs::copy_file(original, file);
+            const fs::path planted(file.string() + suffix);
+            if (link)
+                fs::create_symlink(original, planted);
+            else
+                ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0) << what;
+            { SqlitePreferenceStore store(file); }
+            EXPECT_EQ(septet_test::readFile(original), victim) << what;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(PreferenceBackup::pathOf(file)))) << what;
+        }
+    }
+    const fs::path data = folder / "linked";
+    fs::create_directories(data);
+    const fs::path file = data / "prefs.sqlite";
+    std::ofstream(file, std::ios::binary) << std::string(8192, 'x');
+    fs::create_symlink(original, PreferenceBackup::pathOf(file));
+    SqlitePreferenceStore store(file);
+    EXPECT_FALSE(store.hasKey("IDIOMA")) << "a value came through the link";
 }
 
 }  // namespace
