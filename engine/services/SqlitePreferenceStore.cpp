@@ -13,6 +13,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/services/DamagedFile.h"
+#include "engine/services/PreferenceBackup.h"
 #include "engine/services/Log.h"
 #include "engine/services/PreferenceRows.h"
 #include "engine/services/RegularFile.h"
@@ -217,20 +218,29 @@ void SqlitePreferenceStore::open() {
         return;
     }
 
+    std::string why;
+    std::optional<PreferenceRows::Salvage> salvaged;
     if (isEmptyFile(file_)) {
         if (auto movedTo = DamagedFile::moveAside(file_)) {
+            salvaged.emplace();
+            const int kept = PreferenceBackup::fillFrom(file_, *salvaged);
+            if (kept == 0) salvaged.reset();
             reportError("Preferences: " + file_.string() + " is empty (0 bytes); moved it to " + movedTo->string() +
-                        " and started with empty preferences");
+                        " and started with the " + std::to_string(kept) + " values of its backup");
         }
     }
 
-    std::string why;
-    std::optional<PreferenceRows::Salvage> salvaged;
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             auto db = openWritable();
             checkIntact(*db);
             load(*db);
+            // Just found sound: the moment to keep a copy. An empty store
+            // (a first start, a file removed) never replaces one.
+            if (!salvaged && !values_.keysStartingWith("").empty()) {
+                if (std::string failure = PreferenceBackup::make(*db, file_); !failure.empty())
+                    report(LogLevel::Warning, "Preferences: no backup made of " + file_.string() + ": " + failure);
+            }
             db_ = std::move(db);
             known_ = true;
             if (salvaged) keepSalvaged(std::move(*salvaged));
@@ -242,6 +252,7 @@ void SqlitePreferenceStore::open() {
             }
             // What can still be read is read before the file is moved.
             salvaged = PreferenceRows::salvage(file_);
+            const int fromBackup = PreferenceBackup::fillFrom(file_, *salvaged);
             auto movedTo = DamagedFile::moveAside(file_);
             if (!movedTo) {
                 reportError("Preferences: " + file_.string() + " is not a preference database (" + e.what() +
@@ -251,8 +262,8 @@ void SqlitePreferenceStore::open() {
                 return;
             }
             reportError("Preferences: " + file_.string() + " is damaged (" + e.what() + "); moved it to " +
-                        movedTo->string() + ", recovered " + std::to_string(salvaged->count) +
-                        " values from it into a fresh file");
+                        movedTo->string() + ", recovered " + std::to_string(salvaged->count - fromBackup) +
+                        " values from it and " + std::to_string(fromBackup) + " from its backup into a fresh file");
         } catch (const std::exception& e) {
             why = e.what();
             break;

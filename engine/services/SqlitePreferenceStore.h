@@ -28,7 +28,9 @@ namespace engine {
 // is read as it is, and the store plays on in memory, trying to write at
 // each change. A file that is not a database, or one of 0 bytes, is moved
 // aside (".corrupt", then ".corrupt-2" and on, never over an older copy)
-// and a fresh one started with every row of it that can still be read.
+// and a fresh one started with every row of it that can still be read,
+// and every other row of the backup the last clean open made
+// (PreferenceBackup).
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     enum class Access {

@@ -43,7 +43,7 @@ const char* const interfaceLanguages[] = {"ca", "de", "en", "es", "fr", "it", "n
 const char* const screens[] = {"MainScene", "LetraSelectNivell", "LetraGameScene", "LetraGameFinishScene"};
 // Every text a toast or the board's message line shows.
 const char* const toastTags[] = {"no_coins", "no_words_left", "copied_to_clipboard", "no_level", "no_board",
-                                 "dictionary_error", "daily_coins"};
+                                 "dictionary_error", "dictionary_disk_full", "daily_coins"};
 const char* const verdictTags[] = {"word_short", "word_found", "missing_middle", "wrong_word"};
 
 // The entries of a list share their layout: "Level12/TextNivell" and

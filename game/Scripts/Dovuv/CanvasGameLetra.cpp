@@ -470,9 +470,9 @@ void CanvasGameLetra::checkAnswer() {
     bool holds = false;
     try {
         holds = dictionaryHolds(textUser ? textUser->getText() : "");
-    } catch (const SqliteException&) {
-        if (engine::Text* message = textMessage.get())
-            message->setText(Idioma::getTextUp(std::string(AnswerJudge::tagOf(AnswerJudge::Verdict::DictionaryError))));
+    } catch (const SqliteException& e) {
+        const auto verdict = e.diskFull() ? AnswerJudge::Verdict::DiskFull : AnswerJudge::Verdict::DictionaryError;
+        if (engine::Text* message = textMessage.get()) message->setText(Idioma::getTextUp(std::string(AnswerJudge::tagOf(verdict))));
     }
     if (holds) {
         showSolutionLine(true);
