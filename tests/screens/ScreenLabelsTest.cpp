@@ -17,7 +17,9 @@
 #include "engine/ui/Text.h"
 #include "engine/services/TempFolder.h"
 #include "game/Screens/GameScreens.h"
+#include "game/Scripts/DateText.h"
 #include "game/Scripts/GamePref.h"
+#include "game/Scripts/RankLadder.h"
 #include "library/Scripts/GameServiceIds.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Plugins/LocalGameService.h"
@@ -122,6 +124,57 @@ protected:
             frames(1);
         }
         checkViews(lang);
+        checkDaily(lang);
+    }
+
+    // Sets a text, checks the screen, and does so for every text given.
+    void checkTexts(const std::string& where, const std::string& path, const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) {
+            setText(path, text);
+            checkLoaded(where);
+        }
+    }
+
+    // The daily puzzle's texts, whichever board the language has: every
+    // date's short and long forms (the 28th of each month), the headings
+    // of today's and of a past puzzle, the rank bar's lines, the archive,
+    // the statistics, the menu's card and the daily finish.
+    void checkDaily(const std::string& lang) {
+        std::vector<std::string> shortDates, today, past, nextRanks, ranks;
+        for (int month = 1; month <= 12; ++month) {
+            const std::string date = "2027-" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "-28";
+            shortDates.push_back(DateText::shortForm(date));
+            today.push_back(Idioma::getText("daily_puzzle") + " · " + DateText::shortForm(date));
+            past.push_back(Idioma::getText("puzzle_of", {{"date", DateText::longForm(date)}}));
+        }
+        for (int rank = 0; rank <= RankLadder::top; ++rank) {
+            ranks.push_back(RankLadder::nameOf(rank));
+            if (rank > 0) nextRanks.push_back(Idioma::getText("to_next_rank", {{"n", "99"}, {"rank", RankLadder::nameOf(rank)}}));
+        }
+        open("MainScene");
+        checkTexts(lang + " MainScene daily", "Canvas/Daily/TextDate", shortDates);
+        checkTexts(lang + " MainScene daily", "Canvas/Daily/TextRank", ranks);
+        checkTexts(lang + " MainScene daily", "Canvas/Daily/TextStreak", {Idioma::getText("streak", {{"n", "365"}})});
+        checkTexts(lang + " statistics", "Canvas/Dialogs/DialogStats/Body/Card/Week/Day0/TextDate", shortDates);
+        open("LetraSelectNivell");
+        checkTexts(lang + " archive", "Canvas/Archive/Day0/TextDate", shortDates);
+        checkTexts(lang + " archive", "Canvas/Archive/Day0/TextCount", {"88/88"});
+        GamePref::saveGameMode(GameMode::Daily);
+        open("LetraGameScene");
+        checkTexts(lang + " daily board", "Canvas/TextNivell", today);
+        checkTexts(lang + " past daily board", "Canvas/TextNivell", past);
+        checkTexts(lang + " daily board", "Canvas/RankBar/TextNext", nextRanks);
+        checkTexts(lang + " daily board", "Canvas/RankBar/TextRank", ranks);
+        checkTexts(lang + " daily board", "Canvas/RankBar/Thresholds/Points8", {"188"});
+        checkTexts(lang + " daily board", "Canvas/PanelWords/Content/TextWords",
+                   {"\n" + Idioma::getText("bonus_words", {{"n", "88"}}) + ": ABADIA"});
+        open("LetraGameFinishScene");
+        checkTexts(lang + " daily finish", "Canvas/TextFelicitats", past);
+        for (const std::string& date : {std::string("2027-02-28"), std::string("2027-09-28")})
+            checkTexts(lang + " daily finish", "Canvas/TextFelicitats",
+                       {Idioma::getText("daily_puzzle") + "\n" + DateText::longForm(date)});
+        checkTexts(lang + " daily finish", "Canvas/DailyResult/Rank/Value", ranks);
+        GamePref::saveGameMode(GameMode::Predefinit);
     }
 
     // The game service's views, with every row they list.

@@ -20,12 +20,17 @@ const chromiumPath = process.env.SEPTET_CHROMIUM || "/usr/bin/chromium";
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
 // Level 1 of English: its first letter is the one every word holds. Its
-// words are the first line of the English levels in the site's package.
-const levelOne = { word: "HOW", secondWord: "NEW", letters: 7 };
+// words are the first line of the English levels in the site's package;
+// the tests play the first two.
 function levelOneWords() {
   const levels = path.join(site, "..", "site-package", "dics", "en.txt");
   return fs.readFileSync(levels, "utf8").split("\n")[0].split(";")[1].split(",");
 }
+const levelOne = {
+  get word() { return levelOneWords()[0]; },
+  get secondWord() { return levelOneWords()[1]; },
+  letters: 7,
+};
 
 const paths = {
   coins: "Canvas/Coins/TextCoins",
