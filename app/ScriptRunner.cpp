@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <ios>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string_view>
