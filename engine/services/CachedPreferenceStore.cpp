@@ -1,6 +1,17 @@
 #include "engine/services/CachedPreferenceStore.h"
 
+#include "engine/core/Context.h"
+
 namespace engine {
+
+void CachedPreferenceStore::report(LogLevel level, const std::string& message) {
+    if (hasContext()) {
+        ctx().log().write(level, message);
+    } else {
+        static StderrLogSink fallback;
+        fallback.write(level, message);
+    }
+}
 
 void CachedPreferenceStore::setInt(std::string_view key, int value) {
     values_.setInt(key, value);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/services/Log.h"
 #include "engine/services/MemoryPreferenceStore.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ public:
     void deleteAll() override;
     void beginGroup() override { ++groupDepth_; }
     void endGroup() override;
+
+    // A line for the engine's log, or for standard error before there is
+    // a context.
+    static void report(LogLevel level, const std::string& message);
 
 protected:
     using Value = MemoryPreferenceStore::Value;

@@ -28,16 +28,7 @@ using Kind = PreferenceRows::Kind;
 // How long a write waits for another connection's lock before failing.
 constexpr int kBusyTimeoutMs = 2000;
 
-void report(LogLevel level, const std::string& message) {
-    if (hasContext()) {
-        ctx().log().write(level, message);
-    } else {
-        static StderrLogSink fallback;
-        fallback.write(level, message);
-    }
-}
-
-void reportError(const std::string& message) { report(LogLevel::Error, message); }
+void reportError(const std::string& message) { CachedPreferenceStore::report(LogLevel::Error, message); }
 
 // The file is there but is not a usable database: moving it aside and
 // starting again is the only way back to persistent preferences.

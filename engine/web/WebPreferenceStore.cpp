@@ -8,15 +8,6 @@ namespace engine {
 
 namespace {
 
-void report(LogLevel level, const std::string& message) {
-    if (hasContext()) {
-        ctx().log().write(level, message);
-    } else {
-        static StderrLogSink fallback;
-        fallback.write(level, message);
-    }
-}
-
 std::string joined(const std::vector<std::string>& faults) {
     std::string text;
     const std::size_t shown = faults.size() < 3 ? faults.size() : 3;
