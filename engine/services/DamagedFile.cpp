@@ -20,11 +20,10 @@ fs::path withSuffix(const fs::path& file, std::string_view suffix) {
     return result;
 }
 
-// Renames without replacing: 0, else -1 with errno (EEXIST for a name
-// taken, EINVAL where the file system cannot).
+// rename that fails with EEXIST rather than replace a file; EINVAL where
+// the file system cannot say (the browser's has no renameat2).
 int renameNoReplace(const fs::path& from, const fs::path& to) {
 #ifdef __EMSCRIPTEN__
-    // The web build's file systems have no renameat2.
     (void)from;
     (void)to;
     errno = EINVAL;

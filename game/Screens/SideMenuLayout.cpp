@@ -7,6 +7,7 @@
 #include "library/Scripts/Components/SpeechSwitch.h"
 #include "library/Scripts/Components/DropDownMenu/ButtonDropdown.h"
 #include "library/Scripts/Plugins/PlatformBridge.h"
+#include "library/Scripts/ServerAddresses.h"
 
 namespace SideMenuLayout {
 
@@ -50,15 +51,24 @@ struct MenuEntry {
     const char* name;
     const char* tag;
     bool leavesForStoreOrMail;
+    // More games: only where the build names the list's address (none by
+    // default).
+    bool needsMoreGamesAddress = false;
 };
 
 // In order; the speech switch is "ButtonSpeech".
 constexpr MenuEntry menuEntries[] = {
     {"ButtonLanguage", "choose_language", false}, {"ButtonSpeech", "read_aloud", false},
-    {"ButtonShare", "share", false},              {"ButtonRate", "rate_now", true},
-    {"ButtonMyAPPs", "my_apps", true},            {"ButtonMoreGames", "more_games", true},
-    {"ButtonSendMail", "send_bug", true},         {"ButtonAbout", "about", false},
+    {"ButtonHowToPlay", "how_to_play", false},    {"ButtonShare", "share", false},
+    {"ButtonRate", "rate_now", true},             {"ButtonMyAPPs", "my_apps", true},
+    {"ButtonMoreGames", "more_games", true, true}, {"ButtonSendMail", "send_bug", true},
+    {"ButtonAbout", "about", false},
 };
+
+bool shown(const MenuEntry& entry, bool leaves) {
+    if (!leaves && entry.leavesForStoreOrMail) return false;
+    return !entry.needsMoreGamesAddress || !ServerAddresses::moreGamesServer().empty();
+}
 
 // "VerticalLayout", the panel that moves, with the menu's buttons; their
 // labels and actions come from the ButtonDropdown. A host that opens no
@@ -67,7 +77,7 @@ constexpr MenuEntry menuEntries[] = {
 engine::Object& addPanel(engine::Object& sideMenu, float& upY, float& downY) {
     const bool leaves = PlatformBridge::current().opensStoresAndMail();
     int buttons = 0;
-    for (const MenuEntry& entry : menuEntries) buttons += leaves || !entry.leavesForStoreOrMail ? 1 : 0;
+    for (const MenuEntry& entry : menuEntries) buttons += shown(entry, leaves) ? 1 : 0;
     const float height = panelHeight(buttons);
     upY = panelUpBottom + height / 2.0f;
     downY = panelDownTop - height / 2.0f;
@@ -75,7 +85,7 @@ engine::Object& addPanel(engine::Object& sideMenu, float& upY, float& downY) {
                                              engine::Color::white(), 36);
     int row = 0;
     for (const MenuEntry& entry : menuEntries) {
-        if (!leaves && entry.leavesForStoreOrMail) continue;
+        if (!shown(entry, leaves)) continue;
         if (std::string(entry.name) == "ButtonSpeech")
             addSpeechSwitch(panel, row++, height);
         else

@@ -24,6 +24,7 @@
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Plugins/LocalGameService.h"
 #include "library/Scripts/Plugins/LocalGameServiceViews.h"
+#include "library/Scripts/Templates/DialogQuitTemplate.h"
 #include "library/Scripts/Templates/ViewAchievementsTemplate.h"
 #include "library/Scripts/Templates/ViewLeaderboardTemplate.h"
 #include "screens/LabelCheck.h"
@@ -68,6 +69,7 @@ protected:
         GameScreens::registerAll(context_->world());
         registerViewLeaderboardTemplate(context_->world());
         registerViewAchievementsTemplate(context_->world());
+        registerDialogQuitTemplate(context_->world());
     }
 
     void frames(int count) {
@@ -189,7 +191,8 @@ protected:
             LocalGameServiceViews::addRow(*achievements, Idioma::getText(*id), Idioma::getText("unlocked"), true);
             LocalGameServiceViews::addRow(*achievements, Idioma::getText(*id), Idioma::getText("locked"), false);
         }
-        checkLoaded(lang + " game service views");
+        ASSERT_NE(engine::world().instantiate("DialogQuit"), nullptr);
+        checkLoaded(lang + " game service views and the quit question");
     }
 
     std::unique_ptr<engine::SdlSystem> sdl_;
