@@ -29,16 +29,7 @@ using Kind = PreferenceRows::Kind;
 // How long a write waits for another connection's lock before failing.
 constexpr int kBusyTimeoutMs = 2000;
 
-void report(LogLevel level, const std::string& message) {
-    if (hasContext()) {
-        ctx().log().write(level, message);
-    } else {
-        static StderrLogSink fallback;
-        fallback.write(level, message);
-    }
-}
-
-void reportError(const std::string& message) { report(LogLevel::Error, message); }
+void reportError(const std::string& message) { CachedPreferenceStore::report(LogLevel::Error, message); }
 
 // The file is there but is not a usable database: moving it aside and
 // starting again is the only way back to persistent preferences.
@@ -293,16 +284,8 @@ bool SqlitePreferenceStore::isSaving() const {
     return access_ == Access::ReadWrite && known_ && db_ && pending_.empty() && !clearPending_;
 }
 
-void SqlitePreferenceStore::changed(std::string_view key, std::optional<Value> value) {
+void SqlitePreferenceStore::recordChange(std::string_view key, std::optional<Value> value) {
     pending_.insert_or_assign(std::string(key), std::move(value));
-    flush();
-}
-
-void SqlitePreferenceStore::beginGroup() { ++groupDepth_; }
-
-void SqlitePreferenceStore::endGroup() {
-    if (groupDepth_ > 0) --groupDepth_;
-    flush();
 }
 
 std::string SqlitePreferenceStore::pendingKeys() const {
@@ -319,7 +302,7 @@ std::string SqlitePreferenceStore::pendingKeys() const {
 }
 
 void SqlitePreferenceStore::flush() {
-    if (groupDepth_ > 0 || access_ == Access::ReadOnly || !known_) return;
+    if (inGroup() || access_ == Access::ReadOnly || !known_) return;
     if (pending_.empty() && !clearPending_) return;
     try {
         if (!db_) db_ = openWritable();
@@ -396,45 +379,9 @@ void SqlitePreferenceStore::failed(const std::string& why) {
     lastFailure_ = why;
 }
 
-int SqlitePreferenceStore::getInt(std::string_view key, int defaultValue) const {
-    return values_.getInt(key, defaultValue);
-}
-
-float SqlitePreferenceStore::getFloat(std::string_view key, float defaultValue) const {
-    return values_.getFloat(key, defaultValue);
-}
-
-std::string SqlitePreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
-    return values_.getString(key, defaultValue);
-}
-
-void SqlitePreferenceStore::setInt(std::string_view key, int value) {
-    values_.setInt(key, value);
-    changed(key, Value(value));
-}
-
-void SqlitePreferenceStore::setFloat(std::string_view key, float value) {
-    values_.setFloat(key, value);
-    changed(key, Value(value));
-}
-
-void SqlitePreferenceStore::setString(std::string_view key, std::string_view value) {
-    values_.setString(key, value);
-    changed(key, Value(std::string(value)));
-}
-
-bool SqlitePreferenceStore::hasKey(std::string_view key) const { return values_.hasKey(key); }
-
-void SqlitePreferenceStore::deleteKey(std::string_view key) {
-    values_.deleteKey(key);
-    changed(key, std::nullopt);
-}
-
-void SqlitePreferenceStore::deleteAll() {
-    values_.deleteAll();
+void SqlitePreferenceStore::recordDeleteAll() {
     pending_.clear();
     clearPending_ = true;
-    flush();
 }
 
 }  // namespace engine
