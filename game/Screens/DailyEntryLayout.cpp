@@ -21,7 +21,9 @@ engine::Text& textOf(engine::Object& object) { return *object.getComponent<engin
 void addToday(engine::Object& canvas) {
     engine::Object& card =
         LayoutKit::top(LayoutKit::place(canvas.addChild("Daily"), 0, top - entryHeight / 2, width, entryHeight));
-    card.addComponent<engine::Image>().setCornerRadius(36);
+    auto& image = card.addComponent<engine::Image>();
+    image.setCornerRadius(36);
+    image.setOutline(Palette::outline, Palette::outlineWidth);
     auto& button = card.addComponent<engine::Button>();
     ColorUtil::setColorToButton(engine::Color::white(), button);
     auto& entry = card.addComponent<DailyEntry>();

@@ -4,28 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <regex>
 #include <set>
 #include <string>
-#include <vector>
 
-#include "engine/core/Context.h"
-#include "engine/sdl/FontCache.h"
-#include "engine/sdl/SdlSystem.h"
-#include "engine/services/Resources.h"
-#include "engine/ui/Text.h"
-#include "engine/services/TempFolder.h"
-#include "game/Screens/GameScreens.h"
-#include "game/Scripts/GamePref.h"
-#include "library/Scripts/GameServiceIds.h"
-#include "library/Scripts/Idiomes/Idioma.h"
-#include "library/Scripts/Plugins/LocalGameService.h"
-#include "library/Scripts/Plugins/LocalGameServiceViews.h"
-#include "library/Scripts/Templates/ViewAchievementsTemplate.h"
-#include "library/Scripts/Templates/ViewLeaderboardTemplate.h"
 #include "screens/LabelCheck.h"
-#include "support/MemoryLog.h"
+#include "screens/ScreenTour.h"
 
 namespace {
 
@@ -35,13 +19,6 @@ struct OutputSize {
     int width;
     int height;
 };
-
-const char* const interfaceLanguages[] = {"ca", "de", "en", "es", "fr", "it", "nl", "pt", "ru", "hu"};
-const char* const screens[] = {"MainScene", "LetraSelectNivell", "LetraGameScene", "LetraGameFinishScene"};
-// Every text a toast or the board's message line shows.
-const char* const toastTags[] = {"no_coins", "no_words_left", "copied_to_clipboard", "no_level", "no_board",
-                                 "dictionary_error", "daily_coins"};
-const char* const verdictTags[] = {"word_short", "word_found", "missing_middle", "wrong_word"};
 
 // The entries of a list share their layout: "Level12/TextNivell" and
 // "Level13/TextNivell" fail as one "Level#/TextNivell".
@@ -54,22 +31,8 @@ std::string listEntriesAsOne(const std::string& fault) {
 class ScreenLabelsTest : public ::testing::TestWithParam<OutputSize> {
 protected:
     void SetUp() override {
-        std::string error;
-        sdl_ = engine::SdlSystem::startWithoutVideo(error);
-        ASSERT_TRUE(sdl_) << error;
-        ASSERT_TRUE(fonts_.available(false) && fonts_.available(true)) << "the game's font is not installed";
-        septet_test::installMemoryLog(*context_);
-        // The screens are built for the output's shape: side by side when it is wide.
-        context_->screen().setSize(GetParam().width, GetParam().height);
-        context_->setDataFolder(std::make_unique<engine::DataFolder>(data_.path()));
-        context_->setResources(std::make_unique<engine::FolderResources>(SEPTET_STAGED_ASSETS));
-        GameScreens::registerAll(context_->world());
-        registerViewLeaderboardTemplate(context_->world());
-        registerViewAchievementsTemplate(context_->world());
-    }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) engine::world().tick(1.0f / 60.0f);
+        const std::string error = tour_.start(GetParam().width, GetParam().height);
+        ASSERT_EQ(error, "");
     }
 
     // What a screen may show at some point: every object of it shown.
@@ -80,74 +43,22 @@ protected:
 
     void checkLoaded(const std::string& where) {
         for (engine::Object* root : engine::world().roots()) showEverything(*root);
-        frames(1);
-        const septet_test::LabelCheck check(GetParam().width, GetParam().height, fonts_);
+        septet_test::ScreenTour::frames(1);
+        const septet_test::LabelCheck check(GetParam().width, GetParam().height, tour_.fonts());
         for (engine::Object* root : engine::world().roots())
             for (const std::string& fault : check.check(*root)) faults_.insert(where + ": " + listEntriesAsOne(fault));
     }
 
-    void open(const std::string& scene) {
-        engine::world().loadScene(scene);
-        engine::world().applyPendingChanges();
-        // Labels are judged as the player reads them, once the screen's
-        // entry animations (the finish screen's letters pop in) are over.
-        frames(180);
-    }
-
-    void setText(const std::string& path, const std::string& text) {
-        engine::Object* object = engine::world().findPath(path);
-        ASSERT_NE(object, nullptr) << path;
-        object->getComponent<engine::Text>()->setText(text);
-    }
-
     void checkLanguage(const std::string& lang) {
-        Idioma::saveIdioma(lang);
-        GamePref::saveGameMode(GameMode::Predefinit);
-        GamePref::saveNivell(0);
-        for (const char* scene : screens) {
-            open(scene);
-            checkLoaded(lang + " " + scene);
-        }
-        open("LetraGameScene");
-        for (const char* tag : verdictTags) {
-            setText("Canvas/TextMessage", Idioma::getTextUp(tag));
-            checkLoaded(lang + " LetraGameScene message");
-        }
-        for (const char* tag : toastTags) {
-            engine::Object* toast = engine::world().instantiate("CanvasToast");
-            ASSERT_NE(toast, nullptr);
-            toast->find("Toast/TextToast")->getComponent<engine::Text>()->setText(Idioma::getText(tag));
-            checkLoaded(lang + " toast " + tag);
-            engine::world().destroy(*toast);
-            frames(1);
-        }
-        checkViews(lang);
+        septet_test::ScreenTour::visit(lang, [this](const std::string& where) { checkLoaded(where); });
     }
 
-    // The game service's views, with every row they list.
-    void checkViews(const std::string& lang) {
-        open("LetraGameFinishScene");
-        engine::Object* board = engine::world().instantiate(LocalGameService::leaderboardTemplate);
-        ASSERT_NE(board, nullptr);
-        LocalGameServiceViews::addRow(*board, Idioma::getText(GameServiceIds::leaderboard_total_points), "123456", true);
-        engine::Object* achievements = engine::world().instantiate(LocalGameService::achievementsTemplate);
-        ASSERT_NE(achievements, nullptr);
-        for (const std::string* id : {&GameServiceIds::achievement_3_letters, &GameServiceIds::achievement_9_letters}) {
-            LocalGameServiceViews::addRow(*achievements, Idioma::getText(*id), Idioma::getText("unlocked"), true);
-            LocalGameServiceViews::addRow(*achievements, Idioma::getText(*id), Idioma::getText("locked"), false);
-        }
-        checkLoaded(lang + " game service views");
-    }
-
-    std::unique_ptr<engine::SdlSystem> sdl_;
-    engine::FontCache fonts_;
-    engine::ScopedContext context_;
-    septet_test::TempFolder data_;
+    septet_test::ScreenTour tour_;
     std::set<std::string> faults_;
 };
 
 TEST_P(ScreenLabelsTest, EveryLabelFitsItsBoxInEveryLanguage) {
-    for (const char* lang : interfaceLanguages) checkLanguage(lang);
+    for (const char* lang : septet_test::interfaceLanguages) checkLanguage(lang);
     std::string listed;
     for (const std::string& fault : faults_) listed += "\n  " + fault;
     EXPECT_THAT(faults_, IsEmpty()) << "labels that do not fit at " << GetParam().width << "x" << GetParam().height
