@@ -7,12 +7,10 @@
 
 #include "app/SpeechModule.h"
 #include "app/WebRequestsModule.h"
-#ifndef __EMSCRIPTEN__
-#include "engine/services/RegularFile.h"
-#endif
 #include "engine/services/FileLock.h"
 #include "engine/services/FileLogSink.h"
 #include "engine/services/MemoryPreferenceStore.h"
+#include "engine/services/RegularFile.h"
 #include "engine/services/SimulatedAssetFetcher.h"
 #include "engine/services/SqlitePreferenceStore.h"
 #include "game/BDD/DataBaseAccess.h"

@@ -1,13 +1,18 @@
 #include "app/ScriptRunner.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <ios>
 #include <map>
 #include <sstream>
 #include <string_view>
 
 #include "app/FloatText.h"
+#include "app/QuotedText.h"
 #include "engine/core/Context.h"
 #include "engine/services/SimulatedAssetFetcher.h"
 #include "engine/text/TextEdits.h"
@@ -63,29 +68,6 @@ std::string oneLine(const std::string& text) {
     return out;
 }
 
-// Text of a script as an error quotes it: in double quotes, control bytes
-// and quotes escaped, cut to a readable length.
-std::string quotedText(std::string_view text) {
-    constexpr std::size_t shown = 60;
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size() && i < shown; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7f) {
-            static constexpr char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    out += '"';
-    if (text.size() > shown) out += " (cut, " + std::to_string(text.size()) + " bytes)";
-    return out;
-}
 
 engine::Object& objectAt(const std::string& path) {
     engine::Object* object = engine::world().findPath(path);
@@ -385,8 +367,24 @@ ScriptRunner::LineRead ScriptRunner::readLine(std::istream& in, std::string& lin
     if (!buffer) return LineRead::End;
     bool any = false;
     while (true) {
-        const int c = buffer->sbumpc();
-        if (c == std::char_traits<char>::eof()) return any ? LineRead::Line : LineRead::End;
+        int c = 0;
+        errno = 0;
+        try {
+            c = buffer->sbumpc();
+        } catch (const std::ios_base::failure& e) {
+            // A file stream throws on a read error.
+            line = e.code().message();
+            return LineRead::Failed;
+        }
+        if (c == std::char_traits<char>::eof()) {
+            // Standard input answers a read error as its end.
+            if (&in == &std::cin && std::ferror(stdin)) {
+                line = std::strerror(errno != 0 ? errno : EIO);
+                std::clearerr(stdin);
+                return LineRead::Failed;
+            }
+            return any ? LineRead::Line : LineRead::End;
+        }
         any = true;
         if (c == '\n') return LineRead::Line;
         if (line.size() == maxLineBytes) return LineRead::TooLong;
@@ -400,6 +398,13 @@ int ScriptRunner::run(std::istream& in) {
     while (true) {
         const LineRead read = readLine(in, line);
         if (read == LineRead::End) break;
+        if (read == LineRead::Failed) {
+            out_.flush();
+            err_ << "septet: cannot read the script";
+            if (number > 0) err_ << " after line " << number;
+            err_ << ": " << line << '\n';
+            return 2;
+        }
         ++number;
         if (read == LineRead::TooLong) {
             out_.flush();

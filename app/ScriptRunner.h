@@ -25,7 +25,9 @@ public:
     static std::string usage();
 
 private:
-    enum class LineRead { Line, End, TooLong };
+    // Failed: the input could not be read (an I/O error, a folder as
+    // standard input); `line` then holds the system's reason.
+    enum class LineRead { Line, End, TooLong, Failed };
     static LineRead readLine(std::istream& in, std::string& line);
     void step(const std::string& line);
     void prefStep(const std::string& line, const std::vector<std::string>& words);

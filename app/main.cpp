@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/QuotedText.h"
 #include "app/cli/DailyCommand.h"
 #include "app/cli/LevelsCommand.h"
 #include "app/cli/WordsCommand.h"
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
     LaunchOptions options;
     std::string error;
     if (!line.takeOption("--data-dir", options.dataDir, error) || !line.takeOption("--assets", options.assetDir, error)) {
-        std::cerr << "septet: " << error << '\n';
+        std::cerr << "septet: " << printableLine(error) << '\n';
         return 2;
     }
     std::optional<std::filesystem::path> script;
@@ -142,13 +143,14 @@ int main(int argc, char** argv) {
     std::optional<std::string> size;
     std::optional<std::string> platform;
     if (!line.takeOption("--platform", platform, error)) {
-        std::cerr << "septet: " << error << '\n';
+        std::cerr << "septet: " << printableLine(error) << '\n';
         return 2;
     }
     if (platform) {
         const auto kind = Launcher::platformNamed(*platform);
         if (!kind) {
-            std::cerr << "septet: unknown platform \"" << *platform << "\" (" << Launcher::platformNames() << ")\n";
+            std::cerr << "septet: unknown platform " << quotedText(*platform) << " (" << Launcher::platformNames()
+                      << ")\n";
             return 2;
         }
         options.platform = *kind;
@@ -156,7 +158,7 @@ int main(int argc, char** argv) {
     options.ads = !line.takeFlag("--no-ads");
     if (!line.takeOption("--script", script, error) || !line.takeOption("--screenshot", screenshot, error) ||
         !line.takeOption("--size", size, error)) {
-        std::cerr << "septet: " << error << '\n';
+        std::cerr << "septet: " << printableLine(error) << '\n';
         return 2;
     }
     // The subcommands take their own --lang; the game's stores the
@@ -164,12 +166,11 @@ int main(int argc, char** argv) {
     const bool verbose = line.takeFlag("--verbose");
     if (!subcommandOf(line.remaining())) {
         if (!line.takeOption("--lang", options.language, error)) {
-            std::cerr << "septet: " << error << '\n';
+            std::cerr << "septet: " << printableLine(error) << '\n';
             return 2;
         }
         if (options.language && !Launcher::isLanguage(*options.language)) {
-            std::cerr << "septet: unknown language \"" << *options.language
-                      << "\" (" << Languages::interfaceList(", ") << ")\n";
+            std::cerr << "septet: unknown language " << quotedText(*options.language) << " (" << Languages::interfaceList(", ") << ")\n";
             return 2;
         }
     }
@@ -194,7 +195,7 @@ int main(int argc, char** argv) {
     }
     if (script) {
         if (!args.empty()) {
-            std::cerr << "septet: unexpected argument \"" << args[0] << "\" after --script\n";
+            std::cerr << "septet: unexpected argument " << quotedText(args[0]) << " after --script\n";
             return 2;
         }
         std::optional<FrontEnd::ScreenshotOptions> shot;
@@ -218,7 +219,7 @@ int main(int argc, char** argv) {
         return subcommand->run(rest, std::cout, std::cerr);
     }
     if (!args.empty()) {
-        std::cerr << "septet: unknown command \"" << args[0] << "\" (see septet --help)\n";
+        std::cerr << "septet: unknown command " << quotedText(args[0]) << " (see septet --help)\n";
         return 2;
     }
     return startGame(options, FrontEnd::WindowOptions{width, height});

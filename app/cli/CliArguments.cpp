@@ -1,4 +1,5 @@
 #include "app/cli/CliArguments.h"
+#include "app/QuotedText.h"
 
 #include <CLI/CLI.hpp>
 
@@ -54,7 +55,7 @@ std::string CliArguments::language() const {
 
 void CliArguments::expectOperands(std::size_t min, std::size_t max) const {
     if (operands.size() < min) throw BadArguments(command + ": missing argument (see --help)");
-    if (operands.size() > max) throw BadArguments(command + ": unexpected argument \"" + operands[max] + "\"");
+    if (operands.size() > max) throw BadArguments(command + ": unexpected argument " + quotedText(operands[max]));
 }
 
 std::vector<std::string> CliArguments::parse(CLI::App& app, const std::vector<std::string>& args) {
@@ -72,7 +73,7 @@ std::vector<std::string> CliArguments::parse(CLI::App& app, const std::vector<st
 std::string CliArguments::checkedLanguage(const std::string& text) {
     std::string code = WordText::toLower(text);
     if (!Languages::isGame(code)) {
-        throw BadArguments("unknown language \"" + text + "\" (one of " + Languages::gameList() + ")");
+        throw BadArguments("unknown language " + quotedText(text) + " (one of " + Languages::gameList() + ")");
     }
     return code;
 }
@@ -89,7 +90,8 @@ int CliArguments::run(std::string_view name, std::ostream& err, const std::funct
     try {
         return body();
     } catch (const BadArguments& e) {
-        err << name << ": " << e.what() << '\n';
+        // Every echoed value is quoted already; this bounds what is left.
+        err << name << ": " << printableLine(e.what()) << '\n';
         return kBadArguments;
     }
 }

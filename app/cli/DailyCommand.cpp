@@ -1,4 +1,5 @@
 #include "app/cli/DailyCommand.h"
+#include "app/QuotedText.h"
 
 #include <optional>
 
@@ -44,7 +45,7 @@ Request parse(const std::vector<std::string>& args) {
 std::string dateOf(const Request& request) {
     if (!request.date) return DailyPuzzle::today();
     const auto parsed = DailyPuzzle::parseDate(*request.date);
-    if (!parsed) throw BadArguments("--date takes a date YYYY-MM-DD, not \"" + *request.date + "\"");
+    if (!parsed) throw BadArguments("--date takes a date YYYY-MM-DD, not " + quotedText(*request.date));
     if (!DailyPuzzle::inRange(*parsed)) {
         throw BadArguments("no puzzle on " + *request.date + ": dates run from " + std::string(DailyPuzzle::firstDate) +
                            " to " + std::string(DailyPuzzle::lastDate));
@@ -94,6 +95,6 @@ int runDailyCommand(const std::vector<std::string>& args, std::ostream& out, std
         if (request.words.command == "show") return show(request, out, err);
         if (request.words.command == "stats") return stats(request, out);
         if (request.words.command.empty()) throw BadArguments("missing command: show or stats");
-        throw BadArguments("unknown command \"" + request.words.command + "\" (show or stats)");
+        throw BadArguments("unknown command " + quotedText(request.words.command) + " (show or stats)");
     });
 }

@@ -1,4 +1,5 @@
 #include "app/cli/LevelsCommand.h"
+#include "app/QuotedText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -84,7 +85,7 @@ int levelNumber(const std::string& text, const std::string& lang) {
     const int n = digits ? std::stoi(text) : 0;
     if (count == 0) throw BadArguments(lang + " has no predefined levels");
     if (n < 1 || n > count) {
-        throw BadArguments("no level \"" + text + "\" in " + lang + ": levels are numbered 1 to " + std::to_string(count));
+        throw BadArguments("no level " + quotedText(text) + " in " + lang + ": levels are numbered 1 to " + std::to_string(count));
     }
     return n;
 }
@@ -169,7 +170,7 @@ int dispatch(const Request& request, std::ostream& out, std::ostream& err) {
     if (request.command == "show") return show(request, out, err);
     if (request.command == "random") return randomLevel(request, out, err);
     if (request.command.empty()) throw BadArguments("missing command: verify, list, show or random");
-    throw BadArguments("unknown command \"" + request.command + "\" (verify, list, show or random)");
+    throw BadArguments("unknown command " + quotedText(request.command) + " (verify, list, show or random)");
 }
 
 // The position of the command word: the first argument that is neither an

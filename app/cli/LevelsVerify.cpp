@@ -1,4 +1,5 @@
 #include "app/cli/LevelsVerify.h"
+#include "app/QuotedText.h"
 
 #include <CLI/CLI.hpp>
 
@@ -89,7 +90,7 @@ Request parse(const std::vector<std::string>& args) {
     for (const std::string& arg : CliArguments::parse(app, args)) {
         if (arg == "-h") request.help = true;
         else if (arg.rfind("-", 0) == 0) throw CliArguments::BadArguments("unknown option " + arg);
-        else throw CliArguments::BadArguments("unexpected argument \"" + arg + "\"");
+        else throw CliArguments::BadArguments("unexpected argument " + quotedText(arg));
     }
     if (request.langs.empty()) request.langs = Languages::gameCodes();
     return request;
@@ -117,7 +118,7 @@ std::vector<std::string> boardFaults(const std::string& lang, const std::vector<
     }
     std::set<std::string> seen;
     for (const std::string& letter : letters) {
-        if (!inAlphabet(letter, lang)) faults.push_back("\"" + letter + "\" is no letter of the " + lang + " alphabet");
+        if (!inAlphabet(letter, lang)) faults.push_back(quotedText(letter) + " is no letter of the " + lang + " alphabet");
         if (!seen.insert(letter).second) faults.push_back("the letter " + letter + " is on the board twice");
     }
     return faults;

@@ -1,4 +1,5 @@
 #include "app/cli/WordsCommand.h"
+#include "app/QuotedText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -96,12 +97,12 @@ std::vector<std::string> boardUnits(const std::string& text, const std::string& 
         start = comma + 1;
     }
     if (units.size() != kBoardUnits) {
-        throw BadArguments("a board is seven letter units separated by commas, not \"" + text + "\"");
+        throw BadArguments("a board is seven letter units separated by commas, not " + quotedText(text));
     }
     const LettersGame::Alphabet alphabet = LettersGame::alphabetOf(lang);
     for (const std::string& unit : units) {
         if (std::find(alphabet.begin(), alphabet.end(), unit) == alphabet.end()) {
-            throw BadArguments("\"" + unit + "\" is not a letter of the " + lang + " alphabet");
+            throw BadArguments(quotedText(unit) + " is not a letter of the " + lang + " alphabet");
         }
     }
     return units;
@@ -179,7 +180,7 @@ int dispatch(const Request& request, std::ostream& out) {
     if (request.command == "normalize") return normalize(request, out);
     if (request.command == "board") return board(request, out);
     if (request.command.empty()) throw BadArguments("missing command: check, show, judge, normalize or board");
-    throw BadArguments("unknown command \"" + request.command + "\" (check, show, judge, normalize or board)");
+    throw BadArguments("unknown command " + quotedText(request.command) + " (check, show, judge, normalize or board)");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Context.h"
 #include "engine/render/DisplayListBuilder.h"
 #include "engine/services/WallClock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/web/BrowserServices.h"
 #include "engine/web/CanvasPictures.h"
@@ -23,6 +24,9 @@ EM_JS(void, septet_browser_language, (char* out, int size), {
     const language = (navigator.language || "").split("-")[0].toLowerCase();
     stringToUTF8(language, out, size);
 });
+
+// CSS pixels to the canvas's device pixels.
+EM_JS(double, septet_device_pixel_ratio, (), { return globalThis.devicePixelRatio || 1; });
 
 namespace {
 // The one game of the page.
@@ -58,7 +62,7 @@ bool WebGame::start(const LaunchOptions& launch) {
     engine::ctx().setWallClock(std::make_unique<engine::SystemWallClock>());
     engine::ctx().setFrameWaker([] { engine::FrameScheduler::wake(); });
 
-    static WebGame page(std::move(game));
+    static WebGame page(std::move(game), Launcher::assetFolder(launch));
     running = &page;
     // The page's service is the player's own file: it signs in quietly.
     page.services_ = std::make_shared<DeferredGameService>(GameServices::makeLocalService(true));
@@ -105,12 +109,15 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
         engine::CanvasInput::leave();
         return Next::stop();
     }
+    dictionaries_.trim();
     const float seconds = static_cast<float>(std::max(0.0, now - last_) / 1000.0);
     last_ = now;
     engine::World& world = engine::world();
     world.tick(seconds);
     if (firstFrame_) EM_ASM({ performance.mark("septet-ticked"); });
     engine::DisplayList list = engine::DisplayListBuilder(engine::Letterbox(width_, height_)).build(world);
+    // A finger's size: every button takes taps 44 CSS pixels across.
+    list.setButtonReach(static_cast<float>(fingerCssPixels * septet_device_pixel_ratio()));
     // Moving objects change the list without telling the world.
     // The first frame waits (woken as each comes in) for the pictures it draws.
     if (firstFrame_ && !painter_.pictures().decoded(list)) return Next::wait();
@@ -151,6 +158,29 @@ std::optional<engine::PixelRect> WebGame::shownRect(std::string_view path) {
     for (const engine::DisplayList::Area& area : running->shown_.targets())
         if (area.object.get() == object) return area.rect;
     return std::nullopt;
+}
+
+std::string WebGame::shownButtons() {
+    std::string lines;
+    if (!running) return lines;
+    const auto number = [](float value) { return std::to_string(value); };
+    for (const engine::DisplayList::Area& area : running->shown_.targets()) {
+        const engine::Object* object = area.object.get();
+        const auto* button = object ? object->getComponent<engine::Button>() : nullptr;
+        if (!button || !button->enabled() || !object->activeInHierarchy()) continue;
+        const engine::PixelRect reach = running->shown_.reachOf(area);
+        lines += object->path();
+        for (const float value : {area.rect.x, area.rect.y, area.rect.w, area.rect.h, reach.x, reach.y, reach.w, reach.h})
+            lines += "\t" + number(value);
+        lines += "\n";
+    }
+    return lines;
+}
+
+std::string WebGame::targetAt(float x, float y) {
+    if (!running) return {};
+    const engine::Object* object = running->shown_.targetAt(x, y);
+    return object ? object->path() : std::string();
 }
 
 std::optional<std::string> WebGame::shownText(std::string_view path) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/Launcher.h"
+#include "app/web/WebDictionaryMemory.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/PixelRect.h"
 #include "engine/web/CanvasInput.h"
@@ -31,6 +32,8 @@ public:
     // Longest sleep while a routine waits, as on the desktop.
     static constexpr double longestIdleMilliseconds = 250.0;
     static constexpr double shortestIdleMilliseconds = 16.0;
+    // The least side of every button's hit area, in CSS pixels.
+    static constexpr double fingerCssPixels = 44.0;
 
     // Sets up the game and starts its frames; false (with a line on
     // standard error) when it cannot start. The game lives with the page.
@@ -44,9 +47,15 @@ public:
     static std::optional<engine::PixelRect> shownRect(std::string_view path);
     // The text of the object at a path, if it has one.
     static std::optional<std::string> shownText(std::string_view path);
+    // The last frame's buttons, a line each: the path, the drawn rectangle
+    // and the area a tap takes, in canvas pixels, tab-separated.
+    static std::string shownButtons();
+    // The path of what a tap at a canvas pixel would press; "" for nothing.
+    static std::string targetAt(float x, float y);
 
 private:
-    explicit WebGame(std::unique_ptr<engine::ScopedContext> game) : game_(std::move(game)) {}
+    WebGame(std::unique_ptr<engine::ScopedContext> game, std::filesystem::path assetFolder)
+        : game_(std::move(game)), dictionaries_(std::move(assetFolder)) {}
     engine::FrameScheduler::Next frame(double now);
     engine::FrameScheduler::Next idle() const;
     static void reportFirstFrame();
@@ -56,6 +65,7 @@ private:
     engine::CanvasPainter painter_;
     engine::CanvasInput input_;
     engine::DisplayList shown_;
+    WebDictionaryMemory dictionaries_;
     int width_ = 0;
     int height_ = 0;
     bool ready_ = false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <string>
 
 #include "app/Launcher.h"
 #include "app/web/WebGame.h"
@@ -41,9 +42,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE int septet_hook_text() {
     return 1;
 }
 
+// The buttons of the last frame, a line each: path, then their drawn
+// rectangle and the area a tap takes, in canvas pixels, tab-separated.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* septet_hook_buttons() {
+    static std::string lines;
+    lines = WebGame::shownButtons();
+    return lines.c_str();
+}
+
+// The path of what a tap at a canvas pixel would press; "" for nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* septet_hook_target(float x, float y) {
+    static std::string path;
+    path = WebGame::targetAt(x, y);
+    return path.c_str();
+}
+
 // window.septetDebug, for the page's tests: an object's rectangle on the
-// page in CSS pixels and its text by its path, the heap's size and the
-// number of frames run.
+// page in CSS pixels and its text by its path, the buttons shown and what
+// a tap at a point would press, the heap's size and the number of frames
+// run.
 EM_JS(void, septet_install_hooks, (), {
     window["septetDebug"] = {
         "rect": function(path) {
@@ -61,6 +78,26 @@ EM_JS(void, septet_install_hooks, (), {
             const buffer = Module["_septet_hook_buffer"]();
             stringToUTF8(path, buffer, 1024);
             return Module["_septet_hook_text"]() ? UTF8ToString(buffer) : null;
+        },
+        "buttons": function() {
+            const canvas = Module.septetCanvas.canvas;
+            const box = canvas.getBoundingClientRect();
+            const s = box.width / canvas.width;
+            const lines = UTF8ToString(Module["_septet_hook_buttons"]()).split("\n").filter(Boolean);
+            return lines.map(function(line) {
+                const f = line.split("\t");
+                const n = f.slice(1).map(Number);
+                const css = function(i) {
+                    return {"x": box.left + n[i] * s, "y": box.top + n[i + 1] * s, "width": n[i + 2] * s, "height": n[i + 3] * s};
+                };
+                return {"path": f[0], "drawn": css(0), "reach": css(4)};
+            });
+        },
+        "tapTarget": function(x, y) {
+            const canvas = Module.septetCanvas.canvas;
+            const box = canvas.getBoundingClientRect();
+            const s = canvas.width / box.width;
+            return UTF8ToString(Module["_septet_hook_target"]((x - box.left) * s, (y - box.top) * s)) || null;
         },
         "heapBytes": function() { return HEAPU8.length; },
         "framesRun": function() { return Module.septetFramesRun || 0; }

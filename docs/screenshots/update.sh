@@ -7,7 +7,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 septet="${SEPTET:-$root/build/release/app/septet}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-for screen in menu levels board finish daily_coins language side_menu about; do
+for screen in menu levels board finish daily_coins language side_menu about daily_board daily_finish daily_past \
+  daily_past_shown; do
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$septet" --data-dir "$work/$screen" \
     --script "$root/tests/screenshots/$screen.script" \
     --screenshot "$root/docs/screenshots/$screen.png" --size 540x960 >/dev/null

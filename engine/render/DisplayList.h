@@ -34,7 +34,18 @@ public:
     void addScrollArea(Object& object, const PixelRect& visible) { scrollAreas_.push_back({&object, visible}); }
 
     // The topmost object taking pointer events at a pixel, or nullptr.
+    // With a reach, a button smaller than it also takes the pixels of a
+    // reach-sized square around its centre, unless something drawn over
+    // the button covers it (a dialog's shade) or the pixel is in the
+    // central reach-sized square of another button; of several, the
+    // button drawn nearest the pixel takes it.
     Object* targetAt(float x, float y) const;
+    // The side in pixels every button's hit area has at least (a finger's
+    // size: 44 CSS pixels on a page); 0, the default, for none.
+    void setButtonReach(float pixels) { buttonReach_ = pixels; }
+    // The area a tap on the object's target takes: its rectangle, grown
+    // around its centre to the reach for a button.
+    PixelRect reachOf(const Area& area) const;
     // The innermost scrolling area at a pixel, or nullptr.
     Object* scrollAreaAt(float x, float y) const;
 
@@ -51,6 +62,7 @@ private:
     std::vector<const Object*> owners_;
     std::vector<Area> targets_;
     std::vector<Area> scrollAreas_;
+    float buttonReach_ = 0.0f;
 };
 
 }  // namespace engine

@@ -39,6 +39,8 @@ public:
     void text(const std::string& utf8);
     // The pointer left the output: nothing stays highlighted.
     void pointerLeft();
+    // Whether a mouse hovers over a button (a front end shows a hand).
+    bool overButton() const { return hovered_.get() != nullptr; }
 
 private:
     void hover(Object* target);

@@ -10,7 +10,8 @@ namespace engine {
 // ".corrupt", so that nothing of it is lost and a fresh file can start.
 class DamagedFile {
 public:
-    // Renames file to file + ".corrupt" (an older one there is replaced),
+    // Renames file to file + ".corrupt", or ".corrupt-2", "-3"... when
+    // older copies hold those names (none is ever replaced),
     // with its SQLite journals, so that an old write-ahead log is never
     // replayed onto the fresh file. The new name, or nullopt when the file
     // cannot be moved.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     // for writing, or a write failed and is kept in memory until a later
     // write succeeds. The player is to be told.
     virtual bool isSaving() const { return true; }
+    // How many values were recovered from a damaged store at open, which
+    // was then started afresh with them; nullopt when nothing was damaged.
+    virtual std::optional<int> recoveredValues() const { return std::nullopt; }
 };
 
 }  // namespace engine

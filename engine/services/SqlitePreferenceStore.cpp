@@ -14,6 +14,7 @@
 #include "engine/core/Context.h"
 #include "engine/services/DamagedFile.h"
 #include "engine/services/Log.h"
+#include "engine/services/PreferenceRows.h"
 #include "engine/services/RegularFile.h"
 
 namespace fs = std::filesystem;
@@ -22,9 +23,7 @@ namespace engine {
 
 namespace {
 
-// How each value is tagged in the `kind` column. The numbers are on disk:
-// never renumber them.
-enum Kind : int { KindInt = 0, KindFloat = 1, KindString = 2 };
+using Kind = PreferenceRows::Kind;
 
 // How long a write waits for another connection's lock before failing.
 constexpr int kBusyTimeoutMs = 2000;
@@ -147,26 +146,8 @@ void SqlitePreferenceStore::checkIntact(SQLite::Database& db) {
 void SqlitePreferenceStore::load(SQLite::Database& db) {
     values_.deleteAll();
     SQLite::Statement query(db, "SELECT key, kind, value FROM prefs");
-    while (query.executeStep()) {
-        std::string key = query.getColumn(0).getString();
-        int64_t kind = query.getColumn(1).getInt64();
-        SQLite::Column value = query.getColumn(2);
-        // Rows that do not match their kind are skipped rather than
-        // guessed at; the setters overwrite them.
-        if (kind == KindInt && value.isInteger()) {
-            int64_t number = value.getInt64();
-            if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
-                values_.setInt(key, static_cast<int>(number));
-            }
-        } else if (kind == KindFloat && value.isFloat()) {
-            values_.setFloat(key, static_cast<float>(value.getDouble()));
-        } else if (kind == KindFloat && value.isNull()) {
-            // sqlite keeps a NaN as NULL.
-            values_.setFloat(key, std::numeric_limits<float>::quiet_NaN());
-        } else if (kind == KindString && value.isText()) {
-            values_.setString(key, value.getString());
-        }
-    }
+    while (query.executeStep())
+        PreferenceRows::take(values_, query.getColumn(0).getString(), query.getColumn(1).getInt64(), query.getColumn(2));
 }
 
 // Reads the file without writing anything; true when its values are known.
@@ -190,8 +171,17 @@ bool SqlitePreferenceStore::tryLoadReadOnly(std::string& why) {
     }
     // Reading a database in WAL mode needs its shared-memory file, which a
     // full disk or a read-only folder may not give. Without a write-ahead
-    // log to merge, the main file alone holds every value.
-    if (!hasEmptyLog(file_)) return false;
+    // log to merge, the main file alone holds every value; with one, a
+    // private copy of both is read.
+    if (!hasEmptyLog(file_)) {
+        std::string copyWhy;
+        if (PreferenceRows::readCopy(file_, values_, copyWhy)) {
+            why.clear();
+            return true;
+        }
+        why += std::string("; read from a copy: ") + copyWhy;
+        return false;
+    }
     try {
         SQLite::Database db(immutableUri(file_), SQLite::OPEN_READONLY | SQLite::OPEN_URI | kNoFollow,
                             kBusyTimeoutMs);
@@ -235,6 +225,7 @@ void SqlitePreferenceStore::open() {
     }
 
     std::string why;
+    std::optional<PreferenceRows::Salvage> salvaged;
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             auto db = openWritable();
@@ -242,21 +233,26 @@ void SqlitePreferenceStore::open() {
             load(*db);
             db_ = std::move(db);
             known_ = true;
+            if (salvaged) keepSalvaged(std::move(*salvaged));
             return;
         } catch (const SQLite::Exception& e) {
             if (attempt > 0 || !isDamagedFile(e)) {
                 why = e.what();
                 break;
             }
+            // What can still be read is read before the file is moved.
+            salvaged = PreferenceRows::salvage(file_);
             auto movedTo = DamagedFile::moveAside(file_);
             if (!movedTo) {
                 reportError("Preferences: " + file_.string() + " is not a preference database (" + e.what() +
-                            ") and cannot be moved aside; keeping preferences in memory this session");
-                values_.deleteAll();
+                            ") and cannot be moved aside; keeping the " + std::to_string(salvaged->count) +
+                            " values that could be read in memory this session");
+                values_ = std::move(salvaged->values);
                 return;
             }
-            reportError("Preferences: " + file_.string() + " is not a preference database (" + e.what() +
-                        "); moved it to " + movedTo->string() + " and started with empty preferences");
+            reportError("Preferences: " + file_.string() + " is damaged (" + e.what() + "); moved it to " +
+                        movedTo->string() + ", recovered " + std::to_string(salvaged->count) +
+                        " values from it into a fresh file");
         } catch (const std::exception& e) {
             why = e.what();
             break;
@@ -273,6 +269,13 @@ void SqlitePreferenceStore::open() {
         reportError("Preferences: cannot open " + file_.string() + ": " + why + "; nor read it: " + readWhy +
                     "; keeping preferences in memory this session");
     }
+}
+
+void SqlitePreferenceStore::keepSalvaged(PreferenceRows::Salvage salvaged) {
+    recovered_ = salvaged.count;
+    values_ = std::move(salvaged.values);
+    values_.forEach([this](const std::string& key, const Value& value) { pending_.insert_or_assign(key, value); });
+    flush();
 }
 
 bool SqlitePreferenceStore::isSaving() const {
@@ -322,15 +325,15 @@ void SqlitePreferenceStore::flush() {
             }
             insert.bind(1, key);
             if (const int* number = std::get_if<int>(&*value)) {
-                insert.bind(2, static_cast<int>(KindInt));
+                insert.bind(2, static_cast<int>(Kind::KindInt));
                 insert.bind(3, *number);
             } else if (const float* real = std::get_if<float>(&*value)) {
-                insert.bind(2, static_cast<int>(KindFloat));
+                insert.bind(2, static_cast<int>(Kind::KindFloat));
                 // Every float is exactly a double, so the value reads back
                 // as the same float.
                 insert.bind(3, static_cast<double>(*real));
             } else {
-                insert.bind(2, static_cast<int>(KindString));
+                insert.bind(2, static_cast<int>(Kind::KindString));
                 insert.bind(3, std::get<std::string>(*value));
             }
             insert.exec();

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/services/MemoryPreferenceStore.h"
+#include "engine/services/PreferenceRows.h"
 
 namespace SQLite {
 class Database;
@@ -26,7 +27,8 @@ namespace engine {
 // that cannot be written at open (a read-only folder or mount, a full disk)
 // is read as it is, and the store plays on in memory, trying to write at
 // each change. A file that is not a database, or one of 0 bytes, is moved
-// aside (".corrupt") and a fresh one started.
+// aside (".corrupt", then ".corrupt-2" and on, never over an older copy)
+// and a fresh one started with every row of it that can still be read.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     enum class Access {
@@ -55,6 +57,8 @@ public:
 
     // True while a connection that can write is open.
     bool isPersistent() const { return db_ != nullptr; }
+    // The damaged file was moved aside, each under a name of its own.
+    std::optional<int> recoveredValues() const override { return recovered_; }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -62,6 +66,8 @@ private:
     void openReadOnly();
     std::unique_ptr<SQLite::Database> openWritable() const;
     void load(SQLite::Database& db);
+    // Makes a damaged file's readable values the fresh file's, in one write.
+    void keepSalvaged(PreferenceRows::Salvage salvaged);
     static void checkIntact(SQLite::Database& db);
     bool startAfresh(const std::string& why);
     void failed(const std::string& why);
@@ -86,6 +92,7 @@ private:
     // then may a change reach the file: a store that could not read it
     // would overwrite what it never saw.
     bool known_ = false;
+    std::optional<int> recovered_;
     // The cause of the last failed write, "" once a write succeeds.
     std::string lastFailure_;
 };

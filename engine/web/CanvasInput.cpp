@@ -105,6 +105,11 @@ namespace engine {
 namespace {
 enum EventType { NoEvent, PointerDown, PointerUp, PointerMove, WheelTurn, KeyDown, TypedText, PointerLeft };
 constexpr int repeated = 8;
+EM_JS(void, septet_input_cursor, (int hand), {
+    const canvas = Module["canvas"] || document.getElementById("canvas");
+    if (canvas) canvas.style.cursor = hand ? "pointer" : "";
+});
+
 }  // namespace
 
 void CanvasInput::install() { septet_input_install(); }
@@ -135,6 +140,11 @@ bool CanvasInput::pump(const DisplayList& shown) {
             case PointerLeft: pointer_.pointerLeft(); break;
             default: break;
         }
+    }
+    // A hand over what a click would press.
+    if (pointer_.overButton() != handShown_) {
+        handShown_ = pointer_.overButton();
+        septet_input_cursor(handShown_ ? 1 : 0);
     }
     return any;
 }

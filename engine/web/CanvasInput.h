@@ -26,6 +26,7 @@ public:
 
 private:
     PointerInput pointer_;
+    bool handShown_ = false;
 };
 
 }  // namespace engine

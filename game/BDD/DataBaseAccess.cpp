@@ -15,6 +15,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/services/RegularFile.h"
 #include "engine/core/Context.h"
 #include "engine/services/FileLock.h"
 #include "game/BDD/SqliteException.h"
@@ -64,6 +65,10 @@ void checkRegularFile(const std::filesystem::path& file, const std::string& dbNa
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     ::close(fd);
     if (!regular) throw SQLite::Exception("the dictionary " + dbName + " is not a regular file", SQLITE_CANTOPEN);
+    // SQLite opens the journal's name too (to look for a hot journal),
+    // following a link there and waiting forever on a FIFO.
+    if (std::string why = engine::RegularFile::databaseRefusal(file); !why.empty())
+        throw SQLite::Exception("cannot open the dictionary " + dbName + ": " + why, SQLITE_CANTOPEN);
 }
 
 // SQLite refuses a link at the file's name (3.31 and later; the check

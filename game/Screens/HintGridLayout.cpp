@@ -68,7 +68,10 @@ void build(engine::Object& canvas, CanvasGameLetra& game) {
         ->setBold(true);
     addGrid(card, panel);
     const float startsTop = gridTop - cellHeight * HintGridPanel::rows - 30;
-    engine::Object& starts = LayoutKit::label(card, "TextStarts", 0, startsTop - 140, 920, 280, 40, Palette::ink);
+    engine::Object& totals = LayoutKit::label(card, "TextTotals", 0, startsTop - 30, 920, 60, 40, Palette::ink);
+    totals.getComponent<engine::Text>()->setBold(true);
+    panel.textTotals = totals.getComponent<engine::Text>();
+    engine::Object& starts = LayoutKit::label(card, "TextStarts", 0, startsTop - 190, 920, 260, 40, Palette::ink);
     starts.getComponent<engine::Text>()->setAlignment(engine::TextAlign::Top);
     panel.textStarts = starts.getComponent<engine::Text>();
     engine::Object& empty = LayoutKit::label(card, "TextEmpty", 0, 200, 900, 120, 48, Palette::softInk);

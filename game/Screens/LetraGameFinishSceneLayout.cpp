@@ -8,7 +8,10 @@
 //                                       after another (PopAnimation), the congratulation first
 //   Canvas/Score/Label, Canvas/Score/TextScore
 //                                       the level's score
-//   Canvas/ButtonNextLevel              the next predefined level not completed (hidden when none)
+//   Canvas/ButtonNextLevel              the next predefined level not completed (hidden when none,
+//                                       and after a daily puzzle)
+//   Canvas/DailyResult                  after a daily puzzle: Rank, Words, Bonus and Streak, each a
+//                                       Label over its Value
 //   Canvas/ButtonShare                  shares the game
 //   Canvas/ButtonLeaderBoard            the leaderboard (signs in first when signed out)
 //   Canvas/ButtonAchievements           the achievements (likewise)
@@ -93,6 +96,33 @@ void addScore(engine::Object& canvas, CanvasFinishLetra& finish) {
     finish.textScore = number.getComponent<engine::Text>();
 }
 
+// The daily puzzle's result where the next level's button stands: two
+// rows of two, each a label over its value.
+void addDailyResult(engine::Object& canvas, CanvasFinishLetra& finish) {
+    engine::Object& result = LayoutKit::place(canvas.addChild("DailyResult"), 0, -280, 1000, 220);
+    struct Cell {
+        const char* name;
+        const char* tag;
+        float x, y;
+        engine::Ref<engine::Text> CanvasFinishLetra::*field;
+    };
+    const Cell cells[] = {
+        {"Rank", "rank", -250, 55, &CanvasFinishLetra::textRank},
+        {"Words", "found_words", 250, 55, &CanvasFinishLetra::textWords},
+        {"Bonus", "bonus", -250, -55, &CanvasFinishLetra::textBonus},
+        {"Streak", "stats_streak", 250, -55, &CanvasFinishLetra::textStreak},
+    };
+    for (const Cell& c : cells) {
+        engine::Object& cell = LayoutKit::place(result.addChild(c.name), c.x, c.y, 480, 110);
+        LayoutKit::label(cell, "Label", 0, 30, 480, 46, 36, Palette::softInk, "", c.tag);
+        engine::Object& value = LayoutKit::label(cell, "Value", 0, -22, 480, 60, 48, Palette::ink, "0");
+        value.getComponent<engine::Text>()->setBold(true);
+        finish.*c.field = value.getComponent<engine::Text>();
+    }
+    result.setActive(false);
+    finish.dailyResult = &result;
+}
+
 void bind(engine::Object& button, engine::Ref<CanvasFinishLetra> finish, void (CanvasFinishLetra::*action)()) {
     button.getComponent<engine::Button>()->onClick().addListener([finish, action] {
         if (CanvasFinishLetra* screen = finish.get()) (screen->*action)();
@@ -140,6 +170,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     titlePop.peak = 1.1f;
     addLetters(*canvas, finish);
     addScore(*canvas, finish);
+    addDailyResult(*canvas, finish);
     addButtons(*canvas, finish, back);
     if (WideLayout::active()) LetraGameFinishSceneWideLayout::arrange(*canvas);
 

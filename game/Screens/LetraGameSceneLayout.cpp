@@ -112,12 +112,12 @@ engine::Object& addHeader(engine::Object& canvas, CanvasGameLetra& game, BackBut
 
 void addProgress(engine::Object& canvas, CanvasGameLetra& game) {
     engine::Text& level =
-        *LayoutKit::top(LayoutKit::label(canvas, "TextNivell", -210, 740, 480, 70, 44, Palette::softInk)).getComponent<engine::Text>();
+        *LayoutKit::top(LayoutKit::label(canvas, "TextNivell", -130, 740, 720, 70, 40, Palette::softInk)).getComponent<engine::Text>();
     level.setAlignment(engine::TextAlign::Left);
     level.setBold(true);
     game.textNivell = &level;
     engine::Text& counter =
-        *LayoutKit::top(LayoutKit::label(canvas, "TextCounter", 250, 740, 400, 70, 50, Palette::ink, "0 / 0"))
+        *LayoutKit::top(LayoutKit::label(canvas, "TextCounter", 360, 740, 240, 70, 50, Palette::ink, "0 / 0"))
              .getComponent<engine::Text>();
     counter.setAlignment(engine::TextAlign::Right);
     game.textNEncerts = &counter;

@@ -40,7 +40,6 @@ void arrangeHintGrid(engine::Object& canvas) {
     body.getComponent<engine::Image>()->setColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
     engine::Object& card = WideLayout::move(canvas, "HintGrid/Body/Card", 0, 0);
     card.transform().size = {cardWidth, cardHeight};
-    WideLayout::move(card, "Title", 0, cardHeight / 2 - 55);
     engine::Object& grid = WideLayout::part(card, "Grid");
     const float gridWidth = grid.transform().size.x;
     const float gridLeft = -cardWidth / 2 + 20;
@@ -50,6 +49,13 @@ void arrangeHintGrid(engine::Object& canvas) {
     const float startsWidth = cardWidth / 2 - 20 - (gridLeft + gridWidth + 20);
     starts.transform().size = {startsWidth, grid.transform().size.y};
     WideLayout::move(card, "TextStarts", cardWidth / 2 - 20 - startsWidth / 2, gridTop - grid.transform().size.y / 2);
+    // The title at the left of its row, the totals at the right.
+    constexpr float titleWidth = 400.0f;
+    WideLayout::move(card, "Title", -cardWidth / 2 + 20 + titleWidth / 2, cardHeight / 2 - 55);
+    WideLayout::part(card, "Title").transform().size.x = titleWidth;
+    const float totalsWidth = cardWidth - titleWidth - 60;
+    WideLayout::part(card, "TextTotals").transform().size.x = totalsWidth;
+    WideLayout::move(card, "TextTotals", cardWidth / 2 - 20 - totalsWidth / 2, cardHeight / 2 - 55);
     WideLayout::move(card, "TextEmpty", 0, 0);
     WideLayout::move(card, "ButtonClose", 0, -cardHeight / 2 + 70);
 }

@@ -98,7 +98,7 @@ void bindButton(engine::Object& object, engine::Ref<NivellPrefab> entry, void (N
 }
 
 NivellPrefab& addRandomLevel(engine::Object& canvas) {
-    engine::Object& card = LayoutKit::top(LayoutKit::place(canvas.addChild("RandomLevel"), 0, 265, entryWidth, 330));
+    engine::Object& card = LayoutKit::top(LayoutKit::place(canvas.addChild("RandomLevel"), 0, 245, entryWidth, 330));
     NivellPrefab& prefab = makeCard(card);
     prefab.gameMode = GameMode::Random;
     LayoutKit::label(card, "Title", 0, 120, 900, 70, 48, Palette::ink, "", "random_level")

@@ -30,6 +30,8 @@
 //   .../Body/ImageBackground/GridLayout/ButtonES..ButtonRU   one per language: Flag and Text; a tap chooses it
 //   .../Body/ImageBackground/ButtonClose            hides Body (as the back key does)
 //   Canvas/ButtonStats, Canvas/Dialogs/DialogStats  the daily puzzle's statistics (StatsLayout.h)
+//   Canvas/Daily                                    today's puzzle: date, found / total, rank, streak;
+//                                                   a tap opens its board (DailyEntryLayout.h)
 //   Canvas/Dialogs/DialogAbout                      always active; its hidden Body carries DialogAbout
 //   Canvas/Dialogs/DialogAbout/Body/ImageBackground/ImageAppLogo, TextAppName, TextVersion, TextDeveloped,
 //                                                   ButtonOK
@@ -38,6 +40,7 @@
 
 #include "game/Screens/AdsLayout.h"
 #include "game/Screens/DailyCoinsLayout.h"
+#include "game/Screens/DailyEntryLayout.h"
 #include "game/Screens/LanguageDialogLayout.h"
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/MainSceneWideLayout.h"
@@ -134,6 +137,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     engine::Object& buttonLanguage = addRoom(*canvas, "ButtonLanguage", 0, -230, 420, 100);
     addPlayServices(*canvas);
     engine::Object& stats = StatsLayout::addButton(*canvas);
+    DailyEntryLayout::addToday(*canvas, 0, -690);
     LayoutKit::bottom(addRoom(*canvas, "Banner", 0, -885, LayoutKit::canvasWidth, 150));
     AdsLayout::buildMenu(*canvas, coinMeter);
     // Late, so that its panel is drawn over the rest of the menu.

@@ -28,7 +28,8 @@ void arrange(engine::Object& canvas) {
     WideLayout::move(canvas, "ButtonPlay", rightX, 220);
     WideLayout::move(canvas, "ButtonLanguage", rightX, 20);
     WideLayout::move(canvas, "PlayServices", rightX, -200);
-    for (const char* part : {"ButtonPlay", "ButtonLanguage", "PlayServices"}) WideLayout::scale(canvas, part, 1.25f);
+    WideLayout::move(canvas, "Daily", rightX, -540);
+    for (const char* part : {"ButtonPlay", "ButtonLanguage", "PlayServices", "Daily"}) WideLayout::scale(canvas, part, 1.25f);
 }
 
 }  // namespace MainSceneWideLayout

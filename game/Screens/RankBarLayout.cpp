@@ -12,16 +12,18 @@ namespace RankBarLayout {
 
 namespace {
 
-// Two lines: the track and the rank's name, then each mark's points and
+// At the left the track, each mark's points under it and over it by
+// turns, so that neighbours keep apart; at the right the rank's name over
 // what the next rank needs.
-constexpr float rowY = 660.0f;
-constexpr float rowHeight = 100.0f;
-constexpr float lineY = 24.0f;
-constexpr float trackWidth = 560.0f;
-constexpr float trackX = -210.0f;
-constexpr float nameX = 285.0f;
-constexpr float nameWidth = 410.0f;
-constexpr float thresholdWidth = 70.0f;
+constexpr float rowY = 655.0f;
+constexpr float rowHeight = 110.0f;
+constexpr float lineY = 26.0f;
+constexpr float pointsY = 34.0f;
+constexpr float trackWidth = 540.0f;
+constexpr float trackX = -220.0f;
+constexpr float nameX = 275.0f;
+constexpr float nameWidth = 430.0f;
+constexpr float thresholdWidth = 100.0f;
 constexpr int smallText = 36;
 constexpr float trackHeight = 22.0f;
 constexpr float markSize = 30.0f;
@@ -33,7 +35,7 @@ void build(engine::Object& canvas, CanvasGameLetra& game) {
     auto& bar = row.addComponent<RankBar>();
     bar.game = &game;
     bar.completionBar = canvas.find("Bar");
-    engine::Object& track = LayoutKit::panel(row, "Track", trackX, lineY, trackWidth, trackHeight, Palette::tile, trackHeight / 2);
+    engine::Object& track = LayoutKit::panel(row, "Track", trackX, 0, trackWidth, trackHeight, Palette::tile, trackHeight / 2);
     auto* fill = LayoutKit::panel(track, "Fill", 0, 0, trackWidth, trackHeight, Palette::success, trackHeight / 2)
                      .getComponent<engine::Image>();
     fill->setKind(engine::Image::Kind::Filled);
@@ -45,10 +47,11 @@ void build(engine::Object& canvas, CanvasGameLetra& game) {
                                                 Palette::softInk, markSize / 2)
                                    .getComponent<engine::Image>());
     }
-    engine::Object& legend = LayoutKit::place(row.addChild("Thresholds"), trackX, -lineY, trackWidth, 44);
+    engine::Object& legend = LayoutKit::place(row.addChild("Thresholds"), trackX, 0, trackWidth, rowHeight);
     for (int r = 0; r < RankLadder::count; ++r) {
         const float x = (RankBar::markAt(r) - 0.5f) * trackWidth;
-        bar.thresholds.emplace_back(LayoutKit::label(legend, "Points" + std::to_string(r), x, 0, thresholdWidth, 44,
+        const float y = r % 2 == 0 ? -pointsY : pointsY;
+        bar.thresholds.emplace_back(LayoutKit::label(legend, "Points" + std::to_string(r), x, y, thresholdWidth, 44,
                                                      smallText, Palette::softInk)
                                         .getComponent<engine::Text>());
     }

@@ -17,6 +17,11 @@ std::vector<std::string> DailyArchive::datesBefore(const std::string& today) {
 }
 
 
+std::string DailyArchive::twoLines(std::string date) {
+    if (const auto blank = date.find(' '); blank != std::string::npos) date[blank] = '\n';
+    return date;
+}
+
 void DailyArchive::openDay(int i) {
     if (i < 0 || static_cast<std::size_t>(i) >= dates_.size()) return;
     if (DailyEntry::summaryOf(dates_[static_cast<std::size_t>(i)]).playable) DailyEntry::open(dates_[static_cast<std::size_t>(i)]);
@@ -44,7 +49,7 @@ void DailyArchive::fill() {
         engine::Button* button = buttons[i].get();
         if (button) button->gameObject().setActive(shown);
         if (!shown) continue;
-        if (i < textDates.size() && textDates[i]) textDates[i]->setText(DateText::shortForm(dates_[i]));
+        if (i < textDates.size() && textDates[i]) textDates[i]->setText(twoLines(DateText::shortForm(dates_[i])));
         if (waiting) {
             if (button) button->setInteractable(false);
             if (i < textCounts.size() && textCounts[i]) textCounts[i]->setText("");

@@ -25,6 +25,9 @@ public:
     // The dates of the archive before `today`, yesterday first; dates
     // without a puzzle are left out.
     static std::vector<std::string> datesBefore(const std::string& today);
+    // A short date on the two lines of a narrow entry: its first blank
+    // breaks it ("3\nJan", "jan.\n3.").
+    static std::string twoLines(std::string date);
 
     // Opens the puzzle of entry i.
     void openDay(int i);

@@ -2,6 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/BDD/DictionaryFetch.h"
+#include "game/Languages/Languages.h"
 #include "game/Scripts/DailyProgress.h"
 #include "game/Scripts/DailyPuzzle.h"
 #include "game/Scripts/DateText.h"
@@ -32,19 +34,40 @@ void DailyEntry::open(const std::string& date) {
     SceneManagerTarno::openSceneGameNivell();
 }
 
-void DailyEntry::onClickButton() {
-    if (summaryOf(DailyPuzzle::today()).playable) open(DailyPuzzle::today());
+bool DailyEntry::toFetch() {
+    const std::string lang = Idioma::getIdioma();
+    return Languages::isGame(lang) && !DictionaryFetch::isReady(lang);
 }
 
-void DailyEntry::onCreate() {
+void DailyEntry::showStreak() {
+    if (engine::Text* text = textStreak.get())
+        text->setText(Idioma::getText(streakTag, {{"n", std::to_string(DailyProgress::currentStreak())}}));
+}
+
+void DailyEntry::onClickButton() {
+    // A dictionary still to fetch is fetched on the way to the board.
+    if (toFetch() || summaryOf(DailyPuzzle::today()).playable) open(DailyPuzzle::today());
+}
+
+// On the screen's first frame, after the start-up's own work (the grants
+// of a first start): the boards start being built only then.
+void DailyEntry::onStart() {
     const std::string lang = Idioma::getIdioma();
+    const std::string today = DailyPuzzle::today();
+    showStreak();
+    if (engine::Text* text = textDate.get()) text->setText(DateText::shortForm(today));
+    if (toFetch()) {
+        // The menu needs no dictionary: the board's counts wait for it.
+        if (engine::Text* text = textCount.get()) text->setText("");
+        if (engine::Text* text = textRank.get()) text->setText("");
+        return;
+    }
     DailyPuzzle::prepare(lang);
     if (!DailyPuzzle::isPreparing(lang)) {
         show();
         return;
     }
     waitingFor_ = lang;
-    if (engine::Text* text = textDate.get()) text->setText(DailyPuzzle::today());
     if (engine::Text* text = textCount.get()) text->setText("");
     if (engine::Text* text = textRank.get()) text->setText("");
     if (engine::Image* bar = imageProgress.get()) bar->setFillAmount(0.0f);
@@ -63,6 +86,7 @@ void DailyEntry::show() {
     if (engine::Text* text = textDate.get()) text->setText(DateText::shortForm(today));
     if (engine::Text* text = textCount.get()) text->setText(countText(summary));
     if (engine::Text* text = textRank.get()) text->setText(summary.playable ? RankLadder::nameOf(summary.rank) : "");
+    showStreak();
     if (engine::Image* bar = imageProgress.get())
         bar->setFillAmount(summary.total > 0 ? static_cast<float>(summary.found) / static_cast<float>(summary.total) : 0.0f);
     if (auto* button = gameObject().getComponent<engine::Button>()) button->setInteractable(summary.playable);

@@ -7,12 +7,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-// The "Today's puzzle" entry of level selection: today's date, the words
-// found of the board's total and the rank reached. A tap opens today's
+// The "Today's puzzle" card of the menu and of level selection: today's
+// date, the words found of the board's total, the rank reached and the
+// current streak. A tap opens today's
 // board; open() opens the board of any date (the archive's entries).
 //
 // The boards are built off the main thread when the entry is made: until
-// they come, the entry shows the date and waits, without a tap.
+// they come, the entry shows the date and waits, without a tap. While the
+// language's dictionary is still to be fetched (the menu needs none) the
+// entry shows the date and the streak, and a tap opens the board once the
+// dictionary is in.
 //
 // Every widget field may be left empty; the entry then skips it.
 class DailyEntry : public engine::Component {
@@ -20,6 +24,8 @@ public:
     engine::Ref<engine::Text> textDate;
     engine::Ref<engine::Text> textCount;
     engine::Ref<engine::Text> textRank;
+    // The current streak, "Streak: 3".
+    engine::Ref<engine::Text> textStreak;
     // A filled image: found / total.
     engine::Ref<engine::Image> imageProgress;
 
@@ -32,6 +38,7 @@ public:
         bool playable = false;
     };
     static Summary summaryOf(const std::string& date);
+    inline static const std::string streakTag = "streak";
     // "found / total".
     static std::string countText(const Summary& summary);
 
@@ -40,10 +47,13 @@ public:
     void onClickButton();
 
 protected:
-    void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
 
 private:
     void show();
+    void showStreak();
+    // The language's dictionary is still to be fetched.
+    static bool toFetch();
     std::string waitingFor_;
 };

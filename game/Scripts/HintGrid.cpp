@@ -8,19 +8,21 @@
 #include "game/Scripts/WordUnits.h"
 
 HintGrid::HintGrid(const std::vector<std::string>& wordsLeft, const std::vector<std::string>& board) {
-    std::set<std::size_t> first;
-    std::map<std::pair<std::size_t, std::size_t>, int> pairs;
+    std::set<std::string> first;
+    std::map<std::string, int> pairs;
     for (const std::string& word : wordsLeft) {
         const auto units = WordUnits::split(word, board);
         if (!units || units->size() < 2) continue;
-        const std::size_t u0 = units->at(0);
+        const std::string& u0 = board[units->at(0)];
         first.insert(u0);
-        ++counts_[{board[u0], static_cast<int>(AnswerJudge::letterCount(word))}];
-        ++pairs[{u0, units->at(1)}];
+        ++counts_[{u0, static_cast<int>(AnswerJudge::letterCount(word))}];
+        ++pairs[u0 + board[units->at(1)]];
         ++total_;
+        points_ += AnswerJudge::getScore(word, board);
+        if (AnswerJudge::isPangram(word, board)) ++pangrams_;
     }
-    for (std::size_t u : first) letters_.push_back(board[u]);
-    for (const auto& [pair, n] : pairs) starts_.emplace_back(board[pair.first] + board[pair.second], n);
+    letters_.assign(first.begin(), first.end());
+    starts_.assign(pairs.begin(), pairs.end());
 }
 
 std::vector<int> HintGrid::lengths() const {
@@ -79,6 +81,6 @@ std::string HintGrid::text() const {
     out += cell(total_);
     out += "\n";
     for (std::size_t i = 0; i < starts_.size(); ++i)
-        out += (i % 4 == 0 ? "\n" : "   ") + starts_[i].first + " " + std::to_string(starts_[i].second);
+        out += (i % 4 == 0 ? "\n" : " · ") + starts_[i].first + " " + std::to_string(starts_[i].second);
     return out;
 }

@@ -14,7 +14,7 @@ class HintGrid {
 public:
     HintGrid(const std::vector<std::string>& wordsLeft, const std::vector<std::string>& board);
 
-    // The first letters that start a word left, in board order.
+    // The first letters that start a word left, in alphabetical order.
     const std::vector<std::string>& letters() const { return letters_; }
     // The lengths of the words left, ascending.
     std::vector<int> lengths() const;
@@ -23,13 +23,15 @@ public:
     int countOf(const std::string& letter) const;
     int countAt(int length) const;
     int total() const { return total_; }
-    // The two-letter starts with their counts, in board order of their
-    // letters.
+    // The points the words left are worth, and how many are pangrams.
+    int points() const { return points_; }
+    int pangrams() const { return pangrams_; }
+    // The two-letter starts with their counts, in alphabetical order.
     const std::vector<std::pair<std::string, int>>& starts() const { return starts_; }
 
     // The panel text: a row of lengths, a row per first letter with its
     // counts ("-" for none) and its sum, a row of sums, then the two-letter
-    // starts ("AB 2  AC 1"). "" when no word is left.
+    // starts ("AB 2 · AC 1"). "" when no word is left.
     std::string text() const;
 
 private:
@@ -37,4 +39,6 @@ private:
     std::map<std::pair<std::string, int>, int> counts_;
     std::vector<std::pair<std::string, int>> starts_;
     int total_ = 0;
+    int points_ = 0;
+    int pangrams_ = 0;
 };

@@ -51,8 +51,14 @@ std::string HintGridPanel::startsText(const HintGrid& grid) {
     std::string out;
     const auto& starts = grid.starts();
     for (std::size_t i = 0; i < starts.size(); ++i)
-        out += (i == 0 ? "" : i % 4 == 0 ? "\n" : "   ") + starts[i].first + " " + std::to_string(starts[i].second);
+        out += (i == 0 ? "" : i % 4 == 0 ? "\n" : " · ") + starts[i].first + noBreak + std::to_string(starts[i].second);
     return out;
+}
+
+std::string HintGridPanel::totalsText(const HintGrid& grid) {
+    return Idioma::getText(totalsTag, {{"words", std::to_string(grid.total())},
+                                       {"points", std::to_string(grid.points())},
+                                       {"pangrams", std::to_string(grid.pangrams())}});
 }
 
 void HintGridPanel::open() {
@@ -86,6 +92,7 @@ void HintGridPanel::refresh() {
         for (std::size_t c = 0; c < cells[r].size() && c < texts[r].size(); ++c)
             if (engine::Text* cell = cells[r][c].get()) cell->setText(texts[r][c]);
     if (engine::Text* starts = textStarts.get()) starts->setText(startsText(grid));
+    if (engine::Text* totals = textTotals.get()) totals->setText(grid.total() == 0 ? "" : totalsText(grid));
     if (engine::Text* empty = textEmpty.get()) {
         empty->setText(grid.total() == 0 ? Idioma::getText(noWordsLeftTag) : "");
         empty->gameObject().setActive(grid.total() == 0);

@@ -26,17 +26,24 @@ public:
     engine::Ref<engine::Object> body;
     std::vector<std::vector<engine::Ref<engine::Text>>> cells;
     engine::Ref<engine::Text> textStarts;
+    // "Words: 12 · Points: 40 · Pangrams: 1": what is left.
+    engine::Ref<engine::Text> textTotals;
     // Shown in place of the table when no word is left.
     engine::Ref<engine::Text> textEmpty;
 
     static constexpr int rows = 9;
     static constexpr int columns = 12;
     inline static const std::string noWordsLeftTag = "no_words_left";
+    inline static const std::string totalsTag = "hint_totals";
+    // The totals line of a grid.
+    static std::string totalsText(const HintGrid& grid);
 
     // The texts of the table for a grid: rows × columns, "" in unused
     // cells, "-" for a count of none.
     static std::vector<std::vector<std::string>> table(const HintGrid& grid);
-    // "AB 2   AC 1", four a line.
+    // "AB 2 · AC 1", four a line; a start and its count never part where
+    // a narrow column wraps the line (noBreak between them).
+    inline static const std::string noBreak = "\u00A0";
     static std::string startsText(const HintGrid& grid);
 
     void open();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/World.h"
+#include "engine/services/Browser.h"
 #include "library/Scripts/SceneManagerTarno.h"
 #include "library/Scripts/Templates/DialogQuitTemplate.h"
 
@@ -9,14 +10,12 @@ namespace {
 
 constexpr const char* quitTemplate = "DialogQuit";
 
-// The desktop window asks before it quits. The page, run as a desktop,
-// keeps the phone's back key: its tab is left, not the game quit.
+// The desktop window asks before it quits. The page (a context with the
+// browser's services), run as a desktop, keeps the phone's back key: its
+// tab is left, not the game quit.
 bool asksBeforeQuitting(engine::PlatformKind platform) {
-#ifdef __EMSCRIPTEN__
-    return false;
-#else
+    if (engine::ctx().service<engine::Browser>()) return false;
     return platform == engine::PlatformKind::Desktop || platform == engine::PlatformKind::MacDesktop;
-#endif
 }
 
 void onClick(engine::Object& dialog, const char* path, std::function<void()> action) {

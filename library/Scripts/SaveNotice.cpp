@@ -46,14 +46,31 @@ void SaveNotice::install(engine::World& world) {
 }
 
 void SaveNotice::refresh() {
-    const bool show = !engine::prefs().isSaving();
+    // A damaged save recovered at open is said once, on the first screen.
+    if (!recoveryTold_ && engine::world().sceneName() != "") {
+        recoveryTold_ = true;
+        if (const auto recovered = engine::prefs().recoveredValues()) {
+            recoveredText_ = Idioma::getText(recoveredTag);
+            if (const auto at = recoveredText_.find("{n}"); at != std::string::npos)
+                recoveredText_.replace(at, 3, std::to_string(*recovered));
+            startRoutine(hideRecoveredAfter(recoveredSeconds));
+        }
+    }
+    const bool notSaving = !engine::prefs().isSaving();
+    const bool show = notSaving || !recoveredText_.empty();
     // The text follows the language, which the player may change meanwhile.
     if (engine::Text* text = label.get(); text && show) {
         const bool inPage = engine::ctx().service<engine::Browser>() != nullptr;
-        const std::string wanted = Idioma::getText(inPage ? pageTextTag : textTag);
+        const std::string wanted = notSaving ? Idioma::getText(inPage ? pageTextTag : textTag) : recoveredText_;
         if (text->text() != wanted) text->setText(wanted);
     }
     if (show == shown_) return;
     shown_ = show;
     if (engine::Object* box = panel.get()) box->setActive(show);
+}
+
+engine::Routine SaveNotice::hideRecoveredAfter(float seconds) {
+    co_await engine::waitSeconds(seconds);
+    recoveredText_.clear();
+    refresh();
 }

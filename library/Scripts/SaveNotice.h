@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -20,6 +22,9 @@ class SaveNotice : public engine::Component {
 public:
     static constexpr const char* objectName = "SaveNotice";
     static constexpr const char* textTag = "progress_not_saved";
+    // Said once, on the first screen, when a damaged save was recovered.
+    static constexpr const char* recoveredTag = "save_recovered";
+    static constexpr float recoveredSeconds = 6.0f;
     static constexpr const char* pageTextTag = "progress_not_saved_page";
 
     // Adds the notice as an object kept across screens (once).
@@ -35,4 +40,8 @@ protected:
 private:
     void refresh();
     bool shown_ = false;
+    bool recoveryTold_ = false;
+    // The recovery's text while it is shown, "" otherwise.
+    std::string recoveredText_;
+    engine::Routine hideRecoveredAfter(float seconds);
 };

@@ -50,6 +50,30 @@ grep -q $'\033' "$work/err" && { echo "FAIL a control byte reached the error lin
 : >"$work/in"
 expect "a folder as the script" 2 "is a folder, not a file" -- "$septet" --data-dir "$data" --script "$work"
 expect "a missing script" 2 "No such file or directory" -- "$septet" --data-dir "$data" --script "$work/none"
+# Echoed values are cut and their control bytes escaped: every error line
+# stays short and moves no cursor.
+: >"$work/in"
+long=$(head -c 5000 /dev/zero | tr '\0' x)
+expect "a 5,000-letter --lang" 2 'unknown language "xxx' -- "$septet" --lang "$long"
+expect "a 5,000-letter --lang of a tool" 2 'unknown language "xxx' -- "$septet" words check --lang "$long" a
+board=$(printf 'A,%.0s' $(seq 999))A
+expect "a 1,000-letter --board" 2 "(cut, 1999 bytes)" -- "$septet" words judge --lang en --board "$board" word
+expect "control bytes in a board" 2 '"\x1b[2J" is not a letter' -- "$septet" words judge --lang en --board "$(printf 'A,B,C,D,E,F,\033[2J')" word
+expect "control bytes in a command" 2 'unknown command "wo\x01rd' -- "$septet" "$(printf 'wo\001rd')"
+grep -q $'\033' "$work/err" && { echo "FAIL a control byte reached an error line"; failures=$((failures + 1)); }
+expect "a 5,000-letter option" 2 "unknown option --xxx" -- "$septet" words check --lang en "--$long"
+
+expect "a script whose read fails (/proc/self/mem)" 2 "cannot read the script: Input/output error" -- \
+  "$septet" --data-dir "$data" --script /proc/self/mem
+timeout 60 "$septet" --data-dir "$data" --script - </tmp >"$work/out" 2>"$work/err"
+rc=$?
+if [ $rc -ne 2 ] || ! grep -q "cannot read the script: Is a directory" "$work/err"; then
+  echo "FAIL a folder as standard input: status $rc (wanted 2)"
+  head -c 600 "$work/err"
+  failures=$((failures + 1))
+else
+  echo "ok   a folder as standard input"
+fi
 
 # A second game on a folder in use stops at once; tools that read go on.
 mkfifo "$work/hold"

@@ -21,6 +21,10 @@ for file in bin/septet lib/septet/septet-desktop.so share/septet/assets/string.t
             share/icons/hicolor/512x512/apps/games.septet.words.png share/man/man6/septet.6.gz; do
   [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
+# Only the game's assets: none of the build system's files.
+leftovers=$(find "$prefix/share/septet/assets" \( -name CMakeFiles -o -name '*.cmake' -o -name Makefile -o -name '*.ninja' \
+  -o -name '.ninja_*' \) -print | head -3)
+[ -z "$leftovers" ] || fail "build files are installed: $leftovers"
 for file in bin/septet lib/septet/septet-desktop.so; do
   readelf -S "$prefix/$file" | grep -qE '\.debug_info|\.symtab' && fail "$file is not stripped"
 done

@@ -1,38 +1,28 @@
 #!/usr/bin/env bash
 # Kills a playing session with SIGKILL at random moments and checks, after
-# every kill, what a new start finds in the data folder:
+# every kill, what a new start finds in the data folder. A session plays
+# English level 1, today's daily puzzle, or a random draw, and buys hints
+# along the way; the words it types are the game's own (`septet levels
+# show`, `septet daily show`), and their points the game's verdicts
+# (`septet words judge`).
 #  - every word the game had accepted is stored, once;
-#  - the level's score is the sum of the stored words' points;
+#  - a level's score is the sum of its stored words' points;
 #  - the start grant is paid exactly when its flag is set (250 coins or 0),
-#    and the day's grant of 10 at most once, paid or stored as owed;
+#    the day's grant of 10 at most once, paid or stored as owed, and each
+#    hint took its 20 coins whole;
 #  - the folder opens (a killed game leaves no lock behind).
 # The folder starts again fresh once the level is complete, so first starts
-# are killed too.
+# are killed too. The loop fails when fewer than MIN_ACCEPTED words were
+# accepted in all: a loop that accepts nothing measures nothing.
 #
-# Usage: kill_loop.sh SEPTET WORK KILLS [SEED]
+# Usage: kill_loop.sh SEPTET WORK KILLS [MIN_ACCEPTED [SEED]]
 set -u
-septet=$1 work=$2 kills=$3
-RANDOM=${4:-$$}
+septet=$1 work=$2 kills=$3 min_accepted=${4:-100}
+RANDOM=${5:-$$}
 rm -rf "$work"
 mkdir -p "$work"
 data=$work/data
-
-# English level 1 as the game has it, and its board key (the required
-# letter, then the others in order).
-"$septet" --data-dir "$work/levels" levels show --lang en 1 >"$work/level.txt" || { echo "kill_loop: no level 1"; exit 1; }
-read -r -a words <<<"$(tail -n +2 "$work/level.txt" | tr 'A-Z\n' 'a-z ')"
-letters=$(head -1 "$work/level.txt")
-board=${letters%%,*}$(tr -d ',' <<<"${letters#*,}" | grep -o . | LC_ALL=C sort | tr -d '\n')
-
-points() {
-  local word=${1^^} n=${#1} distinct
-  distinct=$(grep -o . <<<"$word" | sort -u | wc -l)
-  local p=$n
-  ((n == 3)) && p=1
-  ((n == 4)) && p=2
-  ((distinct == 7)) && p=$((p + 10))
-  echo $p
-}
+day=2025-11-18
 
 fail() {
   echo "kill $kill: $*"
@@ -41,17 +31,69 @@ fail() {
   exit 1
 }
 
-accepted_total=0
-fresh_starts=0
+# A board's letters, its key (the required letter, then the others sorted)
+# and its words, from the game.
+"$septet" levels show --lang en --data-dir "$work/tools" 1 >"$work/level.txt" || { echo "levels show failed"; exit 1; }
+"$septet" daily show --lang en --date $day --data-dir "$work/tools" >"$work/daily.txt" || { echo "daily show failed"; exit 1; }
+level_board=$(head -1 "$work/level.txt")
+mapfile -t level_words < <(tail -n +2 "$work/level.txt" | tr '[:upper:]' '[:lower:]')
+daily_board=$(sed -n 2p "$work/daily.txt")
+mapfile -t daily_words < <(tail -n +3 "$work/daily.txt" | tr '[:upper:]' '[:lower:]')
+key_of() {
+  local first=${1%%,*} rest
+  rest=$(tr ',' '\n' <<<"${1#*,}" | LC_ALL=C sort | tr -d '\n')
+  echo "$first$rest"
+}
+level_key=$(key_of "$level_board")
+[ ${#level_words[@]} -ge 10 ] && [ ${#daily_words[@]} -ge 10 ] || { echo "too few words to play"; exit 1; }
+
+# The points of each word, as the game judges it on its board.
+declare -A points
+for word in "${level_words[@]}"; do
+  points[L$word]=$("$septet" words judge --lang en --data-dir "$work/tools" --board "$level_board" "$word" | cut -d' ' -f2)
+done
+for word in "${daily_words[@]}"; do
+  points[D$word]=$("$septet" words judge --lang en --data-dir "$work/tools" --board "$daily_board" "$word" | cut -d' ' -f2)
+done
+
+# The words of a stored list, one a line.
+split() { tr -s ', ' '\n\n' <<<"$1" | grep -v '^$'; }
+# Checks a stored list against the points stored with it.
+check_list() {
+  local what=$1 prefix=$2 stored=$3 score=$4 expected=0 word
+  [ "$(split "$stored" | sort | uniq -d)" = "" ] || fail "$what: a word is stored twice: $stored"
+  while read -r word; do
+    [ -n "${points[$prefix$word]:-}" ] || fail "$what: a stored word is not on the board: $word"
+    expected=$((expected + points[$prefix$word]))
+  done < <(split "$stored" | tr '[:upper:]' '[:lower:]')
+  [ "${score:-0}" -eq "$expected" ] || fail "$what: score $score for the words $stored (worth $expected)"
+}
+
+accepted_total=0 fresh_starts=0 sessions_level=0 sessions_daily=0 sessions_random=0 hints=0
+before_level=0 before_daily=0
 for ((kill = 1; kill <= kills; kill++)); do
   if [ ! -d "$data" ]; then fresh_starts=$((fresh_starts + 1)); fi
+  roll=$((RANDOM % 10))
+  if [ $roll -lt 6 ]; then kind=level; elif [ $roll -lt 8 ]; then kind=daily; else kind=random; fi
   {
+    echo "clock set ${day}T09:00"
     echo "pref set IDIOMA string en"
     echo "open MainScene"
     echo "click Canvas/ButtonPlay"
-    echo "click Canvas/Levels/Content/Level0"
+    case $kind in
+      level) echo "click Canvas/Levels/Content/Level0"; words=("${level_words[@]}") ;;
+      daily) echo "click Canvas/Daily"; words=("${daily_words[@]}") ;;
+      random) echo "click Canvas/RandomLevel/ButtonNew"; words=() ;;
+    esac
     echo "frames 1"
     for word in $(printf '%s\n' "${words[@]}" | shuf --random-source=<(yes $RANDOM)); do
+      # Now and then a hint, whose coins go before its word shows.
+      if [ $((RANDOM % 6)) -eq 0 ]; then
+        echo "click Canvas/ButtonHelp"
+        echo "echo hint"
+        echo "wait 2"
+        echo "click Canvas/ButtonDeleteAll"
+      fi
       echo "type $word"
       echo "key enter"
       echo "text Canvas/TextCounter"
@@ -61,47 +103,59 @@ for ((kill = 1; kill <= kills; kill++)); do
   } >"$work/play.script"
   "$septet" --data-dir "$data" --script "$work/play.script" >"$work/play.out" 2>"$work/play.err" &
   pid=$!
-  # Between 0.02 s and 0.8 s: from the start-up to the end of the level (a
-  # whole run takes about 0.75 s in the sanitizer build).
-  sleep "$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", (20 + r % 780) / 1000 }')"
+  # Between 0.02 s and 1.3 s: from the start-up to the end of the level (a
+  # whole level with its hints takes about 1.1 s in the sanitizer build).
+  sleep "$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", (20 + r % 1280) / 1000 }')"
   kill -KILL $pid 2>/dev/null
   wait $pid 2>/dev/null
+  eval "sessions_$kind=\$((sessions_$kind + 1))"
+  hints=$((hints + $(grep -c '^hint$' "$work/play.out")))
 
   # What the killed run saw accepted: the counter after each answer grew.
   seen=$(grep -c $'^Canvas/TextCounter\t' "$work/play.out")
   last=$(grep $'^Canvas/TextCounter\t' "$work/play.out" | tail -1 | cut -f2 | cut -d' ' -f1)
 
-  printf 'pref get wordsPlayer_en_%s string\npref get score_en_0 int\npref get game_coins int\npref get firts_time_coins_1 int\npref get dailyCoinsOwed int\n' \
-    "$board" | "$septet" --data-dir "$data" --script - >"$work/check.out" 2>"$work/check.err"
+  printf '%s\n' "clock set ${day}T09:00" "pref get wordsPlayer_en_$level_key string" "pref get score_en_0 int" \
+    "pref get dailyWords_en_$day string" "pref get dailyScore_en_$day int" "pref get game_coins int" \
+    "pref get firts_time_coins_1 int" "pref get dailyCoinsOwed int" |
+    "$septet" --data-dir "$data" --script - >"$work/check.out" 2>"$work/check.err"
   rc=$?
   [ $rc -eq 0 ] || fail "the next start failed with status $rc: $(tail -3 "$work/check.err")"
-  stored=$(grep "^wordsPlayer_en_$board"$'\t' "$work/check.out" | cut -f2)
-  score=$(grep $'^score_en_0\t' "$work/check.out" | cut -f2)
-  coins=$(grep $'^game_coins\t' "$work/check.out" | cut -f2)
-  flag=$(grep $'^firts_time_coins_1\t' "$work/check.out" | cut -f2)
-  owed=$(grep $'^dailyCoinsOwed\t' "$work/check.out" | cut -f2)
+  value() { grep "^$1"$'\t' "$work/check.out" | cut -f2; }
+  stored_level=$(value "wordsPlayer_en_$level_key")
+  stored_daily=$(value "dailyWords_en_$day")
+  coins=$(value game_coins) flag=$(value firts_time_coins_1) owed=$(value dailyCoinsOwed)
+  check_list "level 1" L "$stored_level" "$(value score_en_0)"
+  check_list "the daily puzzle" D "$stored_daily" "$(value "dailyScore_en_$day")"
+  found_level=$(split "$stored_level" | wc -l)
+  found_daily=$(split "$stored_daily" | wc -l)
 
-  IFS=', ' read -r -a found <<<"$stored"
-  [ "${#found[@]}" -eq "$(printf '%s\n' "${found[@]}" | sort -u | grep -c .)" ] || fail "a word is stored twice: $stored"
   # The counter shows the number of words found: every one it showed is stored.
-  if [ "$seen" -gt 0 ] && [ "${last:-0}" -gt "${#found[@]}" ]; then
-    fail "the game showed $last words found, the folder holds ${#found[@]}: $stored"
+  case $kind in
+    level) found=$found_level before=$before_level ;;
+    daily) found=$found_daily before=$before_daily ;;
+    random) found=0 before=0 ;;
+  esac
+  if [ "$seen" -gt 0 ] && [ $kind != random ]; then
+    [ "${last:-0}" -le "$found" ] || fail "the game showed $last words found, the folder holds $found"
+    accepted_total=$((accepted_total + last - before))
   fi
-  expected=0
-  for word in "${found[@]}"; do expected=$((expected + $(points "$word"))); done
-  [ "${score:-0}" -eq "$expected" ] || fail "score $score for the words $stored (worth $expected)"
   if [ "$flag" = 1 ]; then
-    # The day's grant is paid, or stored as owed with the coins paid so far.
+    # The day's grant is paid, or stored as owed with the coins paid so
+    # far; each hint took 20.
     total=$((coins + ${owed:-0}))
-    [ "$total" = 250 ] || [ "$total" = 260 ] || fail "the grant is marked paid but the wallet holds $coins coins and $owed owed"
+    { [ $(((250 - total) % 20)) -eq 0 ] || [ $(((260 - total) % 20)) -eq 0 ]; } && [ $total -le 260 ] && [ $total -ge 0 ] ||
+      fail "the grant is marked paid but the wallet holds $coins coins and $owed owed"
   else
     [ "${coins:-0}" = 0 ] || fail "the grant is not marked paid but the wallet holds $coins coins"
   fi
-  [ "$seen" -gt 0 ] && accepted_total=$((accepted_total + last - ${before:-0}))
-  before=${#found[@]}
-  if [ "${#found[@]}" -eq "${#words[@]}" ]; then
+  before_level=$found_level before_daily=$found_daily
+  if [ "$found_level" -eq "${#level_words[@]}" ] || [ "$found_daily" -eq "${#daily_words[@]}" ]; then
     rm -rf "$data"
-    before=0
+    before_level=0 before_daily=0
   fi
 done
-echo "$kills kills ($fresh_starts on a fresh folder), $accepted_total words accepted: none lost, every score and grant whole"
+echo "$kills kills ($fresh_starts on a fresh folder; $sessions_level on level 1, $sessions_daily on the daily" \
+  "puzzle, $sessions_random on a random draw; $hints hints bought), $accepted_total words accepted"
+[ "$accepted_total" -ge "$min_accepted" ] || { echo "FAIL fewer than $min_accepted words were accepted"; exit 1; }
+echo "none lost, every score and grant whole"

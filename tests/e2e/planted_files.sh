@@ -17,6 +17,10 @@ cases=(
   "prefs.sqlite-journal:game tool"
   "game_services.sqlite:game"
   "septet.lock:game"
+  "EN.rar:tool"
+  "EN.rar-journal:tool"
+  # The dictionaries' lock goes on without a word when it cannot be taken.
+  "dictionaries.lock:"
 )
 rm -rf "$work"
 mkdir -p "$work"
@@ -29,20 +33,22 @@ victim=$work/other/prefs.sqlite
 [ -s "$victim" ] || { echo "FAIL no victim store was made"; exit 1; }
 before=$(sha256sum "$victim" "$victim-wal" 2>/dev/null)
 
-printf 'open MainScene\npref get game_coins int\nopen LetraSelectNivell\n' >"$work/play.script"
+# The game stores values, opens a board and plays a word.
+printf 'pref set IDIOMA string en\nopen MainScene\npref get game_coins int\nopen LetraSelectNivell\nclick Canvas/Levels/Content/Level0\ntype wow\nkey enter\nwait 2\n' >"$work/play.script"
 
 for entry in "${cases[@]}"; do
   name=${entry%%:*} opens=" ${entry#*:} "
   for kind in link fifo folder; do
-    data=$work/data-$kind-${name//\//_}
-    mkdir -p -m 700 "$data"
-    mkdir -p "$(dirname "$data/$name")"
-    case $kind in
-      link) ln -s "$victim" "$data/$name"; said="is a link" ;;
-      fifo) mkfifo "$data/$name"; said="is a FIFO" ;;
-      folder) mkdir "$data/$name"; said="is a folder" ;;
-    esac
     for run in game tool; do
+      # A folder of its own for each run: what one run leaves (a dictionary
+      # installed in place of the FIFO) is not the next one's case.
+      data=$work/data-$kind-$run-${name//\//_}
+      mkdir -p -m 700 "$data"
+      case $kind in
+        link) ln -s "$victim" "$data/$name"; said="is a link" ;;
+        fifo) mkfifo "$data/$name"; said="is a FIFO" ;;
+        folder) mkdir "$data/$name"; said="is a folder" ;;
+      esac
       if [ $run = game ]; then
         timeout 30 "$septet" --data-dir "$data" --script "$work/play.script" >"$work/out" 2>"$work/err"
       else
@@ -61,12 +67,12 @@ for entry in "${cases[@]}"; do
         echo "FAIL $case: wrote through the link"
         failures=$((failures + 1))
         before=$(sha256sum "$victim" "$victim-wal" 2>/dev/null)
-      elif ! grep -q -F -- "$name $said" "$work/err" && ! grep -q -F -- "$name: $said" "$work/err"; then
+      elif ! grep -F -- "$name" "$work/err" | grep -q -E -- "$said|not a regular file|it is a link"; then
         if [ "${opens/ $run /}" = "$opens" ]; then
           echo "ok   $case (not opened)"
           continue
         fi
-        echo "FAIL $case: no line says \"$name $said\""
+        echo "FAIL $case: no line names $name and says what it is"
         head -c 800 "$work/err"
         echo
         failures=$((failures + 1))

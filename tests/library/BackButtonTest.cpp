@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Context.h"
+#include "engine/services/Browser.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Layer.h"
 
@@ -162,6 +163,25 @@ TEST_F(BackButtonTest, OnTheDesktopQuittingAsksFirst) {
         EXPECT_TRUE(engine::ctx().quitRequested());
         EXPECT_EQ(sceneName(), "");
     }
+}
+
+// The page, a desktop in a browser, keeps the phone's back key: it quits
+// (leaves the tab) without a question.
+TEST_F(BackButtonTest, InAPageBackQuitsWithoutAsking) {
+    struct PageBrowser : engine::Browser {
+        void openTab(const std::string&) override {}
+        bool share(const std::string&) override { return false; }
+        std::string pageAddress() const override { return "https://septet.example/"; }
+    };
+    engine::ScopedContext fresh;
+    registerScenes();
+    engine::ctx().device().platform = engine::PlatformKind::Desktop;
+    engine::ctx().provide<engine::Browser>(std::make_shared<PageBrowser>());
+    BackButton& back = build(true);
+    back.isQuitOnBack = true;
+    pressBackKey();
+    EXPECT_EQ(engine::world().find("DialogQuit"), nullptr);
+    EXPECT_TRUE(engine::ctx().quitRequested());
 }
 
 TEST_F(BackButtonTest, ButtonOutlivingItsBackButtonDoesNothing) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Context.h"
 #include "engine/sdl/FontCache.h"
@@ -18,7 +19,9 @@
 #include "engine/services/TempFolder.h"
 #include "engine/ui/Text.h"
 #include "game/Screens/GameScreens.h"
+#include "game/Scripts/DateText.h"
 #include "game/Scripts/GamePref.h"
+#include "game/Scripts/RankLadder.h"
 #include "library/Scripts/GameServiceIds.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Plugins/LocalGameService.h"
@@ -98,9 +101,67 @@ public:
             frames(1);
         }
         visitViews(lang, look);
+        visitDaily(lang, look);
     }
 
 private:
+    static void setText(const std::string& path, const std::string& text) {
+        engine::Object* object = engine::world().findPath(path);
+        ASSERT_NE(object, nullptr) << path;
+        object->getComponent<engine::Text>()->setText(text);
+    }
+
+    // Sets a text and stops there, for every text given.
+    static void visitTexts(const std::string& where, const std::string& path, const std::vector<std::string>& texts,
+                           const Look& look) {
+        for (const std::string& text : texts) {
+            setText(path, text);
+            look(where);
+        }
+    }
+
+    // The daily puzzle's texts, whichever board the language has: every
+    // date's short and long forms (the 28th of each month), the headings
+    // of today's and of a past puzzle, the rank bar's lines, the archive,
+    // the statistics, the menu's card and the daily finish.
+    static void visitDaily(const std::string& lang, const Look& look) {
+        std::vector<std::string> shortDates, today, past, nextRanks, ranks;
+        for (int month = 1; month <= 12; ++month) {
+            const std::string date = "2027-" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "-28";
+            shortDates.push_back(DateText::shortForm(date));
+            today.push_back(Idioma::getText("daily_puzzle") + " · " + DateText::shortForm(date));
+            past.push_back(Idioma::getText("puzzle_of", {{"date", DateText::longForm(date)}}));
+        }
+        for (int rank = 0; rank <= RankLadder::top; ++rank) {
+            ranks.push_back(RankLadder::nameOf(rank));
+            if (rank > 0) nextRanks.push_back(Idioma::getText("to_next_rank", {{"n", "99"}, {"rank", RankLadder::nameOf(rank)}}));
+        }
+        open("MainScene");
+        visitTexts(lang + " MainScene daily", "Canvas/Daily/TextDate", shortDates, look);
+        visitTexts(lang + " MainScene daily", "Canvas/Daily/TextRank", ranks, look);
+        visitTexts(lang + " MainScene daily", "Canvas/Daily/TextStreak", {Idioma::getText("streak", {{"n", "365"}})}, look);
+        visitTexts(lang + " statistics", "Canvas/Dialogs/DialogStats/Body/Card/Week/Day0/TextDate", shortDates, look);
+        open("LetraSelectNivell");
+        visitTexts(lang + " archive", "Canvas/Archive/Day0/TextDate", shortDates, look);
+        visitTexts(lang + " archive", "Canvas/Archive/Day0/TextCount", {"88/88"}, look);
+        GamePref::saveGameMode(GameMode::Daily);
+        open("LetraGameScene");
+        visitTexts(lang + " daily board", "Canvas/TextNivell", today, look);
+        visitTexts(lang + " past daily board", "Canvas/TextNivell", past, look);
+        visitTexts(lang + " daily board", "Canvas/RankBar/TextNext", nextRanks, look);
+        visitTexts(lang + " daily board", "Canvas/RankBar/TextRank", ranks, look);
+        visitTexts(lang + " daily board", "Canvas/RankBar/Thresholds/Points8", {"188"}, look);
+        visitTexts(lang + " daily board", "Canvas/PanelWords/Content/TextWords",
+                   {"\n" + Idioma::getText("bonus_words", {{"n", "88"}}) + ": ABADIA"}, look);
+        open("LetraGameFinishScene");
+        visitTexts(lang + " daily finish", "Canvas/TextFelicitats", past, look);
+        for (const std::string& date : {std::string("2027-02-28"), std::string("2027-09-28")})
+            visitTexts(lang + " daily finish", "Canvas/TextFelicitats",
+                       {Idioma::getText("daily_puzzle") + "\n" + DateText::longForm(date)}, look);
+        visitTexts(lang + " daily finish", "Canvas/DailyResult/Rank/Value", ranks, look);
+        GamePref::saveGameMode(GameMode::Predefinit);
+    }
+
     // The game service's views, with every row they list.
     static void visitViews(const std::string& lang, const Look& look) {
         open("LetraGameFinishScene");

@@ -104,13 +104,13 @@ TEST_F(DictionaryBuilderTest, AddsDerivedFormsAndCommonWordsOnlyWhereHunspellSpe
 namespace {
 
 TEST_F(DictionaryBuilderTest, RowsKeepTheMostFrequentSpellingOfEachWord) {
-    const auto [aff, dic] = hunspell("es", {"tenia", "tenía", "día", "casa", "pêche", "péché"});
+    const auto [aff, dic] = hunspell("es", {"tenia", "tenía", "día", "casa", "pêche", "péché", "pèche"});
     const HunspellLexicon lexicon(aff, dic);
     DictionaryBuilder builder("es", lexicon, {});
     // tenia (a worm) and tenía (had) share TENIA; día is the only DIA; casa
     // is written as the board types it; año keeps its ñ, which the
     // normalized form codes.
-    builder.addWordList(write("spanish", "tenia\ndía\ncasa\naño\npéché\n"));
+    builder.addWordList(write("spanish", "tenia\ndía\ncasa\naño\npèche\npéché\n"));
     builder.addExpandedForms(write("forms", "tenía\npêche\n"));
     const auto rows = builder.rows({}, {"casa", "tenía", "de", "tenia"});
     auto spelled = [&](const std::string& word) {
@@ -121,8 +121,48 @@ TEST_F(DictionaryBuilderTest, RowsKeepTheMostFrequentSpellingOfEachWord) {
     EXPECT_EQ(spelled("DIA"), "día");
     EXPECT_EQ(spelled("CASA"), "");
     EXPECT_EQ(spelled("A*O"), "");
-    // With no rank, the first spelling met stays.
+    // With no rank, the spelling with the most accents (age and âge).
     EXPECT_EQ(spelled("PECHE"), "péché");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DictionaryBuilderTest, OneVariantsSpellingsAreNoLevelWordsAndBritishHunspellTellsNames) {
+    const auto [aff, dic] = hunspell("en", {"theater/S", "color/S", "Grey", "house/S"});
+    const auto [gbAff, gbDic] = hunspell("en_GB", {"theatre/S", "colour/S", "grey/S", "Grey", "house/S"});
+    const HunspellLexicon lexicon(aff, dic);
+    const HunspellLexicon british(gbAff, gbDic);
+    DictionaryBuilder builder("en", lexicon, {});
+    builder.setVariantLexicon(&british);
+    // American English first: it holds theatre too, but only British
+    // hunspell spells it.
+    builder.addWordList(write("american", "theater\ntheatre\ncolor\ngrey\nhouse\n"));
+    builder.addWordList(write("british", "theatre\ncolour\ngrey\nhouse\n"));
+    EXPECT_TRUE(builder.words().contains("GREY"));
+    EXPECT_THAT(builder.variantOnly(), UnorderedElementsAre("THEATRE", "COLOUR", "GREY"));
+}
+
+TEST_F(DictionaryBuilderTest, PortugueseLevelsTakeOnlyTheWordsBothVariantsHold) {
+    const auto [aff, dic] = hunspell("pt", {"equipa", "casa"});
+    const HunspellLexicon lexicon(aff, dic);
+    DictionaryBuilder builder("pt", lexicon, {});
+    builder.addWordList(write("portuguese", "equipa\ncasa\nautocarro\n"));
+    builder.addWordList(write("brazilian", "casa\nônibus\n"));
+    EXPECT_THAT(builder.variantOnly(), UnorderedElementsAre("EQUIPA", "AUTOCARRO", "ONIBUS"));
+}
+
+TEST_F(DictionaryBuilderTest, DiminutivesOfCommonBaseFormsAreAcceptedNeverAskedFor) {
+    const auto [aff, dic] = hunspell("es", {"gato/S", "casa/S", "tener"});
+    const HunspellLexicon lexicon(aff, dic);
+    DictionaryBuilder builder("es", lexicon, {});
+    builder.addWordList(write("spanish", "gato\ngatos\ncasa\ntener\ngatito\n"));
+    // gatos is an inflection, tener an infinitive; gatito was listed.
+    builder.addDiminutives({"gato", "gatos", "casa", "tener"});
+    EXPECT_THAT(builder.diminutives(), UnorderedElementsAre("GATITOS", "CASITA", "CASITAS"));
+    EXPECT_TRUE(builder.words().contains("CASITA"));
+    EXPECT_EQ(builder.counts().diminutives, 3u);
 }
 
 }  // namespace

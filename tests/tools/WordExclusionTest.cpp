@@ -32,6 +32,18 @@ TEST_F(WordExclusionTest, PublicListsLessTheAllowListPlusOurOwn) {
     EXPECT_THAT(sources().excluded("it"), UnorderedElementsAre("CAZZO", "FUCK", "STRONZO", "STRONZI", "NICO"));
 }
 
+TEST_F(WordExclusionTest, EveryTierOfTheLanguageCountsAndNoOtherLanguages) {
+    write("public/en.json", "[]");
+    write("reviewed/en.allowed.txt", "");
+    write("reviewed/en.excluded.txt", "");
+    write("levels/en.txt", "sis\n");
+    write("levels/en.archaic.txt", "# old texts\nthee\nhath\n");
+    write("levels/en.crude.txt", "poop\n");
+    write("levels/es.txt", "nono\n");
+    write("levels/en.notes.md", "wow\n");
+    EXPECT_THAT(sources().excluded("en"), UnorderedElementsAre("SIS", "THEE", "HATH", "POOP"));
+}
+
 TEST_F(WordExclusionTest, MissingReviewedListsAreAnErrorNotAnEmptyList) {
     write("public/ca.json", "[]");
     EXPECT_THROW(sources().excluded("ca"), std::runtime_error);
@@ -51,6 +63,34 @@ TEST_F(WordExclusionTest, KnownWordsLeaveOutTheFormsOfExcludedWords) {
     std::vector<std::string> words;
     for (const auto& [word, _] : known.words()) words.push_back(word);
     EXPECT_THAT(words, UnorderedElementsAre("NUDE", "NUDES", "HOUSE", "HOUSES", "RAIN", "RAINS"));
+}
+
+// A name or an English word lends a word no frequency: it is known only
+// among the most common words. Italian base forms count only when the list
+// holds them.
+TEST_F(WordExclusionTest, NamesAndEnglishWordsNeedABetterRankAndItalianBasesTheList) {
+    const auto [aff, dic] = hunspell("it", {"simone", "casa/S", "rena/S", "pane"});
+    const auto [enAff, enDic] = hunspell("en", {"online", "time"});
+    const HunspellLexicon lexicon(aff, dic);
+    const HunspellLexicon english(enAff, enDic);
+    const std::unordered_set<std::string> dictionary{"SIMONE", "CASA", "CASAS", "RENA", "RENAS", "ONLINE", "PANE"};
+    // Two inflections make RENA a base form elsewhere; the list holds neither
+    // it nor its forms in Italian.
+    std::vector<std::string> ranked(KnownWords::kLentRank + 10, "xx");
+    ranked[0] = "casa";
+    ranked[1] = "online";
+    ranked[2] = "casas";
+    ranked[3] = "renas";
+    ranked[4] = "renas";
+    ranked[static_cast<std::size_t>(KnownWords::kLentRank)] = "simone";
+    ranked[static_cast<std::size_t>(KnownWords::kLentRank) + 1] = "pane";
+    const std::unordered_set<std::string> excluded, names;
+    const std::unordered_set<std::string> people{"SIMONE"};
+    const KnownWords known("it", {dictionary, ranked, lexicon, excluded, names, &people, &english});
+    std::vector<std::string> words;
+    for (const auto& [word, _] : known.words()) words.push_back(word);
+    // online ranks among the most common words, so it stays.
+    EXPECT_THAT(words, UnorderedElementsAre("CASA", "CASAS", "ONLINE", "PANE", "RENAS"));
 }
 
 }  // namespace

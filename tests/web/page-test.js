@@ -20,12 +20,17 @@ const chromiumPath = process.env.SEPTET_CHROMIUM || "/usr/bin/chromium";
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
 // Level 1 of English: its first letter is the one every word holds. Its
-// words are the first line of the English levels in the site's package.
-const levelOne = { word: "HOW", secondWord: "NEW", letters: 7 };
+// words are the first line of the English levels in the site's package;
+// the tests play the first two.
 function levelOneWords() {
   const levels = path.join(site, "..", "site-package", "dics", "en.txt");
   return fs.readFileSync(levels, "utf8").split("\n")[0].split(";")[1].split(",");
 }
+const levelOne = {
+  get word() { return levelOneWords()[0]; },
+  get secondWord() { return levelOneWords()[1]; },
+  letters: 7,
+};
 
 const paths = {
   coins: "Canvas/Coins/TextCoins",
@@ -365,6 +370,83 @@ const cases = [
       const shared = await (await player.page.waitForFunction(() => window.sharedTexts[0], null, { timeout: 5000 })).jsonValue();
       report.shared = shared;
       expect("the shared text's link", shared.endsWith(" " + url), true);
+    },
+  },
+  {
+    name: "every button takes taps at least 44 CSS px across, at 320, 360 and 390 px wide",
+    async run(player, url, report) {
+      const short = [];
+      // Points 21 px each way from a button's centre must press it.
+      const check = async (screen) => {
+        const buttons = await player.page.evaluate(() => window.septetDebug.buttons());
+        const { width, height } = player.page.viewportSize();
+        for (const button of buttons) {
+          const d = button.drawn;
+          const cx = d.x + d.width / 2;
+          const cy = d.y + d.height / 2;
+          if (cx < 0 || cy < 0 || cx > width || cy > height || d.width <= 0 || d.height <= 0) continue;
+          for (const [dx, dy] of [[-21, 0], [21, 0], [0, -21], [0, 21]]) {
+            const got = await player.page.evaluate(([x, y]) => window.septetDebug.tapTarget(x, y), [cx + dx, cy + dy]);
+            if (!got || !(got === button.path || got.startsWith(button.path + "/"))) {
+              short.push(`${width} px, ${screen}: ${button.path} (${Math.round(d.width)}x${Math.round(d.height)}) ` +
+                         `loses (${dx}, ${dy}) to ${got}`);
+              break;
+            }
+          }
+        }
+      };
+      for (const [width, height] of [[320, 568], [360, 740], [390, 844]]) {
+        await player.page.setViewportSize({ width, height });
+        await player.open(url);
+        await player.declineFirstQuestions();
+        // The daily bonus's banner comes and goes first.
+        await player.page.waitForTimeout(4000);
+        await check("menu");
+        await player.tap("Canvas/ButtonPlay");
+        await player.rect("Canvas/Levels/Content/Level0");
+        await player.page.waitForTimeout(500);
+        await check("levels");
+        await player.tap("Canvas/Levels/Content/Level0");
+        await player.rect("Canvas/Board/Letter0");
+        await player.page.waitForTimeout(500);
+        await check("board");
+      }
+      report.short = short.length ? short.join("; ") : "none";
+      expect("buttons whose hit area is under 44 px", short.length, 0);
+    },
+  },
+  {
+    name: "after five languages the page holds at most 1.5 times the ArrayBuffers it held after one",
+    pending: "the page letting go of all of a language's files once another is current (about 21 MB stay)",
+    locale: "en-GB",
+    async run(player, url, report) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      const cdp = await player.page.context().newCDPSession(player.page);
+      const arrayBuffers = async () => {
+        await cdp.send("HeapProfiler.collectGarbage");
+        return (await cdp.send("Runtime.getHeapUsage")).backingStorageSize;
+      };
+      const dialog = "Canvas/Dialogs/DialogChangeLanguage/Body/ImageBackground";
+      const held = [];
+      // English, four others, and English again: what the first left is
+      // what the last should leave.
+      for (const language of ["EN", "DE", "ES", "FR", "IT", "EN"]) {
+        await player.tap("Canvas/ButtonLanguage");
+        await player.tap(`${dialog}/GridLayout/Button${language}`);
+        await player.tap(`${dialog}/ButtonClose`);
+        await player.tap("Canvas/ButtonPlay");
+        await player.tap("Canvas/Levels/Content/Level0");
+        await player.rect("Canvas/Board/Letter0", 60000);
+        await player.page.waitForTimeout(1000);
+        held.push(await arrayBuffers());
+        await player.tap("Canvas/ButtonBack");
+        await player.tap("Canvas/ButtonBack");
+        await player.rect("Canvas/ButtonPlay");
+      }
+      report.arrayBuffersMB = held.map((bytes) => (bytes / 1e6).toFixed(1)).join(" ");
+      const ratio = held[held.length - 1] / held[0];
+      expect(`the ArrayBuffers after five languages over those after one (${ratio.toFixed(2)})`, ratio <= 1.5, true);
     },
   },
   {

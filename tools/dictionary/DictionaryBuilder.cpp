@@ -78,9 +78,20 @@ std::string DictionaryBuilder::spelledForm(const std::string& word,
             }
         }
         if (bestRank == SIZE_MAX) {
-            const auto spelled = std::find_if(spellings.begin(), spellings.end(),
-                                              [&](const std::string& s) { return lexicon_.spells(s); });
-            if (spelled != spellings.end()) best = &*spelled;
+            // One hunspell spells, and of those the one with the most marks:
+            // word lists hold rare plain twins of common words (age, âge).
+            std::size_t bestMarks = 0;
+            bool bestSpelled = false;
+            for (const std::string& spelling : spellings) {
+                const bool spelled = lexicon_.spells(spelling);
+                const auto marks = static_cast<std::size_t>(std::count_if(
+                    spelling.begin(), spelling.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0xC0; }));
+                if ((spelled && !bestSpelled) || (spelled == bestSpelled && marks > bestMarks)) {
+                    best = &spelling;
+                    bestSpelled = spelled;
+                    bestMarks = marks;
+                }
+            }
         }
     }
     const std::string lower = WordText::toLower(*best);
@@ -161,7 +172,7 @@ void DictionaryBuilder::addDiminutives(const std::vector<std::string>& ranked) {
         // (A feminine or a word in -e may have another stem: abuela, doce.)
         const bool otherStem = base.ends_with("a") || base.ends_with("e");
         if (!otherStem && std::find(stems.begin(), stems.end(), base) == stems.end()) continue;
-        if (base.ends_with("ar") || base.ends_with("ir") || (lang_ == "ca" && base.ends_with("er"))) continue;
+        if (base.ends_with("ar") || base.ends_with("er") || base.ends_with("ir")) continue;
         for (const std::string& candidate : Diminutives::of(lang_, base)) {
             const auto form = filter_.accept(candidate);
             if (!form || words_.contains(*form)) continue;

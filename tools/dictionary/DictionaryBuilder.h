@@ -87,8 +87,9 @@ public:
 
     // How a normalized word is written, in lower case: of the spellings the
     // sources gave for it (pêche, péché and pèche are all PECHE), the one
-    // the frequency list ranks first, else one hunspell spells, else the
-    // first met. "" when that is just the normalized form turned back.
+    // the frequency list ranks first, else one hunspell spells with the
+    // most accents (âge, not the rare age), else the first met. "" when that
+    // is just the normalized form turned back.
     std::string spelledForm(const std::string& word,
                             const std::unordered_map<std::string, std::size_t>& rankOf) const;
 

@@ -2,7 +2,13 @@
 
 #include "engine/core/Context.h"
 #include "game/BDD/WordText.h"
+#include "game/Scripts/DailyProgress.h"
+#include "game/Scripts/DailyPuzzle.h"
+#include "game/Scripts/DailyShare.h"
+#include "game/Scripts/DateText.h"
+#include "game/Scripts/Dovuv/CanvasGameLetra.h"
 #include "game/Scripts/GamePref.h"
+#include "game/Scripts/RankLadder.h"
 #include "game/Scripts/NivellsPredefinits.h"
 #include "game/Scripts/PulseAnimation.h"
 #include "game/Scripts/PlayedLevel.h"
@@ -20,6 +26,9 @@ namespace {
 
 void CanvasFinishLetra::onEnable() {
     FSXSource = gameObject().getComponent<engine::AudioSource>();
+    const bool daily = showDaily();
+    if (engine::Object* result = dailyResult.get()) result->setActive(daily);
+    if (daily) return;
     const Level level = completedLevel();
     Logs::info("Finished level of " + std::to_string(level.count) + " words");
     showLetters(level.letters);
@@ -28,6 +37,28 @@ void CanvasFinishLetra::onEnable() {
     if (engine::Text* widget = textFelicitats.get()) widget->setText(text);
     if (engine::Text* widget = textScore.get()) widget->setText(std::to_string(level.score));
     if (engine::Button* next = buttonNextLevel.get()) next->gameObject().setActive(nextNivell() >= 0);
+}
+
+bool CanvasFinishLetra::showDaily() {
+    const PlayedLevel level = PlayedLevel::stored();
+    if (level.mode() != GameMode::Daily) return false;
+    const DailyBoard board = DailyPuzzle::boardOf(Idioma::getIdioma(), level.date());
+    showLetters(board.letters);
+    const std::string heading =
+        level.isPast() ? Idioma::getText(CanvasGameLetra::puzzleOfTag, {{"date", DateText::longForm(level.date())}})
+                       : Idioma::getText(CanvasGameLetra::dailyPuzzleTag) + "\n" + DateText::longForm(level.date());
+    if (engine::Text* widget = textFelicitats.get()) widget->setText(heading);
+    if (engine::Text* widget = textScore.get()) widget->setText(std::to_string(level.score()));
+    if (engine::Button* next = buttonNextLevel.get()) next->gameObject().setActive(false);
+    const FoundWords split = level.split();
+    const int rank = RankLadder::rankOf(level.rankPoints(), board.maxScore());
+    if (engine::Text* widget = textRank.get()) widget->setText(RankLadder::nameOf(rank));
+    if (engine::Text* widget = textWords.get())
+        widget->setText(std::to_string(split.listed.size()) + " / " + std::to_string(board.words.size()));
+    if (engine::Text* widget = textBonus.get()) widget->setText(std::to_string(split.bonus.size()));
+    if (engine::Text* widget = textStreak.get()) widget->setText(std::to_string(DailyProgress::currentStreak()));
+    Logs::info("Finished the daily puzzle of " + level.date());
+    return true;
 }
 
 int CanvasFinishLetra::nextNivell() {
@@ -78,6 +109,12 @@ void CanvasFinishLetra::showLetters(const std::vector<std::string>& letters) {
 }
 
 void CanvasFinishLetra::sharePoints() {
+    const PlayedLevel level = PlayedLevel::stored();
+    if (level.mode() == GameMode::Daily) {
+        Util::share(DailyShare::text(DailyShare::resultOf(level.date()),
+                                     DailyPuzzle::boardOf(Idioma::getIdioma(), level.date()).words));
+        return;
+    }
     std::string text = Idioma::getText(Util::shareTag);
     engine::replaceAll(text, "#appname", engine::ctx().device().productName);
     Util::share(text);

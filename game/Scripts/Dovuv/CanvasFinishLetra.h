@@ -16,6 +16,11 @@
 // level's word count, the level's letters and score, the way on to the
 // next predefined level not completed yet, sharing, the leaderboard and
 // the achievements, and a trumpet fanfare that the screen's set-up starts.
+//
+// A daily puzzle's finish is about its day instead: the puzzle and its
+// date for a heading, the rank reached, the words found of the total, the
+// bonus words and the streak (dailyResult), and Share sends the day's
+// result; no predefined level is offered, the way on is level selection.
 class CanvasFinishLetra : public engine::Component {
 public:
     engine::Ref<engine::Text> textFelicitats;
@@ -23,6 +28,9 @@ public:
     engine::Ref<engine::Text> textScore;
     // Opens the next level; hidden when every predefined level is complete.
     engine::Ref<engine::Button> buttonNextLevel;
+    // The daily puzzle's result, shown on its finish only.
+    engine::Ref<engine::Object> dailyResult;
+    engine::Ref<engine::Text> textRank, textWords, textBonus, textStreak;
     // One per board letter, in board order.
     std::vector<engine::Ref<engine::Text>> textsLletra;
     // May be null (no sound packed): the fanfare is then silent.
@@ -64,5 +72,8 @@ private:
     // The level just completed: the stored mode and level, or the random one.
     static Level completedLevel();
     void showLetters(const std::vector<std::string>& letters);
+    // The daily puzzle's heading and result; false when no daily puzzle
+    // was played.
+    bool showDaily();
     static void settle(engine::Object* trumpetObject);
 };

@@ -14,7 +14,6 @@
 #include "game/Scripts/NivellsPredefinits.h"
 #include "game/Scripts/PastAnswers.h"
 #include "game/Scripts/PopAnimation.h"
-#include "game/Scripts/ShownWord.h"
 #include "game/Scripts/DateText.h"
 #include "game/Scripts/WrappedTextEstimate.h"
 #include "library/Scripts/Ads/FullBanner.h"
@@ -41,7 +40,7 @@ std::vector<std::string> splitAtBlanks(std::string_view text) {
 
 std::string joinedByBlanks(const std::vector<std::string>& words) {
     std::string out;
-    for (const std::string& w : words) out += (out.empty() ? "" : " ") + ShownWord::of(w);
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
     return out;
 }
 

@@ -50,7 +50,18 @@ void DailyCoinsManager::onEnable() {
     // Written so that the largest stored value cannot overflow: due when at
     // least a whole day lies between the last grant's date and today.
     const std::int64_t today = todayTicks();
-    if (getTicks() > today - ticksPerDay) return;
+    std::int64_t last = getTicks();
+    // A date set back a day (a flight west across the date line) holds the
+    // grant until the stored date has passed again. A date further ahead
+    // (one start with the clock years off) would hold it back for as long:
+    // it counts as no date, as a damaged one does.
+    if (last > today + ticksPerDay) {
+        engine::log().write(engine::LogLevel::Warning, "The date of the last daily grant ('" + dailyCoins + "' = '" +
+                                                           std::to_string(last) +
+                                                           "') is more than a day after today; it counts as no date, so the grant is due");
+        last = 0;
+    }
+    if (last > today - ticksPerDay) return;
     {
         engine::PreferenceGroup grant(engine::prefs());
         setOwed(owedCoins_ + coinsToUp);

@@ -1,5 +1,8 @@
 #include "library/Scripts/Components/DialogRateUs.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
 #include "library/Scripts/Components/DialogNotification.h"
@@ -15,7 +18,9 @@ bool DialogRateUs::isDue(float firstLaunch, std::int64_t now) {
 void DialogRateUs::onStart() {
     auto& prefs = engine::prefs();
     if (prefs.getInt(dontShowAgainKey, 0) == 1) return;
-    const int count = prefs.getInt(launchCountKey, 0) + 1;
+    // Saturates: a stored count at the top stays there.
+    const int stored = prefs.getInt(launchCountKey, 0);
+    const int count = stored == std::numeric_limits<int>::max() ? stored : std::max(stored, 0) + 1;
     prefs.setInt(launchCountKey, count);
     if (prefs.getFloat(firstLaunchKey, 0.0f) == 0.0f)
         prefs.setFloat(firstLaunchKey, static_cast<float>(GetCurrentUnixTimestampMillis()));

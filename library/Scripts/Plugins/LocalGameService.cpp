@@ -8,6 +8,7 @@
 #include "engine/core/Layer.h"
 #include "engine/ui/Button.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/Idiomes/TextScript.h"
 #include "library/Scripts/Plugins/LocalGameServiceViews.h"
 #include "library/Scripts/Templates/DialogSignInTemplate.h"
 #include "library/Scripts/Templates/ViewAchievementsTemplate.h"
@@ -139,11 +140,25 @@ void LocalGameService::reportProgress(const std::string& achievementId, double p
 }
 
 void LocalGameService::showLeaderboardUI() {
-    if (engine::Object* view = openView(leaderboardTemplate)) fillLeaderboard(*view);
+    if (engine::Object* view = openView(leaderboardTemplate)) {
+        ownTitle(*view, ownBestsTag);
+        fillLeaderboard(*view);
+    }
 }
 
 void LocalGameService::showAchievementsUI() {
-    if (engine::Object* view = openView(achievementsTemplate)) fillAchievements(*view);
+    if (engine::Object* view = openView(achievementsTemplate)) {
+        ownTitle(*view, ownAchievementsTag);
+        fillAchievements(*view);
+    }
+}
+
+// A service that is the player's own says the views are theirs: no one
+// else's scores are in them.
+void LocalGameService::ownTitle(engine::Object& view, const std::string& tag) const {
+    if (signInMode_ != SignIn::Quietly) return;
+    engine::Object* title = view.find("ImageBackground/TextTitle");
+    if (auto* text = title ? title->getComponent<TextScript>() : nullptr) text->setTagName(tag);
 }
 
 engine::Object* LocalGameService::openView(const std::string& templateName) {

@@ -18,7 +18,8 @@
 // service's file, so later sign-ins succeed without asking, while a decline
 // is not remembered. Where the service is the player's own and nothing
 // more (the web page's, a file in the browser's storage), it signs in
-// quietly instead, as a device does whose player is signed in. Scores and achievements go to the same file, and the
+// quietly instead, as a device does whose player is signed in, and its
+// views are titled as the player's own best scores and achievements. Scores and achievements go to the same file, and the
 // views "ViewLeaderboard" and "ViewAchievements" list them. The service
 // registers these templates itself when the screens have not.
 //
@@ -36,6 +37,9 @@ public:
     inline static const std::string signInTemplate = "DialogSignIn";
     inline static const std::string leaderboardTemplate = "ViewLeaderboard";
     inline static const std::string achievementsTemplate = "ViewAchievements";
+    // The views' titles where the service is the player's own.
+    inline static const std::string ownBestsTag = "own_best_scores";
+    inline static const std::string ownAchievementsTag = "own_achievements";
 
     enum class SignIn { AskOnce, Quietly };
 
@@ -65,6 +69,7 @@ private:
     void storeSignedIn(Completion done, std::function<bool()> write);
     // A new view in place of the one showing; nullptr without a template.
     engine::Object* openView(const std::string& templateName);
+    void ownTitle(engine::Object& view, const std::string& tag) const;
     void fillLeaderboard(engine::Object& view);
     void fillAchievements(engine::Object& view);
     void note(const std::string& text) const;

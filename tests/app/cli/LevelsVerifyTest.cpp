@@ -183,6 +183,31 @@ TEST(LevelsVerifyOffensive, ListsAreReadInNormalizedForm) {
     EXPECT_TRUE(LevelsVerify::readOffensive(folder, "ca").empty());
 }
 
+TEST_F(LevelsVerifyTest, AWordOfAnExclusionTierFailsItsLevel) {
+    LevelsVerify::Rules rules = smallRules();
+    rules.excluded = {{"TEARS", "en.archaic.txt"}};
+    const std::vector<std::string> letters{"R", "A", "E", "T", "S", "L", "I"};
+    const std::vector<std::string> faults =
+        LevelsVerify::checkLevel("en", letters, {"ARTS", "STAR", "TEARS", "REALIST"}, dictionary(), offensive_, rules);
+    EXPECT_EQ(faults, std::vector<std::string>{"TEARS is on the exclusion list en.archaic.txt"});
+    // The same check for a daily board's or a random level's words.
+    EXPECT_EQ(LevelsVerify::excludedWord({"STAR", "TEARS"}, rules), "TEARS is on the exclusion list en.archaic.txt");
+    EXPECT_EQ(LevelsVerify::excludedWord({"STAR", "ARTS"}, rules), "");
+}
+
+TEST(LevelsVerifyExcluded, EveryTierOfTheLanguageIsReadInNormalizedForm) {
+    const septet_test::TempFolder temp;
+    const fs::path folder = temp.path();
+    temp.write("es.txt", "# voseo\ntenés\n");
+    temp.write("es.crude.txt", "Caca\n");
+    temp.write("en.txt", "thee\n");
+    temp.write("es.notes.md", "nono\n");
+    const auto words = LevelsVerify::readExcluded(folder, "es");
+    EXPECT_EQ(words.size(), 2u);
+    EXPECT_EQ(words.at("TENES"), "es.txt");
+    EXPECT_EQ(words.at("CACA"), "es.crude.txt");
+}
+
 class LevelsVerifyCommandTest : public LevelsVerifyTest {
 protected:
     int run(const std::vector<std::string>& args) { return runLevelsVerify(args, out_, err_); }

@@ -57,6 +57,21 @@ TEST_F(WordSpellingTest, AWordTheDictionaryLacksOrCannotReadShowsAsTyped) {
     EXPECT_EQ(WordSpelling::shown("CITTA", "it"), "CITTA");
 }
 
+// A dictionary installed by an earlier build has no spellings: the first
+// word shown installs the packed one again.
+TEST_F(WordSpellingTest, ADictionaryInstalledWithoutSpellingsIsInstalledAgain) {
+    spell("DIA", "día");
+    makeDictionary("ES", {"DIA"});
+    DataBaseAccess::saveDeleteDBB(true);
+    {
+        SQLite::Database old((data() / "ES.rar").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL, "
+                 "mask INTEGER NOT NULL, known INTEGER NOT NULL) WITHOUT ROWID");
+        old.exec("INSERT INTO word VALUES ('DIA', 0, 0, 1)");
+    }
+    EXPECT_EQ(WordSpelling::shown("DIA", "es"), "DÍA");
+}
+
 TEST_F(WordSpellingTest, PanelsShowStoredWordsSpelledInTheirTypedOrderAndLength) {
     spell("DIA", "día");
     spell("TENIA", "tenía");
@@ -68,6 +83,8 @@ TEST_F(WordSpellingTest, PanelsShowStoredWordsSpelledInTheirTypedOrderAndLength)
     const std::vector<std::string> board{"I", "A", "D", "E", "N", "T", "S"};
     EXPECT_EQ(PastAnswers::panelText("DIA", {"TENIA"}, board, "letras", "(x)", WordSpelling::of("es")),
               "\n(x)\n3 letras: DÍA\n5 letras: (TENÍA)");
+    EXPECT_EQ(CanvasGameLetra::bonusText({"TENIA", "DIA"}, "2 palabras extra", WordSpelling::of("es")),
+              "\n\n2 palabras extra: DÍA TENÍA");
     makeDictionary("CA", {"I-USIO"});
     EXPECT_EQ(CanvasGameLetra::panelText("IL·LUSIO", "lletres", WordSpelling::of("ca")), "\n7 lletres: IL·LUSIÓ");
 }

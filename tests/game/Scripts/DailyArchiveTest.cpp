@@ -23,4 +23,10 @@ TEST(DailyArchiveTest, LeavesOutTheDaysBeforeTheFirstPuzzle) {
     EXPECT_TRUE(DailyArchive::datesBefore("2024-01-01").empty());
 }
 
+TEST(DailyArchiveTest, AShortDateTakesTwoLinesAtItsFirstBlank) {
+    EXPECT_EQ(DailyArchive::twoLines("3 Jan"), "3\nJan");
+    EXPECT_EQ(DailyArchive::twoLines("28. Dez."), "28.\nDez.");
+    EXPECT_EQ(DailyArchive::twoLines("03-14"), "03-14");
+}
+
 }  // namespace

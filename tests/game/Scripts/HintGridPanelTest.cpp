@@ -14,14 +14,15 @@ const std::vector<std::string> board{"R", "A", "E", "T", "S", "L", "I"};
 TEST(HintGridPanelTableTest, LaysOutLengthsLettersAndSums) {
     const auto t = HintGridPanel::table(HintGrid({"ARTS", "STAR", "TRAILS", "REALIST", "RATS"}, board));
     EXPECT_EQ(t[0], (std::vector<std::string>{"", "4", "6", "7", "", "", "", "", "", "", "", "Σ"}));
-    EXPECT_EQ(t[1], (std::vector<std::string>{"R", "1", "-", "1", "", "", "", "", "", "", "", "2"}));
-    EXPECT_EQ(t[2], (std::vector<std::string>{"A", "1", "-", "-", "", "", "", "", "", "", "", "1"}));
-    EXPECT_EQ(t[3][0], "T");
-    EXPECT_EQ(t[4][0], "S");
+    // The rows in alphabetical order of their letters.
+    EXPECT_EQ(t[1], (std::vector<std::string>{"A", "1", "-", "-", "", "", "", "", "", "", "", "1"}));
+    EXPECT_EQ(t[2], (std::vector<std::string>{"R", "1", "-", "1", "", "", "", "", "", "", "", "2"}));
+    EXPECT_EQ(t[3][0], "S");
+    EXPECT_EQ(t[4][0], "T");
     EXPECT_EQ(t[5], std::vector<std::string>(12));
     EXPECT_EQ(t[8], (std::vector<std::string>{"Σ", "3", "1", "1", "", "", "", "", "", "", "", "5"}));
     EXPECT_EQ(HintGridPanel::startsText(HintGrid({"ARTS", "STAR", "TRAILS", "REALIST", "RATS"}, board)),
-              "RA 1   RE 1   AR 1   TR 1\nST 1");
+              "AR\u00A01 · RA\u00A01 · RE\u00A01 · ST\u00A01\nTR\u00A01");
 }
 
 TEST(HintGridPanelTableTest, MoreLengthsThanColumnsShareTheLast) {

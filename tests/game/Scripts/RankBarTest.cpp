@@ -91,6 +91,36 @@ TEST_F(RankBarBoardTest, TheDailyBoardShowsTheRankInPlaceOfTheCompletionBarAndCe
     EXPECT_FALSE(banner());
 }
 
+// Bonus words score but move no rank; the marks carry their points, the
+// next rank says what it needs, and the top rank, reached with the last
+// listed word, is celebrated as every new rank is.
+TEST_F(RankBarBoardTest, BonusWordsMoveNoRankAndTheTopRankIsCelebrated) {
+    openDaily();
+    EXPECT_EQ(textAt("Canvas/RankBar/Thresholds/Points0"), "0");
+    // 2 % of 27 points is 0.54: one point; the top needs every point.
+    EXPECT_EQ(textAt("Canvas/RankBar/Thresholds/Points1"), "1");
+    EXPECT_EQ(textAt("Canvas/RankBar/Thresholds/Points9"), "27");
+    EXPECT_EQ(textAt("Canvas/RankBar/TextNext"), "to_next_rank");
+    for (const char* bonus : {"RAIL", "TSAR", "RATS", "LAIRS"}) {
+        say(bonus);
+        runFor(1.6f);
+    }
+    EXPECT_EQ(score(), "11");
+    EXPECT_EQ(rank(), "rank_0");
+    EXPECT_EQ(counter(), "0 / 4");
+    for (const char* word : {"ARTS", "STAR", "TRAILS"}) {
+        say(word);
+        runFor(1.6f);
+    }
+    // 10 of 27 points: 37 %.
+    EXPECT_EQ(rank(), "rank_5");
+    say("REALIST");
+    EXPECT_EQ(rank(), "rank_9");
+    EXPECT_TRUE(banner());
+    EXPECT_EQ(textAt("Canvas/RankBanner/Text"), "new_rank  rank_9");
+    EXPECT_EQ(textAt("Canvas/RankBar/TextNext"), "");
+}
+
 TEST_F(BoardScreenFixture, APredefinedLevelKeepsItsCompletionBarAndHasNoRank) {
     open(GameMode::Predefinit, 0);
     tick();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -184,6 +186,30 @@ TEST_F(DailyCoinsManagerTest, AStoredDateThatIsNoNumberCountsAsNoDateAndIsLogged
         EXPECT_GE(log->count("'" + std::string(stored) + "') is not a decimal number"), 1u);
         open("Levels");
         EXPECT_EQ(CoinsHelper::getCoins(), 10);
+    }
+}
+
+TEST_F(DailyCoinsManagerTest, AStoredDateMoreThanADayAheadCountsAsNoDate) {
+    const std::int64_t today = 638456256000000000;
+    const std::int64_t day = 864000000000;
+    for (const std::int64_t stored : {today + 2 * day, today + 5 * 365 * day, std::numeric_limits<std::int64_t>::max()}) {
+        SCOPED_TRACE(stored);
+        engine::ScopedContext fresh;
+        SetUp();
+        engine::prefs().setString("dailyCoins", std::to_string(stored));
+        open("Menu");
+        EXPECT_EQ(toastText(), "Daily bonus! +10 coins (10)");
+        EXPECT_EQ(engine::prefs().getString("dailyCoins"), std::to_string(today));
+        EXPECT_GE(log->count("is more than a day after today"), 1u);
+        open("Levels");
+        EXPECT_EQ(CoinsHelper::getCoins(), 10);
+    }
+    // Today's date, or tomorrow's (the clock set back a day), still holds
+    // the grant back.
+    for (const std::int64_t stored : {today, today + day}) {
+        engine::prefs().setString("dailyCoins", std::to_string(stored));
+        open("Menu");
+        EXPECT_EQ(toastText(), "<no toast>") << stored;
     }
 }
 

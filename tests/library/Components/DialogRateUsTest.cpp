@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
 #include "library/Scripts/Components/DialogNotification.h"
@@ -61,6 +63,20 @@ TEST_F(DialogRateUsTest, AServerMessageOfTheSameOpeningKeepsItAwayButTheOpeningC
     EXPECT_FALSE(open(true));
     EXPECT_EQ(engine::prefs().getInt("LaunchCount1"), 8);
     EXPECT_TRUE(open());
+}
+
+TEST_F(DialogRateUsTest, TheCountStopsAtItsTopAndANegativeOneCountsFromZero) {
+    clock->set(start + 3 * 86400);
+    engine::prefs().setFloat("FirtsLaunch", static_cast<float>(start));
+    const std::pair<int, int> cases[] = {{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+                                         {std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()},
+                                         {std::numeric_limits<int>::min(), 1},
+                                         {-5, 1}};
+    for (const auto& [stored, after] : cases) {
+        engine::prefs().setInt("LaunchCount1", stored);
+        open();
+        EXPECT_EQ(engine::prefs().getInt("LaunchCount1"), after) << stored;
+    }
 }
 
 TEST_F(DialogRateUsTest, NoThanksCountsAgainFromZeroAndRateNowSilences) {

@@ -29,7 +29,11 @@ const std::string strings =
     "unlocked\tUnlocked\n"
     "locked\tLocked\n"
     "achievement_3_letters\t3-letter word\n"
-    "leaderboard_total_points\tTotal points\n";
+    "leaderboard_total_points\tTotal points\n"
+    "leaderboard\tLeaderboard\n"
+    "achievements\tAchievements\n"
+    "own_best_scores\tYour best scores\n"
+    "own_achievements\tYour achievements\n";
 
 // Completions as they arrive, from whichever thread.
 struct Outcomes {
@@ -78,6 +82,10 @@ protected:
     static std::string rowText(const std::string& view, int row, const std::string& field) {
         engine::Object* text = find(view + "/ImageBackground/Scroll/Content/Row" + std::to_string(row) + "/" + field);
         return text ? text->getComponent<engine::Text>()->text() : "<no row>";
+    }
+    static std::string titleOf(const std::string& view) {
+        engine::Object* text = find(view + "/ImageBackground/TextTitle");
+        return text ? text->getComponent<engine::Text>()->text() : "<no title>";
     }
     static std::size_t rows(const std::string& view) {
         engine::Object* content = find(view + "/ImageBackground/Scroll/Content");
@@ -134,9 +142,23 @@ TEST_F(LocalGameServiceTest, QuietSignInAsksNothingAndKeepsScores) {
     service->reportScore(42, GameServiceIds::leaderboard_total_points, outcomes.recorder());
     service->waitIdle();
     EXPECT_EQ(outcomes.values, (std::vector<bool>{true, true}));
-    // The signed-in player is remembered, so a service that asks asks no more.
-    start()->signIn(nullptr);
+    // The views are the player's own, and say so.
+    service->showLeaderboardUI();
+    tick();
+    EXPECT_EQ(titleOf("ViewLeaderboard"), "Your best scores");
+    EXPECT_EQ(rowText("ViewLeaderboard", 0, "TextValue"), "42");
+    service->showAchievementsUI();
+    tick();
+    EXPECT_EQ(titleOf("ViewAchievements"), "Your achievements");
+    // The signed-in player is remembered, so a service that asks asks no
+    // more; its views keep the service's titles.
+    auto asking = start();
+    asking->signIn(nullptr);
     EXPECT_EQ(find("DialogSignIn"), nullptr);
+    asking->waitIdle();
+    asking->showLeaderboardUI();
+    tick();
+    EXPECT_EQ(titleOf("ViewLeaderboard"), "Leaderboard");
 }
 
 TEST_F(LocalGameServiceTest, RequestsWhileAskingShareOneQuestion) {

@@ -6,6 +6,8 @@
 #include "engine/core/Context.h"
 #include "engine/services/Log.h"
 #include "game/Screens/LetraGameFinishSceneLayout.h"
+#include "game/Scripts/DailyProgress.h"
+#include "game/Scripts/DailyPuzzle.h"
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/PulseAnimation.h"
 #include "library/LevelResources.h"
@@ -132,7 +134,6 @@ TEST_F(CanvasFinishLetraTest, TheCongratulationCarriesTheWordCountAndTheLevelsLe
          "Congratulations!\nYou found all 4 words.",
          {"E", "A", "I", "J", "L", "P", "V"}},
         {"a level beyond the resource", GameMode::Predefinit, 9, "Congratulations!\nYou found all 0 words.", none},
-        {"a daily board", GameMode::Daily, 0, "Congratulations!\nYou found all 0 words.", none},
         {"a new board", GameMode::New, 0, "Congratulations!\nYou found all 0 words.", none},
     };
     GamePref::saveRandomNivell("EAIJLPV", "JAVA,LAVA,PAVE,PELL");
@@ -144,6 +145,64 @@ TEST_F(CanvasFinishLetraTest, TheCongratulationCarriesTheWordCountAndTheLevelsLe
         EXPECT_EQ(textAt("Canvas/TextFelicitats"), c.text);
         EXPECT_EQ(letters(), c.letters);
     }
+}
+
+// A daily puzzle's finish is about its day: its heading and date, its
+// letters, score, rank, words found (bonus words apart) and the streak;
+// Share sends the day's result, and no predefined level is offered.
+TEST_F(CanvasFinishLetraTest, ADailyPuzzlesFinishIsAboutItsDay) {
+    resources->set("string",
+                   "tag\tes\ten\ndaily_puzzle\tx\tToday's puzzle\npuzzle_of\tx\tPuzzle of {date}\n"
+                   "date_long\tx\t{d} {m}\nmonths_long\tx\tJan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec\n"
+                   "rank_9\tx\tLegend\nrank_5\tx\tScholar\n");
+    Idioma::updateTranslations();
+    const Strings board{"R", "A", "E", "T", "S", "L", "I"};
+    DailyPuzzle::provideBoards("en", {DailyBoard{board, {"ARTS", "REALIST", "STAR", "TRAILS"}}});
+    scope->device().platform = engine::PlatformKind::Android;
+    scope->device().productName = "Septet";
+    auto bridge = installRecordingBridge();
+    GamePref::saveGameMode(GameMode::Daily);
+    const std::string today = DailyPuzzle::today();
+    struct Case {
+        std::string date;
+        std::string words;
+        std::string heading;
+        std::string rank, found, bonus;
+    };
+    const auto day = std::to_string(DailyPuzzle::parseDate(today)->day);
+    const std::string yesterday = DailyPuzzle::addDays(today, -1);
+    const Case cases[] = {
+        // Every listed word and a bonus word: 2 + 17 + 2 + 6 of 27 points.
+        {today, "RATS, ARTS, REALIST, STAR, TRAILS", "Today's puzzle\n" + day, "Legend", "4 / 4", "1"},
+        // The past puzzle's heading names its date; 2 + 6 of 27 points.
+        {yesterday, "STAR, TRAILS, SLAT, TSAR", "Puzzle of", "Scholar", "2 / 4", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        engine::prefs().setString(DailyProgress::wordsKey(c.date), c.words);
+        engine::prefs().setInt(DailyProgress::scoreKey(c.date), 33);
+        DailyProgress::saveDate(c.date);
+        open();
+        EXPECT_EQ(textAt("Canvas/TextFelicitats").rfind(c.heading, 0), 0u) << textAt("Canvas/TextFelicitats");
+        EXPECT_EQ(letters(), board);
+        EXPECT_EQ(textAt("Canvas/Score/TextScore"), "33");
+        EXPECT_TRUE(at("Canvas/DailyResult").activeSelf());
+        EXPECT_EQ(textAt("Canvas/DailyResult/Rank/Value"), c.rank);
+        EXPECT_EQ(textAt("Canvas/DailyResult/Words/Value"), c.found);
+        EXPECT_EQ(textAt("Canvas/DailyResult/Bonus/Value"), c.bonus);
+        EXPECT_EQ(textAt("Canvas/DailyResult/Streak/Value"), "0");
+        EXPECT_FALSE(at("Canvas/ButtonNextLevel").activeSelf());
+        tap("Canvas/ButtonShare");
+        ASSERT_FALSE(bridge->intents.empty());
+        const std::string shared = bridge->intents.back().extras.at(PlatformBridge::AndroidIntent::EXTRA_TEXT);
+        std::string count = c.found;
+        std::erase(count, ' ');
+        EXPECT_EQ(shared.rfind("Septet · EN · " + c.date + "\n" + c.rank + " · 33 · " + count, 0), 0u) << shared;
+    }
+    // The way on is level selection.
+    tap("Canvas/ButtonLevels");
+    EXPECT_EQ(engine::world().sceneName(), "LetraSelectNivell");
+    DailyPuzzle::forgetBoards();
 }
 
 TEST_F(CanvasFinishLetraTest, EveryMarkerIsReplacedAndATextWithoutOneIsShownUnchanged) {
