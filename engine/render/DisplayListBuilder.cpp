@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Context.h"
 #include "engine/core/Input.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -127,7 +128,9 @@ void DisplayListBuilder::addText(const Object& object, const PixelRect& rect, co
     item.clip = clip;
     item.color = text->color();
     item.text = text->text();
-    item.fontPixels = static_cast<float>(text->fontSize()) * std::abs(placement.scale.y) * letterbox_.scale();
+    const float textScale = hasContext() ? ctx().screen().textScale() : 1.0f;
+    item.ownFontPixels = static_cast<float>(text->fontSize()) * std::abs(placement.scale.y) * letterbox_.scale();
+    item.fontPixels = item.ownFontPixels * textScale;
     item.align = text->alignment();
     item.bold = text->bold();
     list_.add(std::move(item), &object);

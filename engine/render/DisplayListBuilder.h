@@ -17,7 +17,8 @@ namespace engine {
 // centred on the canvas. On a canvas taller than laid out, each object's
 // anchor (engine/core/Anchor.h) moves or stretches it, and Object's
 // worldPosition and shownSize agree. Only objects active in the hierarchy are drawn,
-// in tree order. An image is tinted by the state colour of the button it
+// in tree order; texts are drawn as much larger as the screen's text
+// scale says. An image is tinted by the state colour of the button it
 // is the target graphic of; an image's outline is a rectangle drawn just
 // before it, as much larger as the outline is wide.
 //

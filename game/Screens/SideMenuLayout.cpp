@@ -9,6 +9,7 @@
 #include "library/Scripts/Components/DropDownMenu/ButtonDropdown.h"
 #include "library/Scripts/MotionSetting.h"
 #include "library/Scripts/Plugins/PlatformBridge.h"
+#include "library/Scripts/TextSizeSetting.h"
 
 namespace SideMenuLayout {
 
@@ -57,16 +58,29 @@ void addMotionSwitch(engine::Object& panel, int row, float height) {
     setting.choose = [](int choice) { MotionSetting::setReduced(choice == 1); };
 }
 
+// The larger-text switch: 100, 125, 150 %.
+void addTextSizeSwitch(engine::Object& panel, int row, float height) {
+    engine::Object& button = addMenuButton(panel, "ButtonTextSize", row, "larger_text_100", height);
+    auto& setting = button.addComponent<SettingSwitch>();
+    setting.tags = {"larger_text_100", "larger_text_125", "larger_text_150"};
+    setting.choice = [] {
+        const int now = TextSizeSetting::percent();
+        return now == 150 ? 2 : now == 125 ? 1 : 0;
+    };
+    setting.choose = [](int choice) { TextSizeSetting::setPercent(TextSizeSetting::sizes[choice]); };
+}
+
 struct MenuEntry {
     const char* name;
     const char* tag;
     bool leavesForStoreOrMail;
 };
 
-// In order; the speech switch is "ButtonSpeech", the motion switch "ButtonMotion".
+// In order; the speech switch is "ButtonSpeech", the settings' switches
+// "ButtonMotion" and "ButtonTextSize".
 constexpr MenuEntry menuEntries[] = {
     {"ButtonLanguage", "choose_language", false}, {"ButtonSpeech", "read_aloud", false},
-    {"ButtonMotion", "reduce_motion_off", false},
+    {"ButtonMotion", "reduce_motion_off", false}, {"ButtonTextSize", "larger_text_100", false},
     {"ButtonShare", "share", false},              {"ButtonRate", "rate_now", true},
     {"ButtonMyAPPs", "my_apps", true},            {"ButtonMoreGames", "more_games", true},
     {"ButtonSendMail", "send_bug", true},         {"ButtonAbout", "about", false},
@@ -92,6 +106,8 @@ engine::Object& addPanel(engine::Object& sideMenu, float& upY, float& downY) {
             addSpeechSwitch(panel, row++, height);
         else if (std::string(entry.name) == "ButtonMotion")
             addMotionSwitch(panel, row++, height);
+        else if (std::string(entry.name) == "ButtonTextSize")
+            addTextSizeSwitch(panel, row++, height);
         else
             addMenuButton(panel, entry.name, row++, entry.tag, height);
     }

@@ -18,6 +18,7 @@ using ::testing::IsEmpty;
 struct OutputSize {
     int width;
     int height;
+    int textPercent = 100;  // the player's text size
 };
 
 // The entries of a list share their layout: "Level12/TextNivell" and
@@ -33,7 +34,10 @@ protected:
     void SetUp() override {
         const std::string error = tour_.start(GetParam().width, GetParam().height);
         ASSERT_EQ(error, "");
+        engine::ctx().screen().setTextScale(textScale());
     }
+
+    float textScale() const { return static_cast<float>(GetParam().textPercent) / 100.0f; }
 
     // What a screen may show at some point: every object of it shown.
     static void showEverything(engine::Object& object) {
@@ -44,7 +48,7 @@ protected:
     void checkLoaded(const std::string& where) {
         for (engine::Object* root : engine::world().roots()) showEverything(*root);
         septet_test::ScreenTour::frames(1);
-        const septet_test::LabelCheck check(GetParam().width, GetParam().height, tour_.fonts());
+        const septet_test::LabelCheck check(GetParam().width, GetParam().height, tour_.fonts(), textScale());
         for (engine::Object* root : engine::world().roots())
             for (const std::string& fault : check.check(*root)) faults_.insert(where + ": " + listEntriesAsOne(fault));
     }
@@ -72,6 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLabelsTest,
                                            OutputSize{1920, 1080}, OutputSize{390, 844}),
                          [](const ::testing::TestParamInfo<OutputSize>& size) {
                              return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
+
+// The player's larger text on a phone.
+INSTANTIATE_TEST_SUITE_P(LargerText, ScreenLabelsTest,
+                         ::testing::Values(OutputSize{360, 640, 125}, OutputSize{360, 640, 150}),
+                         [](const ::testing::TestParamInfo<OutputSize>& size) {
+                             return "360x640_" + std::to_string(size.param.textPercent);
                          });
 
 }  // namespace

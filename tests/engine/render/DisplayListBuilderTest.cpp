@@ -135,6 +135,17 @@ TEST_F(DisplayListBuilderTest, AnOutlineIsARingDrawnUnderItsImageAndLeftOffWhile
     expectRect(list.items()[0].rect, {220, 455, 100, 50});
 }
 
+TEST_F(DisplayListBuilderTest, TheScreensTextScaleEnlargesEveryTextAndKeepsItsOwnSize) {
+    Object& canvas = addCanvas();
+    auto& label = place(canvas.addChild("Label"), 0, 0, 100, 50).addComponent<engine::Text>();
+    label.setText("Hola");
+    engine::ctx().screen().setTextScale(1.5f);
+    const auto list = build();
+    ASSERT_EQ(list.items().size(), 1u);
+    EXPECT_FLOAT_EQ(list.items()[0].fontPixels, 30.0f);
+    EXPECT_FLOAT_EQ(list.items()[0].ownFontPixels, 20.0f);
+}
+
 TEST_F(DisplayListBuilderTest, FilledImagesCarryTheirShareAndRadiusScalesToPixels) {
     Object& canvas = addCanvas();
     auto& bar = image(place(canvas.addChild("Bar"), 0, 0, 400, 40));

@@ -40,13 +40,13 @@ std::vector<std::string> sideMenuButtons() {
 TEST(SideMenuLayoutTest, APageHasNoButtonsForStoresOrMail) {
     {
         engine::ScopedContext device;
-        EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonMotion", "ButtonShare", "ButtonRate",
+        EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonMotion", "ButtonTextSize", "ButtonShare", "ButtonRate",
                                                            "ButtonMyAPPs", "ButtonMoreGames", "ButtonSendMail",
                                                            "ButtonAbout"}));
     }
     engine::ScopedContext page;
     page->provide<engine::Browser>(std::make_shared<SideMenuPageBrowser>());
-    EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonMotion", "ButtonShare", "ButtonAbout"}));
+    EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonMotion", "ButtonTextSize", "ButtonShare", "ButtonAbout"}));
 }
 
 }  // namespace
