@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <ios>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/BDD/WordText.h"
 #include "library/Scripts/GameServices.h"
 
 namespace {
@@ -291,17 +293,41 @@ void ScriptRunner::step(const std::string& line) {
     }
 }
 
-// Taps, letter by letter, the buttons that show the word's letters (as the
-// board shows them, in upper case), each tap a frame as a click is, then
-// presses enter. A letter no button shows stops the step before any tap.
-void ScriptRunner::answerWord(const std::string& word) {
-    std::vector<std::string> letters;
+// Splits the word into the letters pressable buttons show, the longest one
+// at each place; false, with the place of the first letter none shows, when
+// a button is missing.
+bool ScriptRunner::lettersShowing(const std::string& word, std::vector<std::string>& letters,
+                                  std::size_t& missingAt) {
+    letters.clear();
     for (std::size_t at = 0; at < word.size(); at += letters.back().size()) {
         const engine::Button* button = letterButtonFor(std::string_view(word).substr(at));
         if (!button) {
-            throw StepError{"no button shows the letter at " + quotedText(word.substr(at)) + " of " + quotedText(word)};
+            missingAt = at;
+            return false;
         }
         letters.push_back(textOf(button->gameObject())->text());
+    }
+    return true;
+}
+
+// Taps, letter by letter, the buttons that show the word's letters (as the
+// board shows them, in upper case), each tap a frame as a click is, then
+// presses enter. A letter no button shows stops the step before any tap.
+// Accents no button shows are dropped, as a player types them.
+void ScriptRunner::answerWord(const std::string& word) {
+    std::vector<std::string> letters;
+    std::size_t missingAt = 0;
+    if (!lettersShowing(word, letters, missingAt)) {
+        // A word written as it is spelled (ACEPTARÉ, DEPÈN) is typed as a
+        // player types it, without the accents no button shows.
+        std::vector<std::string> typed;
+        std::size_t typedMissingAt = 0;
+        const std::string folded = WordText::reclearText(WordText::clearText(word));
+        if (WordText::toUpper(word) != word || !lettersShowing(folded, typed, typedMissingAt)) {
+            throw StepError{"no button shows the letter at " + quotedText(word.substr(missingAt)) + " of " +
+                            quotedText(word)};
+        }
+        letters = std::move(typed);
     }
     for (const std::string& letter : letters) {
         // Looked up again: a tap may change what the screen shows.

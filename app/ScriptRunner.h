@@ -33,6 +33,7 @@ private:
     void prefStep(const std::string& line, const std::vector<std::string>& words);
     void clockStep(const std::vector<std::string>& words);
     void answerWord(const std::string& word);
+    static bool lettersShowing(const std::string& word, std::vector<std::string>& letters, std::size_t& missingAt);
     static void settle();
     void frames(long count);
     void inputFrame();

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "app/SystemLanguage.h"
 #include "engine/core/Context.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlClipboard.h"
@@ -73,6 +74,8 @@ int DesktopGame::run(const LaunchOptions& launch, const Options& options) {
     // Declared after SDL, so that the game's sounds and pictures go first.
     auto game = Launcher::start(launch);
     if (!game) return 1;
+    // A first start speaks the desktop's language, where the game has it.
+    SystemLanguage::takeOnFirstStart([](const char* name) { return std::getenv(name); });
     installSound();
     engine::SdlWindow::Options windowOptions;
     if (!engine::ctx().device().productName.empty()) windowOptions.title = engine::ctx().device().productName;

@@ -20,6 +20,19 @@ fs::path withSuffix(const fs::path& file, std::string_view suffix) {
     return result;
 }
 
+// rename that fails with EEXIST rather than replace a file; EINVAL where
+// the file system cannot say (the browser's has no renameat2).
+int renameNoReplace(const fs::path& from, const fs::path& to) {
+#ifdef __EMSCRIPTEN__
+    (void)from;
+    (void)to;
+    errno = EINVAL;
+    return -1;
+#else
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+#endif
+}
+
 }  // namespace
 
 std::optional<fs::path> DamagedFile::moveAside(const fs::path& file) {
@@ -29,7 +42,7 @@ std::optional<fs::path> DamagedFile::moveAside(const fs::path& file) {
     std::error_code ec;
     for (int n = 1; n < 1000; ++n) {
         movedTo = withSuffix(file, n == 1 ? ".corrupt" : ".corrupt-" + std::to_string(n));
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, movedTo.c_str(), RENAME_NOREPLACE) == 0) break;
+        if (renameNoReplace(file, movedTo) == 0) break;
         // A file system without the flag: a free name is taken as it is.
         if (errno == EINVAL && !fs::exists(fs::symlink_status(movedTo, ec))) {
             fs::rename(file, movedTo, ec);

@@ -65,10 +65,12 @@
 #include "game/Scripts/Dovuv/ClickButtonKeyBoardLetra.h"
 #include "game/Scripts/PopAnimation.h"
 #include "game/Scripts/TextUser.h"
+#include "game/Screens/HowToPlayLayout.h"
 #include "library/Scripts/BackButton.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/TextToSpeechTarno.h"
+#include "library/Scripts/Util.h"
 
 namespace LetraGameSceneLayout {
 
@@ -89,6 +91,10 @@ constexpr float priceWidth = 140.0f;
 constexpr int actionFont = 50;
 constexpr int messageSize = 40;
 constexpr float messageY = 250.0f;
+// The gap between the word field and the found-words panel, around
+// messageY: the message line, the banners and the toasts show there, over
+// no control.
+constexpr float gapHeight = 90.0f;
 
 engine::Button& buttonOf(engine::Object& object) { return *object.getComponent<engine::Button>(); }
 
@@ -246,13 +252,14 @@ void addActions(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& ke
 // The answer's moment on the message line: its points, the pangram's
 // banner, and the completed board's line.
 void addCelebration(engine::Object& canvas, CanvasGameLetra& game) {
+    LayoutKit::place(canvas.addChild(Util::toastPlace), 0, messageY, 900, gapHeight);
     engine::Object& points = LayoutKit::label(canvas, "TextPoints", 0, messageY, 600, 80, 56, Palette::successDark);
     points.getComponent<engine::Text>()->setBold(true);
     points.addComponent<PopAnimation>();
     game.textPoints = points.getComponent<engine::Text>();
 
-    engine::Object& banner = LayoutKit::panel(canvas, "Pangram", 0, messageY, 720, 110, Palette::accent, 55);
-    engine::Object& text = LayoutKit::label(banner, "Text", 0, 0, 680, 100, 56, Palette::ink);
+    engine::Object& banner = LayoutKit::panel(canvas, "Pangram", 0, messageY, 720, gapHeight, Palette::accent, gapHeight / 2);
+    engine::Object& text = LayoutKit::label(banner, "Text", 0, 0, 680, gapHeight - 10, 52, Palette::ink);
     text.getComponent<engine::Text>()->setBold(true);
     auto& pop = banner.addComponent<PopAnimation>();
     pop.duration = 0.6f;
@@ -315,6 +322,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     RankBarLayout::build(*canvas, game);
     DailyShareLayout::build(*canvas);
     HintGridLayout::build(*canvas, game);
+    HowToPlayLayout::build(*canvas, HowToPlay::Where::Board);
     keyboard.wordField = textUser.textUser;
     engine::Ref<CanvasGameLetra> judge(&game);
     keyboard.holding = [judge] { return judge && judge->isJudging(); };

@@ -80,8 +80,8 @@ void arrangeRight(engine::Object& canvas) {
 }
 
 void arrangeLeft(engine::Object& canvas) {
-    for (const char* line :
-         {"TextMessage", "TextPoints", "Pangram", "TextComplete", "RankBanner", "ButtonShowAnswers", "TextAnswersShown"})
+    for (const char* line : {"TextMessage", "TextPoints", "Pangram", "TextComplete", "RankBanner", "ButtonShowAnswers",
+                             "TextAnswersShown", "ToastPlace"})
         WideLayout::move(canvas, line, leftX, messageY);
     WideLayout::move(canvas, "WordField", leftX, fieldY);
     WideLayout::scale(canvas, "WordField", 1.15f);

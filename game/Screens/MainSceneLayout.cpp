@@ -20,9 +20,10 @@
 //   Canvas/SideMenu                                 ButtonDropdown; drawn over the menu, under the dialogs
 //   Canvas/SideMenu/TapOutside                      shade behind the open panel; a tap closes the menu
 //   Canvas/SideMenu/VerticalLayout                  the sliding panel, hidden while folded
-//   Canvas/SideMenu/VerticalLayout/ButtonLanguage, ButtonSpeech, ButtonShare, ButtonRate, ButtonMyAPPs,
-//                                  ButtonMoreGames, ButtonSendMail, ButtonAbout (a page has no Rate,
-//                                  MyAPPs, MoreGames or SendMail: it opens no store or mail)
+//   Canvas/SideMenu/VerticalLayout/ButtonLanguage, ButtonSpeech, ButtonHowToPlay, ButtonShare, ButtonRate,
+//                                  ButtonMyAPPs, ButtonMoreGames (only with the list's address), ButtonSendMail,
+//                                  ButtonAbout (a page has no Rate, MyAPPs, MoreGames or SendMail: it opens no
+//                                  store or mail)
 //   Canvas/SideMenu/ButtonMenu                      opens and closes the panel
 //   Canvas/Dialogs                                  room for the language, server and ad dialogs, drawn on top
 //   Canvas/Dialogs/DialogChangeLanguage/Body        the language dialog, hidden (DialogChangeLanguage, Layer)
@@ -50,6 +51,7 @@
 #include "game/Screens/StatsLayout.h"
 #include "game/Screens/WideLayout.h"
 #include "library/Scripts/App.h"
+#include "game/Screens/HowToPlayLayout.h"
 #include "library/Scripts/BackButton.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/Components/ComponentSo.h"
@@ -150,6 +152,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     LanguageDialogLayout::build(buttonLanguage, dialogs);
     SideMenuLayout::build(sideMenu, dialogs);
     MessagesLayout::build(dialogs);
+    HowToPlayLayout::build(dialogs, HowToPlay::Where::Menu);
     StatsLayout::build(stats, dialogs);
 
     std::vector<std::unique_ptr<engine::Object>> roots;

@@ -74,7 +74,7 @@ void addMoreGames(engine::Object& dialogs) {
     engine::Object& owner = LayoutKit::place(dialogs.addChild("DialogMoreGames"), 0, 0, 0, 0);
     engine::Object& body = dialogBody(owner, 1300);
     engine::Object& panel = *body.find("ImageBackground");
-    LayoutKit::label(panel, "TextTitle", 0, 560, 880, 120, 60, Palette::ink, "", "my_apps");
+    LayoutKit::label(panel, "TextTitle", 0, 560, 880, 120, 60, Palette::ink, "", "more_games");
     engine::Object& list = LayoutKit::place(panel.addChild("List"), 0, 40, 900, 900);
     for (int i = 0; i < moreGamesEntries; ++i) {
         engine::Object& entry =

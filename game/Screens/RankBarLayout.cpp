@@ -64,8 +64,10 @@ void build(engine::Object& canvas, CanvasGameLetra& game) {
     name.addComponent<PulseAnimation>().setEnabled(false);
     bar.textRank = name.getComponent<engine::Text>();
 
-    engine::Object& banner = LayoutKit::top(LayoutKit::panel(canvas, "RankBanner", 0, 470, 820, 120, Palette::success, 60));
-    engine::Object& text = LayoutKit::label(banner, "Text", 0, 0, 780, 110, 52, engine::Color::white());
+    // In the gap between the word field and the found-words panel, which
+    // it must not cover.
+    engine::Object& banner = LayoutKit::panel(canvas, "RankBanner", 0, 250, 820, 90, Palette::success, 45);
+    engine::Object& text = LayoutKit::label(banner, "Text", 0, 0, 780, 80, 48, engine::Color::white());
     text.getComponent<engine::Text>()->setBold(true);
     auto& pop = banner.addComponent<PopAnimation>();
     pop.duration = 0.6f;

@@ -9,6 +9,7 @@
 #include "library/Scripts/Components/DropDownMenu/ButtonDropdown.h"
 #include "library/Scripts/MotionSetting.h"
 #include "library/Scripts/Plugins/PlatformBridge.h"
+#include "library/Scripts/ServerAddresses.h"
 #include "library/Scripts/TextSizeSetting.h"
 
 namespace SideMenuLayout {
@@ -74,6 +75,9 @@ struct MenuEntry {
     const char* name;
     const char* tag;
     bool leavesForStoreOrMail;
+    // More games: only where the build names the list's address (none by
+    // default).
+    bool needsMoreGamesAddress = false;
 };
 
 // In order; the speech switch is "ButtonSpeech", the settings' switches
@@ -81,10 +85,16 @@ struct MenuEntry {
 constexpr MenuEntry menuEntries[] = {
     {"ButtonLanguage", "choose_language", false}, {"ButtonSpeech", "read_aloud", false},
     {"ButtonMotion", "reduce_motion_off", false}, {"ButtonTextSize", "larger_text_100", false},
-    {"ButtonShare", "share", false},              {"ButtonRate", "rate_now", true},
-    {"ButtonMyAPPs", "my_apps", true},            {"ButtonMoreGames", "more_games", true},
-    {"ButtonSendMail", "send_bug", true},         {"ButtonAbout", "about", false},
+    {"ButtonHowToPlay", "how_to_play", false},    {"ButtonShare", "share", false},
+    {"ButtonRate", "rate_now", true},             {"ButtonMyAPPs", "my_apps", true},
+    {"ButtonMoreGames", "more_games", true, true}, {"ButtonSendMail", "send_bug", true},
+    {"ButtonAbout", "about", false},
 };
+
+bool shown(const MenuEntry& entry, bool leaves) {
+    if (!leaves && entry.leavesForStoreOrMail) return false;
+    return !entry.needsMoreGamesAddress || !ServerAddresses::moreGamesServer().empty();
+}
 
 // "VerticalLayout", the panel that moves, with the menu's buttons; their
 // labels and actions come from the ButtonDropdown. A host that opens no
@@ -93,7 +103,7 @@ constexpr MenuEntry menuEntries[] = {
 engine::Object& addPanel(engine::Object& sideMenu, float& upY, float& downY) {
     const bool leaves = PlatformBridge::current().opensStoresAndMail();
     int buttons = 0;
-    for (const MenuEntry& entry : menuEntries) buttons += leaves || !entry.leavesForStoreOrMail ? 1 : 0;
+    for (const MenuEntry& entry : menuEntries) buttons += shown(entry, leaves) ? 1 : 0;
     const float height = panelHeight(buttons);
     upY = panelUpBottom + height / 2.0f;
     downY = panelDownTop - height / 2.0f;
@@ -101,7 +111,7 @@ engine::Object& addPanel(engine::Object& sideMenu, float& upY, float& downY) {
                                              engine::Color::white(), 36);
     int row = 0;
     for (const MenuEntry& entry : menuEntries) {
-        if (!leaves && entry.leavesForStoreOrMail) continue;
+        if (!shown(entry, leaves)) continue;
         if (std::string(entry.name) == "ButtonSpeech")
             addSpeechSwitch(panel, row++, height);
         else if (std::string(entry.name) == "ButtonMotion")

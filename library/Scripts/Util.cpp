@@ -1,10 +1,13 @@
 #include "library/Scripts/Util.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "engine/core/Context.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/Scripts/BuildSettings.h"
 #include "library/Scripts/Idiomes/Idioma.h"
@@ -58,10 +61,57 @@ void Util::showToast(engine::Component& mb, const std::string& text, float secon
     if (engine::Object* label = toast->find("Toast/TextToast")) {
         if (auto* widget = label->getComponent<engine::Text>()) widget->setText(text);
     }
+    placeToast(*toast);
     // Timed on the toast itself: a caller hidden or gone before the time
     // is up would leave the toast for good, and with it every later toast
     // dropped.
     toast->addComponent<Util>().startRoutine(hideToastAfter(seconds));
+}
+
+void Util::showToastWhenNothingIsOpen(engine::Component& mb, const std::string& text, float seconds,
+                                      const std::string& picture) {
+    mb.startRoutine(toastWhenNothingIsOpen(engine::Ref<engine::Component>(&mb), text, seconds, picture));
+}
+
+bool Util::nothingIsOpen() { return engine::world().layers().empty(); }
+
+engine::Routine Util::toastWhenNothingIsOpen(engine::Ref<engine::Component> mb, std::string text, float seconds,
+                                             std::string picture) {
+    co_await engine::waitUntil(&Util::nothingIsOpen);
+    engine::Component* runner = mb.get();
+    if (!runner) co_return;
+    showToast(*runner, text, seconds);
+    engine::World& world = engine::world();
+    for (engine::Object* toast : world.findWithTag(toastTag))
+        if (toast->name() == toastTemplate) addPicture(*toast, picture);
+}
+
+void Util::addPicture(engine::Object& toast, const std::string& picture) {
+    engine::Object* panel = toast.find("Toast");
+    engine::Object* label = panel ? panel->find("TextToast") : nullptr;
+    if (!label || picture.empty() || panel->find("ImagePicture")) return;
+    const float side = panel->transform().size.y * 0.7f;
+    engine::Object& image = panel->addChild("ImagePicture");
+    image.transform().size = {side, side};
+    image.transform().localPosition = {-side * 0.75f, 0.0f, 0.0f};
+    image.addComponent<engine::Image>().setSprite(picture);
+    // The text moves right of the picture.
+    label->transform().localPosition.x = side * 0.75f;
+    if (auto* text = label->getComponent<engine::Text>()) text->setAlignment(engine::TextAlign::Left);
+    label->transform().size.x = side * 2.0f;
+}
+
+void Util::placeToast(engine::Object& toast) {
+    engine::Object* panel = toast.find("Toast");
+    const engine::Object* place = engine::world().find(toastPlace);
+    if (!panel || !place) return;
+    // Both hang from a root the size of the canvas.
+    engine::Transform& to = panel->transform();
+    const engine::Transform& from = place->transform();
+    to.localPosition = from.localPosition;
+    to.anchor = from.anchor;
+    to.size.y = std::min(to.size.y, from.size.y);
+    if (engine::Object* label = panel->find("TextToast")) label->transform().size.y = to.size.y;
 }
 
 engine::Routine Util::hideToastAfter(float seconds) {

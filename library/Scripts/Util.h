@@ -15,6 +15,15 @@ public:
     // screen. A request while a toast is showing is dropped. The toast
     // goes after its time whatever becomes of mb.
     static void showToast(engine::Component& mb, const std::string& text, float seconds);
+    // The same, with a picture left of the text, once nothing is open over
+    // the screen (an ad card that paid it, say): a toast under a card is
+    // never seen.
+    static void showToastWhenNothingIsOpen(engine::Component& mb, const std::string& text, float seconds,
+                                           const std::string& picture);
+    // A screen whose controls leave the toast's own place no room names
+    // another: an empty object of this name, whose place and height the
+    // toast takes.
+    inline static const std::string toastPlace = "ToastPlace";
 
     inline static const std::string toastTemplate = "CanvasToast";
     inline static const std::string toastTag = "Toast";
@@ -59,6 +68,11 @@ public:
 
 private:
     static engine::Routine hideToastAfter(float seconds);
+    static void placeToast(engine::Object& toast);
+    static engine::Routine toastWhenNothingIsOpen(engine::Ref<engine::Component> mb, std::string text, float seconds,
+                                                  std::string picture);
+    static void addPicture(engine::Object& toast, const std::string& picture);
+    static bool nothingIsOpen();
     static void shareOnAndroid(const std::string& text);
     static void shareOnDesktop(const std::string& text);
     // A Util on the loaded screen to time toasts of callers that have no

@@ -73,11 +73,13 @@ active DialogConsent
 SCRIPT
 [ "$(cat "$work/again.out")" = $'DialogConsent\tfalse' ] || fail "the kept answer was asked for again"
 
-# The rewarded video: run to its end it pays 10 once, with "+ 10"; closed
-# early it pays nothing; the button comes back each time.
+# The rewarded video: run to its end it pays 10 once, with "+ 10" and the
+# coin once its card has closed; closed early it pays nothing; the button
+# comes back each time.
 SEPTET_SIM_ADS=consent=not-required run rewarded <<'SCRIPT'
 pref set IDIOMA string en
 open MainScene
+click DialogSignIn/ImageBackground/Buttons/ButtonNo
 wait 4
 pref get game_coins int
 click Canvas/ButtonRewardedVideo
@@ -85,8 +87,11 @@ active AdRewarded
 interactable Canvas/ButtonRewardedVideo
 wait 5.2
 pref get game_coins int
-text CanvasToast/Toast/TextToast
+active CanvasToast
 click AdRewarded/ButtonClose
+frames 1
+text CanvasToast/Toast/TextToast
+active CanvasToast/Toast/ImagePicture
 interactable Canvas/ButtonRewardedVideo
 click Canvas/ButtonRewardedVideo
 wait 2
@@ -96,7 +101,8 @@ pref get game_coins int
 interactable Canvas/ButtonRewardedVideo
 SCRIPT
 expect_out rewarded $'game_coins\t260' $'AdRewarded\ttrue' $'Canvas/ButtonRewardedVideo\tfalse' $'game_coins\t270' \
-  $'CanvasToast/Toast/TextToast\t+ 10' $'Canvas/ButtonRewardedVideo\ttrue' $'AdRewarded\tfalse' $'game_coins\t270' \
+  $'CanvasToast\tfalse' $'CanvasToast/Toast/TextToast\t+ 10' $'CanvasToast/Toast/ImagePicture\ttrue' \
+  $'Canvas/ButtonRewardedVideo\ttrue' $'AdRewarded\tfalse' $'game_coins\t270' \
   $'Canvas/ButtonRewardedVideo\ttrue'
 [ "$(count rewarded '[ads] reward ')" = 1 ] || fail "rewarded: not one reward"
 

@@ -18,6 +18,8 @@ menu='open MainScene;click DialogSignIn/ImageBackground/Buttons/ButtonNo'
 signed='open MainScene;click DialogSignIn/ImageBackground/Buttons/ButtonYes'
 sideMenu="$menu;click Canvas/SideMenu/ButtonMenu;wait 1"
 levels="$menu;click Canvas/ButtonPlay;wait 3;click AdInterstitial/ButtonClose"
+# A board after the one that showed how to play.
+board="$levels;click Canvas/Levels/Content/Level0;click Canvas/DialogHowToPlay/Body/Card/ButtonOK"
 
 # name | consent asked (yes/no) | steps that open the layer | the layer | open after back | screen
 cases=(
@@ -27,6 +29,8 @@ cases=(
   "achievements|no|$signed;click Canvas/PlayServices/PanelSignIn/ButtonArchievements|ViewAchievements|false|MainScene"
   "side menu|no|$sideMenu|Canvas/SideMenu/VerticalLayout|false|MainScene"
   "about|no|$sideMenu;click Canvas/SideMenu/VerticalLayout/ButtonAbout|Canvas/Dialogs/DialogAbout/Body|false|MainScene"
+  "how to play, from the side menu|no|$sideMenu;click Canvas/SideMenu/VerticalLayout/ButtonHowToPlay|Canvas/Dialogs/DialogHowToPlay/Body|false|MainScene"
+  "how to play, on the first board|no|$menu;click Canvas/ButtonPlay;wait 3;click AdInterstitial/ButtonClose;click Canvas/Levels/Content/Level0|Canvas/DialogHowToPlay/Body|false|LetraGameScene"
   "language dialog|no|$menu;click Canvas/ButtonLanguage|Canvas/Dialogs/DialogChangeLanguage/Body|false|MainScene"
   "statistics|no|$menu;click Canvas/ButtonStats|Canvas/Dialogs/DialogStats/Body|false|MainScene"
   "server message|no|pref set firts_time_open_app int 1;pref set text_information2 string 7;4;com.example.other;Hello;;;$menu|Canvas/Dialogs/DialogNotification/Body|false|MainScene"
@@ -35,7 +39,7 @@ cases=(
   "interstitial with its close button|no|$menu;click Canvas/ButtonPlay;wait 3|AdInterstitial|false|LetraSelectNivell"
   "rewarded video|no|$menu;wait 4;click Canvas/ButtonRewardedVideo|AdRewarded|false|MainScene"
   "change letters question|no|@found;$levels;click Canvas/RandomLevel/ButtonReplace|Canvas/ConfirmDraw|false|LetraSelectNivell"
-  "hint grid|no|$levels;click Canvas/Levels/Content/Level0;click Canvas/ButtonHintGrid|Canvas/HintGrid/Body|false|LetraGameScene"
+  "hint grid|no|$board;click Canvas/ButtonHintGrid|Canvas/HintGrid/Body|false|LetraGameScene"
   "dictionary notice|no|fetcher frames=4,fail=1;$menu;click Canvas/ButtonPlay|DictionaryNotice/Panel|false|MainScene"
   "quit question|no|$menu;back|DialogQuit|false|MainScene"
 )

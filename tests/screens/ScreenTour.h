@@ -26,6 +26,7 @@
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Plugins/LocalGameService.h"
 #include "library/Scripts/Plugins/LocalGameServiceViews.h"
+#include "library/Scripts/Templates/DialogQuitTemplate.h"
 #include "library/Scripts/Templates/ViewAchievementsTemplate.h"
 #include "library/Scripts/Templates/ViewLeaderboardTemplate.h"
 #include "support/MemoryLog.h"
@@ -59,6 +60,7 @@ public:
         GameScreens::registerAll(context_->world());
         registerViewLeaderboardTemplate(context_->world());
         registerViewAchievementsTemplate(context_->world());
+        registerDialogQuitTemplate(context_->world());
         return "";
     }
 
@@ -162,7 +164,7 @@ private:
         GamePref::saveGameMode(GameMode::Predefinit);
     }
 
-    // The game service's views, with every row they list.
+    // The game service's views, with every row they list, and the quit question.
     static void visitViews(const std::string& lang, const Look& look) {
         open("LetraGameFinishScene");
         engine::Object* board = engine::world().instantiate(LocalGameService::leaderboardTemplate);
@@ -174,7 +176,8 @@ private:
             LocalGameServiceViews::addRow(*achievements, Idioma::getText(*id), Idioma::getText("unlocked"), true);
             LocalGameServiceViews::addRow(*achievements, Idioma::getText(*id), Idioma::getText("locked"), false);
         }
-        look(lang + " game service views");
+        ASSERT_NE(engine::world().instantiate("DialogQuit"), nullptr);
+        look(lang + " game service views and the quit question");
     }
 
     std::unique_ptr<engine::SdlSystem> sdl_;

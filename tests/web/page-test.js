@@ -42,6 +42,8 @@ const paths = {
   consentNo: "DialogConsent/ImageBackground/Buttons/ButtonDecline",
   menuButton: "Canvas/SideMenu/ButtonMenu",
   menuShare: "Canvas/SideMenu/VerticalLayout/ButtonShare",
+  menuAbout: "Canvas/SideMenu/VerticalLayout/ButtonAbout",
+  howToPlayOk: "Canvas/DialogHowToPlay/Body/Card/ButtonOK",
 };
 
 class Player {
@@ -110,6 +112,11 @@ class Player {
     await this.tap("Canvas/ButtonPlay");
     await this.tap("Canvas/Levels/Content/Level0");
     await this.rect("Canvas/Board/Letter0");
+    await this.closeHowToPlay();
+  }
+  // The first board of a first start shows how to play.
+  async closeHowToPlay() {
+    if (await this.shown(paths.howToPlayOk, 1000)) await this.tap(paths.howToPlayOk);
   }
   // Taps the letters of a word on the board, then the answer button.
   async playWord(word) {
@@ -254,6 +261,52 @@ const cases = [
     },
   },
   {
+    name: "the side menu opens on a page that was still for 4 s",
+    async run(player, url, report) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.page.waitForTimeout(4000);
+      await player.tapNow(paths.menuButton);
+      const tapped = Date.now();
+      // The panel slides down: its About button grows from nothing as it
+      // comes into the screen.
+      const height = await player.page.waitForFunction((p) => {
+        const r = window.septetDebug.rect(p);
+        return r && r.height > 30 && r.y >= 0 && r.height;
+      }, paths.menuAbout, { timeout: 1000 }).then((h) => h.jsonValue(), () => null);
+      report.aboutHeightPx = height;
+      report.openAfterMs = Date.now() - tapped;
+      expect("About taller than 30 px within 1 s of the tap", height !== null, true);
+    },
+  },
+  {
+    name: "two words tapped 100 ms apart are both judged",
+    async run(player, url, report) {
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.openLevelOne();
+      const letters = [];
+      for (let i = 0; i < levelOne.letters; i++) letters.push(await player.text(`Canvas/Board/Letter${i}`));
+      // Two of the level's words, read from the site's package.
+      const [first, second] = levelOneWords();
+      const tapWord = async (word) => {
+        for (const letter of word) await player.tapNow(`Canvas/Board/Letter${letters.indexOf(letter)}`);
+        await player.tapNow("Canvas/ButtonAnswer");
+      };
+      const before = await player.text(paths.counter);
+      await tapWord(first);
+      await player.page.waitForTimeout(100);
+      await tapWord(second);
+      // Both answers' pauses: 1.5 s each.
+      await player.page.waitForFunction(([p, wanted]) => window.septetDebug.text(p) === wanted,
+                                        [paths.counter, before.replace(/^0 /, "2 ")], { timeout: 6000 }).catch(() => {});
+      const words = await player.text(paths.words);
+      report.counter = await player.text(paths.counter);
+      expect(`the first word, ${first}, listed`, words.includes(first), true);
+      expect(`the second word, ${second}, listed`, words.includes(second), true);
+    },
+  },
+  {
     name: "the browser's back gesture is the game's back key",
     async run(player, url) {
       await player.open(url);
@@ -318,8 +371,8 @@ const cases = [
       // The word's message and colours fade first.
       await player.page.waitForTimeout(2500);
       await compareWithNative(player, report, "board",
-                              ["click Canvas/ButtonPlay", "click Canvas/Levels/Content/Level0", `word ${levelOne.word}`,
-                               "wait 2.5"]);
+                              ["click Canvas/ButtonPlay", "click Canvas/Levels/Content/Level0",
+                               `click ${paths.howToPlayOk}`, `word ${levelOne.word}`, "wait 2.5"]);
     },
   },
   {
@@ -626,6 +679,7 @@ const cases = [
       report.screens.push(await player.screenshot("level-selection"));
       await player.tap("Canvas/Levels/Content/Level0");
       await player.rect("Canvas/Board/Letter0");
+      await player.closeHowToPlay();
       const words = levelOneWords();
       for (const [i, word] of words.entries()) {
         await player.playCountedWord(word);

@@ -79,6 +79,9 @@ bool PictureBook::write(const std::string& name, const std::filesystem::path& fo
 Raster PictureBook::paint(const std::string& name, bool& known) {
     known = true;
     if (name == "ic_launcher") return icon();
+    // The desktop's smaller icons, from the same painting.
+    for (int size : {48, 64, 128, 256})
+        if (name == "ic_launcher_" + std::to_string(size)) return icon().shrunk(size, size);
     if (name == "coin") return coin();
     if (name == "trumpet") return trumpet();
     if (name == "sound_on") return sound(true);

@@ -66,3 +66,28 @@ std::vector<std::uint8_t> Raster::bytes() const {
 }
 
 bool Raster::writePng(const std::filesystem::path& file) const { return PngWriter::write(file, width_, height_, bytes()); }
+
+Raster Raster::shrunk(int width, int height) const {
+    Raster out(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int x0 = x * width_ / width, x1 = std::max(x0 + 1, (x + 1) * width_ / width);
+            const int y0 = y * height_ / height, y1 = std::max(y0 + 1, (y + 1) * height_ / height);
+            Rgba sum{0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy) {
+                for (int sx = x0; sx < x1; ++sx) {
+                    const Rgba& p = pixels_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(width_) +
+                                            static_cast<std::size_t>(sx)];
+                    sum.r += p.r * p.a;
+                    sum.g += p.g * p.a;
+                    sum.b += p.b * p.a;
+                    sum.a += p.a;
+                }
+            }
+            const float count = static_cast<float>((x1 - x0) * (y1 - y0));
+            Rgba& to = out.pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            to = sum.a > 0 ? Rgba{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / count} : Rgba{0, 0, 0, 0};
+        }
+    }
+    return out;
+}

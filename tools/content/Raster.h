@@ -27,6 +27,10 @@ public:
     // Only where `mask` is, for patterns cut to an outline.
     void paint(const Shape& shape, const Shader& shader, const Shape& mask);
 
+    // The picture at a smaller size: each pixel the average of the pixels
+    // it covers, weighted by their alpha (a box filter).
+    Raster shrunk(int width, int height) const;
+
     std::vector<std::uint8_t> bytes() const;
     bool writePng(const std::filesystem::path& file) const;
 

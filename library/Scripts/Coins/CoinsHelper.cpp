@@ -32,7 +32,7 @@ void CoinsHelper::upCoins(int coins) {
 }
 
 void CoinsHelper::upCoins(engine::Component& mb, int coins) {
-    Util::showToast(mb, "+ " + std::to_string(coins), toastSeconds);
+    Util::showToastWhenNothingIsOpen(mb, "+ " + std::to_string(coins), toastSeconds, "coin");
     upCoins(coins);
 }
 

@@ -69,6 +69,16 @@ void DailyCoinsManager::onEnable() {
     }
     std::string text = Idioma::getText(textTag);
     engine::replaceAll(text, "{n}", std::to_string(coinsToUp));
+    startRoutine(showWhenNothingIsOpen(std::move(text)));
+}
+
+bool DailyCoinsManager::nothingIsOpen() { return engine::world().layers().empty(); }
+
+engine::Routine DailyCoinsManager::showWhenNothingIsOpen(std::string text) {
+    // What the screen's start opens (the sign-in question) is open by the
+    // next frame.
+    co_await engine::nextFrame();
+    co_await engine::waitUntil(&DailyCoinsManager::nothingIsOpen);
     showToast(text, toastSeconds);
 }
 

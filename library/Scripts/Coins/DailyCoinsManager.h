@@ -52,6 +52,10 @@ protected:
 
 private:
     engine::Routine closeToastsAfter(float seconds);
+    // The grant's toast and its flying coins wait for what opens over the
+    // screen at a start (the consent form, the sign-in question) to close.
+    engine::Routine showWhenNothingIsOpen(std::string text);
+    static bool nothingIsOpen();
 
     void setOwed(int coins);
     // Pays `coins` of what is owed, in one write with the balance.

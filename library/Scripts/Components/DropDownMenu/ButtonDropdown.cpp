@@ -27,6 +27,7 @@ struct MenuButton {
 void showAbout();
 void showLanguage();
 void showMoreGames();
+void showHowToPlay();
 
 const MenuButton menuButtons[] = {
     {"VerticalLayout/ButtonShare", "share", [] { Util::share(); }},
@@ -36,6 +37,7 @@ const MenuButton menuButtons[] = {
     {"VerticalLayout/ButtonAbout", "about", showAbout},
     {"VerticalLayout/ButtonLanguage", "choose_language", showLanguage},
     {"VerticalLayout/ButtonMoreGames", "more_games", showMoreGames},
+    {"VerticalLayout/ButtonHowToPlay", "how_to_play", showHowToPlay},
 };
 
 // The hidden child "Body" of the active object of that name; nothing when
@@ -55,6 +57,7 @@ void showBodyOf(const std::string& dialogName) {
 void showAbout() { showBodyOf(ButtonDropdown::aboutDialog); }
 void showLanguage() { showBodyOf(ButtonDropdown::languageDialog); }
 void showMoreGames() { showBodyOf(ButtonDropdown::moreGamesDialog); }
+void showHowToPlay() { showBodyOf(ButtonDropdown::howToPlayDialog); }
 
 }  // namespace
 

@@ -45,6 +45,8 @@ public:
     inline static const std::string languageDialog = "DialogChangeLanguage";
     // The list of the maker's other games the message server sends.
     inline static const std::string moreGamesDialog = "DialogMoreGames";
+    // The rules of the game, in three lines and a picture of the board.
+    inline static const std::string howToPlayDialog = "DialogHowToPlay";
     inline static const std::string dialogBody = "Body";
     static constexpr float maxSpeed = 500.0f;
     // The slide's step time, whatever the real fixed step is.

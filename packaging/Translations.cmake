@@ -1,0 +1,32 @@
+# The desktop entry's translated keys come from the game's translation
+# table (assets/string.txt): one fact, one place.
+
+# Sets `out` to the lines "KEY=english text" and "KEY[xx]=text" for every
+# other language of the table, from the row of `tag`.
+function(septet_desktop_translations out key tag)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/assets/string.txt lines ENCODING UTF-8)
+  list(GET lines 0 header)
+  string(REPLACE "\t" ";" languages "${header}")
+  set(found "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^${tag}\t")
+      string(REPLACE "\t" ";" found "${line}")
+    endif()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "the translation table has no ${tag}")
+  endif()
+  list(LENGTH languages count)
+  math(EXPR last "${count} - 1")
+  set(result "")
+  foreach(i RANGE 1 ${last})
+    list(GET languages ${i} language)
+    list(GET found ${i} text)
+    if(language STREQUAL "en")
+      string(PREPEND result "${key}=${text}\n")
+    else()
+      string(APPEND result "${key}[${language}]=${text}\n")
+    endif()
+  endforeach()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
