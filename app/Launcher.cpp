@@ -22,6 +22,7 @@
 #include "library/Scripts/Plugins/AdPlatforms.h"
 #include "library/Scripts/Plugins/SimulatedAdServices.h"
 #include "library/Scripts/SaveNotice.h"
+#include "library/Scripts/TextSizeSetting.h"
 
 namespace fs = std::filesystem;
 
@@ -148,6 +149,7 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
                                         : engine::SqlitePreferenceStore::Access::ReadOnly));
     if (!options.ads) AdPlatforms::turnOffForRun();
     GameScreens::registerAll(context->world());
+    TextSizeSetting::apply();
     if (game) {
 #ifndef __EMSCRIPTEN__
         // The desktop's web requests and speech, each loaded with its

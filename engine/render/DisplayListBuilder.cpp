@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Context.h"
 #include "engine/core/Input.h"
 #include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/ScrollRect.h"
@@ -71,7 +72,7 @@ void DisplayListBuilder::visit(Object& object, const Placement& placement, const
     const Vec2 size{placement.width, placement.height};
     const PixelRect rect = letterbox_.toPixels(placement.centre, size);
 
-    if (const Image* image = enabledComponent<Image>(object)) addImage(*image, rect, clip, placement);
+    if (const Image* image = enabledComponent<Image>(object)) addImage(object, *image, rect, clip, placement);
     addText(object, rect, clip, placement);
     if (takesPointer(object)) list_.addTarget(object, rect.intersect(clip));
 
@@ -113,21 +114,38 @@ void DisplayListBuilder::addRing(const PixelRect& rect, const PixelRect& clip) {
     band(2.0f * unit, 2.0f * unit, Color::white());
 }
 
-void DisplayListBuilder::addImage(const Image& image, const PixelRect& rect, const PixelRect& clip,
-                                  const Placement& placement) {
+void DisplayListBuilder::addImage(const Object& object, const Image& image, const PixelRect& rect,
+                                  const PixelRect& clip, const Placement& placement) {
+    const float unitScale = std::min(std::abs(placement.scale.x), std::abs(placement.scale.y));
+    addOutline(object, image, rect, clip, unitScale);
     DrawItem item;
     item.kind = image.sprite().empty() ? DrawItem::Kind::Rectangle : DrawItem::Kind::Picture;
     item.rect = rect;
     item.clip = clip;
     item.color = image.color();
     if (auto it = tints_.find(&image); it != tints_.end()) item.color = times(item.color, it->second->stateColor());
-    const float unitScale = std::min(std::abs(placement.scale.x), std::abs(placement.scale.y));
     item.cornerRadius = std::max(0.0f, image.cornerRadius()) * unitScale * letterbox_.scale();
     item.fill = image.kind() == Image::Kind::Filled ? image.fillAmount() : 1.0f;
     item.sprite = image.sprite();
     item.mirrored = placement.scale.x < 0.0f;
     if (item.color.a <= 0.0f || item.fill <= 0.0f || rect.intersect(clip).empty()) return;
-    list_.add(std::move(item));
+    list_.add(std::move(item), &object);
+}
+
+void DisplayListBuilder::addOutline(const Object& object, const Image& image, const PixelRect& rect,
+                                    const PixelRect& clip, float unitScale) {
+    if (image.outlineWidth() <= 0.0f || image.outlineColor().a <= 0.0f) return;
+    if (auto it = tints_.find(&image); it != tints_.end() && it->second->state() == Button::State::Disabled) return;
+    const float width = image.outlineWidth() * unitScale * letterbox_.scale();
+    DrawItem ring;
+    ring.kind = DrawItem::Kind::Rectangle;
+    ring.rect = {rect.x - width, rect.y - width, rect.w + 2.0f * width, rect.h + 2.0f * width};
+    ring.clip = clip;
+    ring.color = image.outlineColor();
+    const float radius = std::max(0.0f, image.cornerRadius()) * unitScale * letterbox_.scale();
+    ring.cornerRadius = radius > 0.0f ? radius + width : 0.0f;
+    if (ring.rect.intersect(clip).empty()) return;
+    list_.add(std::move(ring), &object);
 }
 
 void DisplayListBuilder::addText(const Object& object, const PixelRect& rect, const PixelRect& clip,
@@ -140,10 +158,12 @@ void DisplayListBuilder::addText(const Object& object, const PixelRect& rect, co
     item.clip = clip;
     item.color = text->color();
     item.text = text->text();
-    item.fontPixels = static_cast<float>(text->fontSize()) * std::abs(placement.scale.y) * letterbox_.scale();
+    const float textScale = hasContext() ? ctx().screen().textScale() : 1.0f;
+    item.ownFontPixels = static_cast<float>(text->fontSize()) * std::abs(placement.scale.y) * letterbox_.scale();
+    item.fontPixels = item.ownFontPixels * textScale;
     item.align = text->alignment();
     item.bold = text->bold();
-    list_.add(std::move(item));
+    list_.add(std::move(item), &object);
 }
 
 }  // namespace engine

@@ -55,6 +55,7 @@ engine::Object& label(engine::Object& parent, const std::string& name, float x, 
 engine::Object& button(engine::Object& parent, const std::string& name, float x, float y, float width, float height,
                        engine::Color color, const std::string& tag, int fontSize, engine::Color textColor) {
     engine::Object& object = panel(parent, name, x, y, width, height, color, height / 2.0f);
+    object.getComponent<engine::Image>()->setOutline(Palette::outline, Palette::outlineWidth);
     auto& widget = object.addComponent<engine::Button>();
     ColorUtil::setColorToButton(engine::Color::white(), widget);
     engine::ColorBlock colors = widget.colors();

@@ -64,7 +64,8 @@ focus
 key escape
 focus
 key escape
-wait 0.5
+# The side menu folds away in about a second.
+wait 1
 focus
 echo --- the language dialog
 key shift+tab
