@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/SpeechModule.h"
+#include "library/Scripts/SpokenMode.h"
 #include "app/WebRequestsModule.h"
 #include "engine/services/FileLock.h"
 #include "engine/services/FileLogSink.h"
@@ -21,6 +22,7 @@
 #include "library/Scripts/Plugins/AdPlatforms.h"
 #include "library/Scripts/Plugins/SimulatedAdServices.h"
 #include "library/Scripts/SaveNotice.h"
+#include "library/Scripts/TextSizeSetting.h"
 
 namespace fs = std::filesystem;
 
@@ -147,6 +149,7 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
                                         : engine::SqlitePreferenceStore::Access::ReadOnly));
     if (!options.ads) AdPlatforms::turnOffForRun();
     GameScreens::registerAll(context->world());
+    TextSizeSetting::apply();
     if (game) {
 #ifndef __EMSCRIPTEN__
         // The desktop's web requests and speech, each loaded with its
@@ -156,6 +159,7 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
 #endif
         DataBaseAccess::removeLeftovers();
         SaveNotice::install(context->world());
+        SpokenMode::install(context->world());
         // The desktop and scripted runs have no ad network: the simulated
         // services stand in, set by SEPTET_SIM_ADS.
         SimulatedAdServices::install(*context);
@@ -169,5 +173,6 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
         }
     }
     if (options.language) Idioma::saveIdioma(*options.language);
+    if (options.spoken) SpokenMode::setOn(true);
     return scope;
 }

@@ -19,8 +19,12 @@
 #include "engine/text/TextEdits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Text.h"
+#include "game/BDD/WordText.h"
 #include "library/Scripts/GameServices.h"
+#include "library/Scripts/Plugins/RecordingSpeech.h"
+#include "library/Scripts/Plugins/SpeechPlatform.h"
 
 namespace {
 
@@ -123,11 +127,43 @@ engine::Button* letterButtonFor(std::string_view rest) {
     return best;
 }
 
+// The speech of a scripted run: noted for the `speech` step, and passed on
+// to the service the run had (which speaks, or is silent).
+class NotedSpeech : public RecordingSpeech {
+public:
+    explicit NotedSpeech(std::shared_ptr<SpeechPlatform> next) : next_(std::move(next)) {}
+    void initialize(const std::string& locale, const std::string& enginePackage) override {
+        RecordingSpeech::initialize(locale, enginePackage);
+        if (next_) next_->initialize(locale, enginePackage);
+    }
+    void speak(const std::string& text) override {
+        RecordingSpeech::speak(text);
+        if (next_) next_->speak(text);
+    }
+    void stop() override {
+        RecordingSpeech::stop();
+        if (next_) next_->stop();
+    }
+    void shutdown() override {
+        RecordingSpeech::shutdown();
+        if (next_) next_->shutdown();
+    }
+    void openSettings() override {
+        RecordingSpeech::openSettings();
+        if (next_) next_->openSettings();
+    }
+    std::string engineName() const override { return next_ ? next_->engineName() : RecordingSpeech::engineName(); }
+
+private:
+    std::shared_ptr<SpeechPlatform> next_;
+};
+
 const std::map<std::string, engine::Key>& keyNames() {
     static const std::map<std::string, engine::Key> names = {
         {"escape", engine::Key::Escape}, {"backspace", engine::Key::Backspace}, {"return", engine::Key::Return},
         {"enter", engine::Key::Return},  {"space", engine::Key::Space},         {"left", engine::Key::Left},
-        {"right", engine::Key::Right},   {"up", engine::Key::Up},               {"down", engine::Key::Down}};
+        {"right", engine::Key::Right},   {"up", engine::Key::Up},               {"down", engine::Key::Down},
+        {"tab", engine::Key::Tab},       {"shift+tab", engine::Key::BackTab}};
     return names;
 }
 
@@ -139,6 +175,7 @@ std::string ScriptRunner::usage() {
            "  back                       press the back key\n"
            "  click PATH                 press and release the pointer over an object\n"
            "  key NAME                   press a key: escape backspace enter space left right up down\n"
+           "                             tab shift+tab\n"
            "  type TEXT                  type text on the keyboard\n"
            "  word WORD                  tap the buttons showing WORD's letters, then press enter\n"
            "  wait SECONDS               advance the clock at 60 frames a second (at most ") +
@@ -150,12 +187,15 @@ std::string ScriptRunner::usage() {
            "  interactable PATH          print whether a button can be pressed\n"
            "  fill PATH                  print an image's fill amount\n"
            "  scene                      print the loaded screen's name\n"
+           "  focus                      print the focused control: PATH<TAB>label (none<TAB> when none)\n"
+           "  speech                     print what the game said since the last speech step: said<TAB>TEXT\n"
            "  pref get KEY int|float|string\n"
            "  pref set KEY int|float|string VALUE\n"
            "  pref delete KEY\n"
            "  clock set YYYY-MM-DDTHH:MM[:SS]  set the wall clock (local time); it runs on from there\n"
            "  clock get                  print the wall clock: clock<TAB>YYYY-MM-DDTHH:MM:SS\n"
            "  echo TEXT                  print TEXT\n"
+           "  seed N                     from now on draw from a random source seeded with N (repeatable shuffles)\n"
            "  fetcher [frames=N,fail=K]  from now on the dictionaries are fetched when first needed, each\n"
            "                             in N frames (3), the first K fetches failing (0)\n"
            "An input step runs one frame, and one more when it opens another screen.\n"
@@ -274,6 +314,16 @@ void ScriptRunner::step(const std::string& line) {
         const auto* image = objectAt(path).getComponent<engine::Image>();
         if (!image) throw StepError{"no image at " + quotedText(path)};
         out_ << path << '\t' << floatText(image->fillAmount()) << '\n';
+    } else if (name == "focus") {
+        const engine::Object* focused = world.focus().focused(world);
+        if (focused)
+            out_ << focused->path() << '\t' << oneLine(engine::KeyboardFocus::labelOf(*focused)) << '\n';
+        else
+            out_ << "none\t\n";
+    } else if (name == "speech") {
+        const std::vector<std::string>& calls = speech_->calls;
+        for (; spoken_ < calls.size(); ++spoken_)
+            if (calls[spoken_].starts_with("speak ")) out_ << "said\t" << oneLine(calls[spoken_].substr(6)) << '\n';
     } else if (name == "scene") {
         out_ << "scene\t" << world.sceneName() << '\n';
     } else if (name == "clock") {
@@ -283,6 +333,10 @@ void ScriptRunner::step(const std::string& line) {
         const auto settings = engine::SimulatedAssetFetcher::Settings::parse(restAfter(line, 1), warnings);
         if (!warnings.empty()) throw StepError{warnings.front()};
         engine::ctx().setAssetFetcher(std::make_unique<engine::SimulatedAssetFetcher>(settings));
+    } else if (name == "seed") {
+        need(1);
+        const int seed = parseInt(words[1], "seed");
+        engine::ctx().setRandom(std::make_unique<engine::RandomSource>(static_cast<std::uint64_t>(seed)));
     } else if (name == "echo") {
         out_ << restAfter(line, 1) << '\n';
     } else if (name == "pref") {
@@ -292,17 +346,41 @@ void ScriptRunner::step(const std::string& line) {
     }
 }
 
-// Taps, letter by letter, the buttons that show the word's letters (as the
-// board shows them, in upper case), each tap a frame as a click is, then
-// presses enter. A letter no button shows stops the step before any tap.
-void ScriptRunner::answerWord(const std::string& word) {
-    std::vector<std::string> letters;
+// Splits the word into the letters pressable buttons show, the longest one
+// at each place; false, with the place of the first letter none shows, when
+// a button is missing.
+bool ScriptRunner::lettersShowing(const std::string& word, std::vector<std::string>& letters,
+                                  std::size_t& missingAt) {
+    letters.clear();
     for (std::size_t at = 0; at < word.size(); at += letters.back().size()) {
         const engine::Button* button = letterButtonFor(std::string_view(word).substr(at));
         if (!button) {
-            throw StepError{"no button shows the letter at " + quotedText(word.substr(at)) + " of " + quotedText(word)};
+            missingAt = at;
+            return false;
         }
         letters.push_back(textOf(button->gameObject())->text());
+    }
+    return true;
+}
+
+// Taps, letter by letter, the buttons that show the word's letters (as the
+// board shows them, in upper case), each tap a frame as a click is, then
+// presses enter. A letter no button shows stops the step before any tap.
+// Accents no button shows are dropped, as a player types them.
+void ScriptRunner::answerWord(const std::string& word) {
+    std::vector<std::string> letters;
+    std::size_t missingAt = 0;
+    if (!lettersShowing(word, letters, missingAt)) {
+        // A word written as it is spelled (ACEPTARÉ, DEPÈN) is typed as a
+        // player types it, without the accents no button shows.
+        std::vector<std::string> typed;
+        std::size_t typedMissingAt = 0;
+        const std::string folded = WordText::reclearText(WordText::clearText(word));
+        if (WordText::toUpper(word) != word || !lettersShowing(folded, typed, typedMissingAt)) {
+            throw StepError{"no button shows the letter at " + quotedText(word.substr(missingAt)) + " of " +
+                            quotedText(word)};
+        }
+        letters = std::move(typed);
     }
     for (const std::string& letter : letters) {
         // Looked up again: a tap may change what the screen shows.
@@ -394,6 +472,8 @@ ScriptRunner::LineRead ScriptRunner::readLine(std::istream& in, std::string& lin
 }
 
 int ScriptRunner::run(std::istream& in) {
+    speech_ = std::make_shared<NotedSpeech>(engine::ctx().sharedService<SpeechPlatform>());
+    engine::ctx().provide<SpeechPlatform>(speech_);
     std::string line;
     int number = 0;
     while (true) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+class RecordingSpeech;
 
 // Plays a scripted headless session: one step a line, read from `in`,
 // printing what the steps ask for on `out` and errors on `err`. The game
@@ -33,10 +36,15 @@ private:
     void prefStep(const std::string& line, const std::vector<std::string>& words);
     void clockStep(const std::vector<std::string>& words);
     void answerWord(const std::string& word);
+    static bool lettersShowing(const std::string& word, std::vector<std::string>& letters, std::size_t& missingAt);
     static void settle();
     void frames(long count);
     void inputFrame();
 
     std::ostream& out_;
     std::ostream& err_;
+    // What the game says goes to a recording service; `speech` prints
+    // what it said since the last `speech` step.
+    std::shared_ptr<RecordingSpeech> speech_;
+    std::size_t spoken_ = 0;
 };

@@ -37,6 +37,8 @@ bool writeAll(int fd, const char* bytes, std::size_t size) {
     return true;
 }
 
+bool isDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
+
 bool isPlainName(const std::string& name) { return engine::isSafeRelativeName(name) && name.find('/') == std::string::npos; }
 
 }  // namespace
@@ -167,6 +169,7 @@ void ZipEntryUnpacker::begin(std::string name, const engine::DataFolder& folder,
     }
     std::error_code ec;
     parts.fd = folder.createTemporary(parts.name, parts.temp, ec);
+    if (parts.fd < 0) result_.diskFull = isDiskFull(ec.value());
     if (parts.fd < 0) return fail("cannot create a file for \"" + parts.name + "\" in the data folder: " + ec.message());
     parts.entry.reset(zip_fopen_index(archive, index, 0));
     if (!parts.entry) return fail("\"" + parts.name + "\": " + zip_strerror(archive));
@@ -194,6 +197,7 @@ bool ZipEntryUnpacker::step(std::chrono::steady_clock::duration budget) {
             break;
         }
         if (!writeAll(parts.fd, buffer, static_cast<std::size_t>(read))) {
+            result_.diskFull = isDiskFull(errno);
             fail("\"" + parts.name + "\": cannot write it: " + std::generic_category().message(errno));
             break;
         }
@@ -211,6 +215,7 @@ void ZipEntryUnpacker::finish() {
     // The file is made again from the archive should a power cut lose the
     // rename: the folder needs no sync of its own.
     if (!parts.folder->commitTemporary(fd, parts.temp, parts.name, ec, engine::DataFolder::Sync::FileOnly)) {
+        result_.diskFull = isDiskFull(ec.value());
         result_.error = "cannot store \"" + parts.name + "\": " + ec.message();
     } else {
         result_.written = true;

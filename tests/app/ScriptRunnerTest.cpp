@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Context.h"
@@ -177,9 +178,21 @@ TEST_F(ScriptRunnerTest, WordTakesTheLongestLetterAButtonShows) {
     EXPECT_EQ(heard, "H E L·L O <enter>");
 }
 
+TEST_F(ScriptRunnerTest, WordSpelledWithAccentsTapsThePlainLetters) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"HÉLLÓ", "H E L L O <enter>"},
+        {"HÈL·LÖ", "H E L·L O <enter>"},
+    };
+    for (const auto& [word, taps] : cases) {
+        heard.clear();
+        EXPECT_EQ(run("open Board\nword " + word + "\n"), 0) << word << err.str();
+        EXPECT_EQ(heard, taps) << word;
+    }
+}
+
 TEST_F(ScriptRunnerTest, WordWithALetterNoPressableButtonShowsTapsNothing) {
     // "X" is shown, but on a button that cannot be pressed.
-    for (const char* word : {"HEX", "hello", "HEZ"}) {
+    for (const char* word : {"HEX", "hello", "HEZ", "héllo", "HÉX"}) {
         heard.clear();
         err.str("");
         EXPECT_EQ(run(std::string("open Board\nword ") + word + "\n"), 2) << word;

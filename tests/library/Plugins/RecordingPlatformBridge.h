@@ -25,12 +25,14 @@ public:
         iosSharedWithImage.emplace_back(imagePath, message);
     }
     void copyToClipboard(const std::string& text) override { copied.push_back(text); }
+    bool prefersReducedMotion() const override { return reducedMotion; }
 
     std::vector<std::string> opened;
     std::vector<AndroidIntent> intents;
     std::vector<std::string> iosShared;
     std::vector<std::pair<std::string, std::string>> iosSharedWithImage;
     std::vector<std::string> copied;
+    bool reducedMotion = false;  // what the host asks for
     std::vector<std::string> asked;
     std::set<std::string> installed;
     bool packageManagerFails = false;
