@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/BDD/WordText.h"
 #include "library/Scripts/GameServices.h"
+#include "library/Scripts/Plugins/RecordingPlatformBridge.h"
 
 namespace {
 
@@ -156,6 +157,8 @@ std::string ScriptRunner::usage() {
            "  pref delete KEY\n"
            "  clock set YYYY-MM-DDTHH:MM[:SS]  set the wall clock (local time); it runs on from there\n"
            "  clock get                  print the wall clock: clock<TAB>YYYY-MM-DDTHH:MM:SS\n"
+           "  opened                     print each address the game would have opened (browser, mail)\n"
+           "                             since the last opened step: opened<TAB>ADDRESS\n"
            "  echo TEXT                  print TEXT\n"
            "  fetcher [frames=N,fail=K]  from now on the dictionaries are fetched when first needed, each\n"
            "                             in N frames (3), the first K fetches failing (0)\n"
@@ -284,6 +287,11 @@ void ScriptRunner::step(const std::string& line) {
         const auto settings = engine::SimulatedAssetFetcher::Settings::parse(restAfter(line, 1), warnings);
         if (!warnings.empty()) throw StepError{warnings.front()};
         engine::ctx().setAssetFetcher(std::make_unique<engine::SimulatedAssetFetcher>(settings));
+    } else if (name == "opened") {
+        RecordingPlatformBridge* bridge = RecordingPlatformBridge::installed();
+        if (!bridge) throw StepError{"this run opens addresses outside the game"};
+        for (const std::string& url : bridge->opened) out_ << "opened\t" << url << '\n';
+        bridge->opened.clear();
     } else if (name == "echo") {
         out_ << restAfter(line, 1) << '\n';
     } else if (name == "pref") {
