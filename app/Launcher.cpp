@@ -7,6 +7,7 @@
 
 #include "app/SpeechModule.h"
 #include "library/Scripts/Plugins/RecordingPlatformBridge.h"
+#include "library/Scripts/SpokenMode.h"
 #include "app/WebRequestsModule.h"
 #include "engine/services/FileLock.h"
 #include "engine/services/FileLogSink.h"
@@ -22,6 +23,7 @@
 #include "library/Scripts/Plugins/AdPlatforms.h"
 #include "library/Scripts/Plugins/SimulatedAdServices.h"
 #include "library/Scripts/SaveNotice.h"
+#include "library/Scripts/TextSizeSetting.h"
 
 namespace fs = std::filesystem;
 
@@ -149,6 +151,7 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
     if (!options.ads) AdPlatforms::turnOffForRun();
     if (!options.launchesPrograms) context->provide<PlatformBridge>(std::make_shared<RecordingPlatformBridge>());
     GameScreens::registerAll(context->world());
+    TextSizeSetting::apply();
     if (game) {
 #ifndef __EMSCRIPTEN__
         // The desktop's web requests and speech, each loaded with its
@@ -158,6 +161,7 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
 #endif
         DataBaseAccess::removeLeftovers();
         SaveNotice::install(context->world());
+        SpokenMode::install(context->world());
         // The desktop and scripted runs have no ad network: the simulated
         // services stand in, set by SEPTET_SIM_ADS.
         SimulatedAdServices::install(*context);
@@ -171,5 +175,6 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
         }
     }
     if (options.language) Idioma::saveIdioma(*options.language);
+    if (options.spoken) SpokenMode::setOn(true);
     return scope;
 }

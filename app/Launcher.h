@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> dataDir;    // --data-dir
     std::optional<std::filesystem::path> assetDir;   // --assets
     std::optional<std::string> language;             // --lang: stored as the player's language
+    bool spoken = false;                             // --spoken: turns the spoken mode on
     Access access = Access::Game;
     // The engine's log goes to this file of the data folder instead of
     // standard error (the command-line tools without --verbose).

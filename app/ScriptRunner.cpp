@@ -19,10 +19,13 @@
 #include "engine/text/TextEdits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Text.h"
 #include "game/BDD/WordText.h"
 #include "library/Scripts/GameServices.h"
 #include "library/Scripts/Plugins/RecordingPlatformBridge.h"
+#include "library/Scripts/Plugins/RecordingSpeech.h"
+#include "library/Scripts/Plugins/SpeechPlatform.h"
 
 namespace {
 
@@ -125,11 +128,43 @@ engine::Button* letterButtonFor(std::string_view rest) {
     return best;
 }
 
+// The speech of a scripted run: noted for the `speech` step, and passed on
+// to the service the run had (which speaks, or is silent).
+class NotedSpeech : public RecordingSpeech {
+public:
+    explicit NotedSpeech(std::shared_ptr<SpeechPlatform> next) : next_(std::move(next)) {}
+    void initialize(const std::string& locale, const std::string& enginePackage) override {
+        RecordingSpeech::initialize(locale, enginePackage);
+        if (next_) next_->initialize(locale, enginePackage);
+    }
+    void speak(const std::string& text) override {
+        RecordingSpeech::speak(text);
+        if (next_) next_->speak(text);
+    }
+    void stop() override {
+        RecordingSpeech::stop();
+        if (next_) next_->stop();
+    }
+    void shutdown() override {
+        RecordingSpeech::shutdown();
+        if (next_) next_->shutdown();
+    }
+    void openSettings() override {
+        RecordingSpeech::openSettings();
+        if (next_) next_->openSettings();
+    }
+    std::string engineName() const override { return next_ ? next_->engineName() : RecordingSpeech::engineName(); }
+
+private:
+    std::shared_ptr<SpeechPlatform> next_;
+};
+
 const std::map<std::string, engine::Key>& keyNames() {
     static const std::map<std::string, engine::Key> names = {
         {"escape", engine::Key::Escape}, {"backspace", engine::Key::Backspace}, {"return", engine::Key::Return},
         {"enter", engine::Key::Return},  {"space", engine::Key::Space},         {"left", engine::Key::Left},
-        {"right", engine::Key::Right},   {"up", engine::Key::Up},               {"down", engine::Key::Down}};
+        {"right", engine::Key::Right},   {"up", engine::Key::Up},               {"down", engine::Key::Down},
+        {"tab", engine::Key::Tab},       {"shift+tab", engine::Key::BackTab}};
     return names;
 }
 
@@ -141,6 +176,7 @@ std::string ScriptRunner::usage() {
            "  back                       press the back key\n"
            "  click PATH                 press and release the pointer over an object\n"
            "  key NAME                   press a key: escape backspace enter space left right up down\n"
+           "                             tab shift+tab\n"
            "  type TEXT                  type text on the keyboard\n"
            "  word WORD                  tap the buttons showing WORD's letters, then press enter\n"
            "  wait SECONDS               advance the clock at 60 frames a second (at most ") +
@@ -152,6 +188,8 @@ std::string ScriptRunner::usage() {
            "  interactable PATH          print whether a button can be pressed\n"
            "  fill PATH                  print an image's fill amount\n"
            "  scene                      print the loaded screen's name\n"
+           "  focus                      print the focused control: PATH<TAB>label (none<TAB> when none)\n"
+           "  speech                     print what the game said since the last speech step: said<TAB>TEXT\n"
            "  pref get KEY int|float|string\n"
            "  pref set KEY int|float|string VALUE\n"
            "  pref delete KEY\n"
@@ -160,6 +198,7 @@ std::string ScriptRunner::usage() {
            "  opened                     print each address the game would have opened (browser, mail)\n"
            "                             since the last opened step: opened<TAB>ADDRESS\n"
            "  echo TEXT                  print TEXT\n"
+           "  seed N                     from now on draw from a random source seeded with N (repeatable shuffles)\n"
            "  fetcher [frames=N,fail=K]  from now on the dictionaries are fetched when first needed, each\n"
            "                             in N frames (3), the first K fetches failing (0)\n"
            "An input step runs one frame, and one more when it opens another screen.\n"
@@ -278,6 +317,16 @@ void ScriptRunner::step(const std::string& line) {
         const auto* image = objectAt(path).getComponent<engine::Image>();
         if (!image) throw StepError{"no image at " + quotedText(path)};
         out_ << path << '\t' << floatText(image->fillAmount()) << '\n';
+    } else if (name == "focus") {
+        const engine::Object* focused = world.focus().focused(world);
+        if (focused)
+            out_ << focused->path() << '\t' << oneLine(engine::KeyboardFocus::labelOf(*focused)) << '\n';
+        else
+            out_ << "none\t\n";
+    } else if (name == "speech") {
+        const std::vector<std::string>& calls = speech_->calls;
+        for (; spoken_ < calls.size(); ++spoken_)
+            if (calls[spoken_].starts_with("speak ")) out_ << "said\t" << oneLine(calls[spoken_].substr(6)) << '\n';
     } else if (name == "scene") {
         out_ << "scene\t" << world.sceneName() << '\n';
     } else if (name == "clock") {
@@ -292,6 +341,10 @@ void ScriptRunner::step(const std::string& line) {
         if (!bridge) throw StepError{"this run opens addresses outside the game"};
         for (const std::string& url : bridge->opened) out_ << "opened\t" << url << '\n';
         bridge->opened.clear();
+    } else if (name == "seed") {
+        need(1);
+        const int seed = parseInt(words[1], "seed");
+        engine::ctx().setRandom(std::make_unique<engine::RandomSource>(static_cast<std::uint64_t>(seed)));
     } else if (name == "echo") {
         out_ << restAfter(line, 1) << '\n';
     } else if (name == "pref") {
@@ -427,6 +480,8 @@ ScriptRunner::LineRead ScriptRunner::readLine(std::istream& in, std::string& lin
 }
 
 int ScriptRunner::run(std::istream& in) {
+    speech_ = std::make_shared<NotedSpeech>(engine::ctx().sharedService<SpeechPlatform>());
+    engine::ctx().provide<SpeechPlatform>(speech_);
     std::string line;
     int number = 0;
     while (true) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+class RecordingSpeech;
 
 // Plays a scripted headless session: one step a line, read from `in`,
 // printing what the steps ask for on `out` and errors on `err`. The game
@@ -40,4 +43,8 @@ private:
 
     std::ostream& out_;
     std::ostream& err_;
+    // What the game says goes to a recording service; `speech` prints
+    // what it said since the last `speech` step.
+    std::shared_ptr<RecordingSpeech> speech_;
+    std::size_t spoken_ = 0;
 };

@@ -63,6 +63,8 @@ std::string usageText() {
     "                 (default: fit the display; 540x960 for screenshots)\n"
     "  --no-ads       show no ads in this run (the preference ads_off = 1 turns\n"
     "                 them off for good)\n"
+    "  --spoken       turn the spoken mode on: the game says the focused control,\n"
+    "                 the letters and each verdict (the side menu turns it off)\n"
     "  --platform P   take the paths of device kind P (" + Launcher::platformNames() + ", default desktop)\n";
 }
 
@@ -157,6 +159,7 @@ int main(int argc, char** argv) {
         options.platform = *kind;
     }
     options.ads = !line.takeFlag("--no-ads");
+    options.spoken = line.takeFlag("--spoken");
     if (!line.takeOption("--script", script, error) || !line.takeOption("--screenshot", screenshot, error) ||
         !line.takeOption("--size", size, error)) {
         std::cerr << "septet: " << printableLine(error) << '\n';

@@ -58,7 +58,8 @@ const char* kJudgeHelp =
     "Usage: septet words judge --lang L --board U1,...,U7 [--found \"W1, W2\"] WORD\n"
     "Judges WORD typed on the board (U1 the required letter) with the words already\n"
     "found on it, and prints \"accepted\" or the verdict's tag (word_short,\n"
-    "word_found, missing_middle, wrong_word, dictionary_error), a blank and the points.\n";
+    "word_found, missing_middle, wrong_word, dictionary_error, dictionary_disk_full),\n"
+    "a blank and the points.\n";
 const char* kNormalizeHelp =
     "Usage: septet words normalize WORD...\n"
     "Prints the normalized form of each word, one a line: upper case, accents\n"
@@ -146,7 +147,8 @@ int judge(const Request& request, std::ostream& out) {
                                                     [&](std::string_view w) { return QuerysBDD::existParaula(w, lang); });
     std::string_view tag = result.accepted() ? "accepted" : AnswerJudge::tagOf(result.verdict);
     out << tag << ' ' << result.points << '\n';
-    return result.verdict == AnswerJudge::Verdict::DictionaryError ? kDictionaryFailed : 0;
+    const bool failed = result.verdict == AnswerJudge::Verdict::DictionaryError || result.verdict == AnswerJudge::Verdict::DiskFull;
+    return failed ? kDictionaryFailed : 0;
 }
 
 int normalize(const Request& request, std::ostream& out) {

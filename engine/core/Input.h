@@ -10,7 +10,8 @@ namespace engine {
 
 class Object;
 
-enum class Key { Escape, Backspace, Return, Space, Left, Right, Up, Down };
+// Tab moves the keyboard focus forward, BackTab (Shift+Tab) back.
+enum class Key { Escape, Backspace, Return, Space, Left, Right, Up, Down, Tab, BackTab };
 
 // Input for one frame. Backends and scripts queue what happened; the world
 // delivers it at the start of the next frame, and getKeyDown answers for
@@ -33,6 +34,11 @@ public:
 
     // State of the current frame.
     bool getKeyDown(Key key) const { return keys_.count(key) != 0; }
+    // Takes a key of this frame away from whoever reads it later (the
+    // keyboard focus uses what it acts on).
+    void useKey(Key key) { keys_.erase(key); }
+    // Whether a pointer event came this frame and is not taken yet.
+    bool hasPointerEvents() const { return !pointer_.empty(); }
     const std::string& textThisFrame() const { return text_; }
 
     // Frame loop: moves the queue into the current frame.

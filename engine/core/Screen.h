@@ -44,6 +44,9 @@ public:
     // The physical orientation the sensors report.
     Orientation deviceOrientation() const { return deviceOrientation_; }
     void setDeviceOrientation(Orientation o) { deviceOrientation_ = o; }
+    // How much larger than laid out every text is drawn (1: as laid out).
+    float textScale() const { return textScale_; }
+    void setTextScale(float scale) { textScale_ = scale > 0.0f ? scale : 1.0f; }
     int sleepTimeout() const { return sleepTimeout_; }
     void setSleepTimeout(int value) { sleepTimeout_ = value; }
 
@@ -53,6 +56,7 @@ private:
     Orientation orientation_ = Orientation::Portrait;
     Orientation deviceOrientation_ = Orientation::Portrait;
     int sleepTimeout_ = SystemSetting;
+    float textScale_ = 1.0f;
 };
 
 }  // namespace engine

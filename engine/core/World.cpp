@@ -4,10 +4,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Context.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace engine {
 
-World::World() = default;
+World::World() : focus_(std::make_unique<KeyboardFocus>()) {}
 
 World::~World() {
     // The game ends: what stays in the world hears it first.
@@ -246,6 +247,7 @@ bool acceptsInput(const Object* target) {
 
 void World::deliverInput() {
     Input& input = ctx().input();
+    const bool pointed = input.hasPointerEvents();
     for (auto& event : input.takePointerEvents()) {
         Object* target = event.target.get();
         if (!acceptsInput(target)) continue;
@@ -273,6 +275,7 @@ void World::deliverInput() {
         }
         markChanged();
     }
+    focus_->handle(*this, input, pointed);
 }
 
 void World::runUpdates() {

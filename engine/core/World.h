@@ -15,6 +15,7 @@
 namespace engine {
 
 class Component;
+class KeyboardFocus;
 
 // Builds a screen's root objects, detached; the world attaches them.
 using SceneFactory = std::function<std::vector<std::unique_ptr<Object>>()>;
@@ -88,6 +89,8 @@ public:
     // What is open over the screen, in the order it was shown.
     LayerStack& layers() { return layers_; }
     const LayerStack& layers() const { return layers_; }
+    // Which control the keyboard acts on.
+    KeyboardFocus& focus() { return *focus_; }
 
     // Deferred destruction, at the end of the frame.
     void destroy(Object& object);
@@ -136,6 +139,7 @@ private:
 
     // First, so that it outlives the objects whose layers leave it.
     LayerStack layers_;
+    std::unique_ptr<KeyboardFocus> focus_;
     std::map<std::string, SceneFactory, std::less<>> scenes_;
     std::map<std::string, TemplateFactory, std::less<>> templates_;
     std::vector<std::unique_ptr<Object>> sceneRoots_;

@@ -23,7 +23,13 @@ public:
 
     const Letterbox& letterbox() const { return letterbox_; }
     const std::vector<DrawItem>& items() const { return items_; }
-    void add(DrawItem item) { items_.push_back(std::move(item)); }
+    // The object each item is drawn for (null when none was given), in the
+    // order of items().
+    const std::vector<const Object*>& owners() const { return owners_; }
+    void add(DrawItem item, const Object* owner = nullptr) {
+        items_.push_back(std::move(item));
+        owners_.push_back(owner);
+    }
     void addTarget(Object& object, const PixelRect& visible) { targets_.push_back({&object, visible}); }
     void addScrollArea(Object& object, const PixelRect& visible) { scrollAreas_.push_back({&object, visible}); }
 
@@ -53,6 +59,7 @@ private:
 
     Letterbox letterbox_;
     std::vector<DrawItem> items_;
+    std::vector<const Object*> owners_;
     std::vector<Area> targets_;
     std::vector<Area> scrollAreas_;
     float buttonReach_ = 0.0f;

@@ -17,8 +17,12 @@ namespace engine {
 // centred on the canvas. On a canvas taller than laid out, each object's
 // anchor (engine/core/Anchor.h) moves or stretches it, and Object's
 // worldPosition and shownSize agree. Only objects active in the hierarchy are drawn,
-// in tree order. An image is tinted by the state colour of the button it
-// is the target graphic of.
+// in tree order; texts are drawn as much larger as the screen's text
+// scale says. An image is tinted by the state colour of the button it
+// is the target graphic of; an image's outline is a rectangle drawn just
+// before it, as much larger as the outline is wide. The control the
+// keyboard focus shows is ringed over everything it draws: a dark band
+// with a light one inside, seen on any background.
 //
 // A scroll area clips its content to its own rectangle. The content hangs
 // from the top edge of the area: at offset 0 its top edge is there, and
@@ -44,13 +48,19 @@ private:
     Placement childPlacement(const Placement& parent, const Transform& child) const;
     Placement contentPlacement(const Placement& area, const Transform& content, float offset) const;
     void visit(Object& object, const Placement& placement, const PixelRect& clip);
-    void addImage(const Image& image, const PixelRect& rect, const PixelRect& clip, const Placement& placement);
+    void addImage(const Object& object, const Image& image, const PixelRect& rect, const PixelRect& clip,
+                  const Placement& placement);
+    void addOutline(const Object& object, const Image& image, const PixelRect& rect, const PixelRect& clip,
+                    float unitScale);
     void addText(const Object& object, const PixelRect& rect, const PixelRect& clip, const Placement& placement);
+    void addRing(const PixelRect& rect, const PixelRect& clip);
     static bool takesPointer(const Object& object);
 
     Letterbox letterbox_;
     DisplayList list_;
     std::unordered_map<const Image*, const Button*> tints_;
+    const Object* ringed_ = nullptr;
+    PixelRect ringRect_, ringClip_;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ struct DrawItem {
     bool mirrored = false;         // a picture turned left to right (negative x scale)
     std::string text;
     float fontPixels = 0.0f;
+    float ownFontPixels = 0.0f;  // the size without the player's larger text (0: fontPixels)
     TextAlign align = TextAlign::Center;
     bool bold = false;
 

@@ -83,6 +83,8 @@ bool PointerInput::key(Key key, bool repeat) {
         case Key::Escape:
         case Key::Return:
         case Key::Space:
+        case Key::Tab:
+        case Key::BackTab:
             if (repeat) return false;
             break;
         case Key::Backspace:

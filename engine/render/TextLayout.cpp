@@ -70,6 +70,15 @@ TextLayout::Result TextLayout::fit(std::string_view text, float boxWidth, float 
     }
 }
 
+TextLayout::Result TextLayout::fitLarger(std::string_view text, float boxWidth, float boxHeight, int pixels,
+                                         int ownPixels, bool bold, TextMetrics& metrics) {
+    Result larger = fit(text, boxWidth, boxHeight, pixels, bold, metrics);
+    if (ownPixels >= pixels) return larger;
+    Result own = fit(text, boxWidth, boxHeight, ownPixels, bold, metrics);
+    if (larger.pixels < own.pixels || (own.lines.size() == 1 && larger.lines.size() > 1)) return own;
+    return larger;
+}
+
 std::pair<float, float> TextLayout::alignShares(TextAlign align) {
     switch (align) {
         case TextAlign::TopLeft: return {0.0f, 0.0f};

@@ -32,6 +32,12 @@ public:
     // The largest size up to `pixels` at which the text fits the box.
     static Result fit(std::string_view text, float boxWidth, float boxHeight, int pixels, bool bold,
                       TextMetrics& metrics);
+    // A text asked for larger than its own size (the player's larger
+    // text): the largest size up to `pixels` that fits, but never smaller
+    // than it is set at its own size, and a label that is one line at its
+    // own size stays one line.
+    static Result fitLarger(std::string_view text, float boxWidth, float boxHeight, int pixels, int ownPixels,
+                            bool bold, TextMetrics& metrics);
     // The horizontal and vertical share of a box's free space left of and
     // above a text set with this alignment.
     static std::pair<float, float> alignShares(TextAlign align);

@@ -10,7 +10,7 @@ Vec2 toPixels(Sint32 x, Sint32 y, Vec2 pixelsPerPoint) {
 }
 }  // namespace
 
-std::optional<Key> SdlInput::keyOf(int keycode) {
+std::optional<Key> SdlInput::keyOf(int keycode, bool shift) {
     switch (keycode) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::Escape;
@@ -22,6 +22,7 @@ std::optional<Key> SdlInput::keyOf(int keycode) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
+        case SDLK_TAB: return shift ? Key::BackTab : Key::Tab;
         default: return std::nullopt;
     }
 }
@@ -44,7 +45,7 @@ bool SdlInput::handle(const SDL_Event& event, const DisplayList& shown, Vec2 pix
             return pointer_.wheel(toPixels(event.wheel.mouseX, event.wheel.mouseY, pixelsPerPoint), notches, shown);
         }
         case SDL_KEYDOWN: {
-            const auto key = keyOf(event.key.keysym.sym);
+            const auto key = keyOf(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0);
             return key && pointer_.key(*key, event.key.repeat != 0);
         }
         case SDL_TEXTINPUT:

@@ -29,7 +29,7 @@ public:
     void pointerLeft() { pointer_.pointerLeft(); }
 
     // The engine's key for an SDL key code, if the game reads it.
-    static std::optional<Key> keyOf(int keycode);
+    static std::optional<Key> keyOf(int keycode, bool shift = false);
 
 private:
     PointerInput pointer_;

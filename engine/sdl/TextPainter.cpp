@@ -16,10 +16,13 @@ const TextLayout::Result& TextPainter::layout(const DrawItem& item) {
     const int pixels = std::max(1, static_cast<int>(std::lround(item.fontPixels)));
     const int w = static_cast<int>(std::lround(item.rect.w));
     const int h = static_cast<int>(std::lround(item.rect.h));
-    LayoutKey key{item.text, pixels, item.bold, w, h};
+    const int own = item.ownFontPixels > 0.0f ? std::max(1, static_cast<int>(std::lround(item.ownFontPixels))) : pixels;
+    LayoutKey key{item.text, pixels, own, item.bold, w, h};
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
-        Layout made{TextLayout::fit(item.text, static_cast<float>(w), static_cast<float>(h), pixels, item.bold, fonts_), 0};
+        Layout made{
+            TextLayout::fitLarger(item.text, static_cast<float>(w), static_cast<float>(h), pixels, own, item.bold, fonts_),
+            0};
         it = layouts_.emplace(std::move(key), std::move(made)).first;
     }
     it->second.lastUsed = frame_;

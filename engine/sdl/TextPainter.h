@@ -38,7 +38,7 @@ private:
         TextLayout::Result result;
         long lastUsed = 0;
     };
-    using LayoutKey = std::tuple<std::string, int, bool, int, int>;
+    using LayoutKey = std::tuple<std::string, int, int, bool, int, int>;
     using LineKey = std::tuple<std::string, int, bool>;
 
     const TextLayout::Result& layout(const DrawItem& item);

@@ -18,6 +18,9 @@ public:
     // The page's own address, without its query or fragment: what a player
     // shares to bring a friend to the game.
     virtual std::string pageAddress() const = 0;
+    // Whether the player asked the browser for reduced motion
+    // (prefers-reduced-motion: reduce).
+    virtual bool prefersReducedMotion() const { return false; }
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/services/DamagedFile.h"
+#include "engine/services/PreferenceBackup.h"
 #include "engine/services/Log.h"
 #include "engine/services/PreferenceRows.h"
 #include "engine/services/RegularFile.h"
@@ -28,16 +29,7 @@ using Kind = PreferenceRows::Kind;
 // How long a write waits for another connection's lock before failing.
 constexpr int kBusyTimeoutMs = 2000;
 
-void report(LogLevel level, const std::string& message) {
-    if (hasContext()) {
-        ctx().log().write(level, message);
-    } else {
-        static StderrLogSink fallback;
-        fallback.write(level, message);
-    }
-}
-
-void reportError(const std::string& message) { report(LogLevel::Error, message); }
+void reportError(const std::string& message) { CachedPreferenceStore::report(LogLevel::Error, message); }
 
 // The file is there but is not a usable database: moving it aside and
 // starting again is the only way back to persistent preferences.
@@ -217,20 +209,29 @@ void SqlitePreferenceStore::open() {
         return;
     }
 
+    std::string why;
+    std::optional<PreferenceRows::Salvage> salvaged;
     if (isEmptyFile(file_)) {
         if (auto movedTo = DamagedFile::moveAside(file_)) {
+            salvaged.emplace();
+            const int kept = PreferenceBackup::fillFrom(file_, *salvaged);
+            if (kept == 0) salvaged.reset();
             reportError("Preferences: " + file_.string() + " is empty (0 bytes); moved it to " + movedTo->string() +
-                        " and started with empty preferences");
+                        " and started with the " + std::to_string(kept) + " values of its backup");
         }
     }
 
-    std::string why;
-    std::optional<PreferenceRows::Salvage> salvaged;
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             auto db = openWritable();
             checkIntact(*db);
             load(*db);
+            // Just found sound: the moment to keep a copy. An empty store
+            // (a first start, a file removed) never replaces one.
+            if (!salvaged && !values_.keysStartingWith("").empty()) {
+                if (std::string failure = PreferenceBackup::make(*db, file_); !failure.empty())
+                    report(LogLevel::Warning, "Preferences: no backup made of " + file_.string() + ": " + failure);
+            }
             db_ = std::move(db);
             known_ = true;
             if (salvaged) keepSalvaged(std::move(*salvaged));
@@ -242,6 +243,7 @@ void SqlitePreferenceStore::open() {
             }
             // What can still be read is read before the file is moved.
             salvaged = PreferenceRows::salvage(file_);
+            const int fromBackup = PreferenceBackup::fillFrom(file_, *salvaged);
             auto movedTo = DamagedFile::moveAside(file_);
             if (!movedTo) {
                 reportError("Preferences: " + file_.string() + " is not a preference database (" + e.what() +
@@ -251,8 +253,8 @@ void SqlitePreferenceStore::open() {
                 return;
             }
             reportError("Preferences: " + file_.string() + " is damaged (" + e.what() + "); moved it to " +
-                        movedTo->string() + ", recovered " + std::to_string(salvaged->count) +
-                        " values from it into a fresh file");
+                        movedTo->string() + ", recovered " + std::to_string(salvaged->count - fromBackup) +
+                        " values from it and " + std::to_string(fromBackup) + " from its backup into a fresh file");
         } catch (const std::exception& e) {
             why = e.what();
             break;
@@ -282,16 +284,8 @@ bool SqlitePreferenceStore::isSaving() const {
     return access_ == Access::ReadWrite && known_ && db_ && pending_.empty() && !clearPending_;
 }
 
-void SqlitePreferenceStore::changed(std::string_view key, std::optional<Value> value) {
+void SqlitePreferenceStore::recordChange(std::string_view key, std::optional<Value> value) {
     pending_.insert_or_assign(std::string(key), std::move(value));
-    flush();
-}
-
-void SqlitePreferenceStore::beginGroup() { ++groupDepth_; }
-
-void SqlitePreferenceStore::endGroup() {
-    if (groupDepth_ > 0) --groupDepth_;
-    flush();
 }
 
 std::string SqlitePreferenceStore::pendingKeys() const {
@@ -308,7 +302,7 @@ std::string SqlitePreferenceStore::pendingKeys() const {
 }
 
 void SqlitePreferenceStore::flush() {
-    if (groupDepth_ > 0 || access_ == Access::ReadOnly || !known_) return;
+    if (inGroup() || access_ == Access::ReadOnly || !known_) return;
     if (pending_.empty() && !clearPending_) return;
     try {
         if (!db_) db_ = openWritable();
@@ -385,45 +379,9 @@ void SqlitePreferenceStore::failed(const std::string& why) {
     lastFailure_ = why;
 }
 
-int SqlitePreferenceStore::getInt(std::string_view key, int defaultValue) const {
-    return values_.getInt(key, defaultValue);
-}
-
-float SqlitePreferenceStore::getFloat(std::string_view key, float defaultValue) const {
-    return values_.getFloat(key, defaultValue);
-}
-
-std::string SqlitePreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
-    return values_.getString(key, defaultValue);
-}
-
-void SqlitePreferenceStore::setInt(std::string_view key, int value) {
-    values_.setInt(key, value);
-    changed(key, Value(value));
-}
-
-void SqlitePreferenceStore::setFloat(std::string_view key, float value) {
-    values_.setFloat(key, value);
-    changed(key, Value(value));
-}
-
-void SqlitePreferenceStore::setString(std::string_view key, std::string_view value) {
-    values_.setString(key, value);
-    changed(key, Value(std::string(value)));
-}
-
-bool SqlitePreferenceStore::hasKey(std::string_view key) const { return values_.hasKey(key); }
-
-void SqlitePreferenceStore::deleteKey(std::string_view key) {
-    values_.deleteKey(key);
-    changed(key, std::nullopt);
-}
-
-void SqlitePreferenceStore::deleteAll() {
-    values_.deleteAll();
+void SqlitePreferenceStore::recordDeleteAll() {
     pending_.clear();
     clearPending_ = true;
-    flush();
 }
 
 }  // namespace engine

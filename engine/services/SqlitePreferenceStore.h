@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/services/MemoryPreferenceStore.h"
+#include "engine/services/CachedPreferenceStore.h"
 #include "engine/services/PreferenceRows.h"
 
 namespace SQLite {
@@ -28,8 +28,10 @@ namespace engine {
 // is read as it is, and the store plays on in memory, trying to write at
 // each change. A file that is not a database, or one of 0 bytes, is moved
 // aside (".corrupt", then ".corrupt-2" and on, never over an older copy)
-// and a fresh one started with every row of it that can still be read.
-class SqlitePreferenceStore : public PreferenceStore {
+// and a fresh one started with every row of it that can still be read,
+// and every other row of the backup the last clean open made
+// (PreferenceBackup).
+class SqlitePreferenceStore : public CachedPreferenceStore {
 public:
     enum class Access {
         ReadWrite,
@@ -41,18 +43,6 @@ public:
     explicit SqlitePreferenceStore(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~SqlitePreferenceStore() override;
 
-    int getInt(std::string_view key, int defaultValue = 0) const override;
-    float getFloat(std::string_view key, float defaultValue = 0.0f) const override;
-    std::string getString(std::string_view key, std::string_view defaultValue = "") const override;
-    void setInt(std::string_view key, int value) override;
-    void setFloat(std::string_view key, float value) override;
-    void setString(std::string_view key, std::string_view value) override;
-    bool hasKey(std::string_view key) const override;
-    std::vector<std::string> keysStartingWith(std::string_view prefix) const override { return values_.keysStartingWith(prefix); }
-    void deleteKey(std::string_view key) override;
-    void deleteAll() override;
-    void beginGroup() override;
-    void endGroup() override;
     bool isSaving() const override;
 
     // True while a connection that can write is open.
@@ -60,8 +50,13 @@ public:
     // The damaged file was moved aside, each under a name of its own.
     std::optional<int> recoveredValues() const override { return recovered_; }
 
+protected:
+    void recordChange(std::string_view key, std::optional<Value> value) override;
+    void recordDeleteAll() override;
+    // Writes every pending change in one transaction, outside a group.
+    void flush() override;
+
 private:
-    using Value = std::variant<int, float, std::string>;
     void open();
     void openReadOnly();
     std::unique_ptr<SQLite::Database> openWritable() const;
@@ -72,22 +67,16 @@ private:
     bool startAfresh(const std::string& why);
     void failed(const std::string& why);
     bool tryLoadReadOnly(std::string& why);
-    void changed(std::string_view key, std::optional<Value> value);
-    // Writes every pending change in one transaction, outside a group.
-    void flush();
     std::string pendingKeys() const;
 
     std::filesystem::path file_;
     Access access_;
     std::unique_ptr<SQLite::Database> db_;
-    // The copy in memory that every read answers from.
-    MemoryPreferenceStore values_;
     // Changes not yet on disk; nullopt deletes the key.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool clearPending_ = false;
     // True once a file damaged at a write was replaced this session.
     bool afresh_ = false;
-    int groupDepth_ = 0;
     // The values on disk are known (read, or there is no file yet). Only
     // then may a change reach the file: a store that could not read it
     // would overwrite what it never saw.

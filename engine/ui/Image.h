@@ -29,6 +29,13 @@ public:
     // under it: a notice over the screen that blocks nothing.
     bool catchesTaps() const { return catchesTaps_; }
     void setCatchesTaps(bool catches) { catchesTaps_ = catches; }
+    // A ring drawn around the rectangle, `outlineWidth` layout units wide
+    // (0: none), so that a control stands out from what lies around it.
+    // The ring is left off while the button it belongs to cannot be
+    // pressed: a control that is off looks flat, not only paler.
+    Color outlineColor() const { return outlineColor_; }
+    float outlineWidth() const { return outlineWidth_; }
+    void setOutline(Color color, float width);
 
 private:
     Color color_ = Color::white();
@@ -37,6 +44,8 @@ private:
     Kind kind_ = Kind::Simple;
     float cornerRadius_ = 0.0f;
     bool catchesTaps_ = true;
+    Color outlineColor_ = Color::clear();
+    float outlineWidth_ = 0.0f;
 };
 
 }  // namespace engine

@@ -56,6 +56,11 @@ void Image::setCornerRadius(float radius) {
     cornerRadius_ = radius;
     changed();
 }
+void Image::setOutline(Color color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = std::max(0.0f, width);
+    changed();
+}
 
 void Button::setInteractable(bool interactable) {
     if (interactable == interactable_) return;

@@ -54,13 +54,13 @@ EM_JS(void, septet_input_install, (), {
         queue({type: 4, x: p[0], y: p[1], value: -lines});
     }, {"passive": false});
     canvas.addEventListener("contextmenu", function(e) { e.preventDefault(); });
-    const keys = {"Escape": 0, "Backspace": 1, "Enter": 2, " ": 3, "ArrowLeft": 4, "ArrowRight": 5, "ArrowUp": 6, "ArrowDown": 7};
+    const keys = {"Escape": 0, "Backspace": 1, "Enter": 2, " ": 3, "ArrowLeft": 4, "ArrowRight": 5, "ArrowUp": 6, "ArrowDown": 7, "Tab": 8};
     window.addEventListener("keydown", function(e) {
         if (e.ctrlKey || e.metaKey || e.altKey) return;
-        const key = keys[e.key];
+        const key = e.key === "Tab" && e.shiftKey ? 9 : keys[e.key];
         let used = false;
         if (key !== undefined) {
-            queue({type: 5, x: 0, y: 0, value: key + (e.repeat ? 8 : 0)});
+            queue({type: 5, x: 0, y: 0, value: key + (e.repeat ? 16 : 0)});
             used = true;
         }
         if (Array.from(e.key).length === 1) {
@@ -104,7 +104,7 @@ namespace engine {
 
 namespace {
 enum EventType { NoEvent, PointerDown, PointerUp, PointerMove, WheelTurn, KeyDown, TypedText, PointerLeft };
-constexpr int repeated = 8;
+constexpr int repeated = 16;
 EM_JS(void, septet_input_cursor, (int hand), {
     const canvas = Module["canvas"] || document.getElementById("canvas");
     if (canvas) canvas.style.cursor = hand ? "pointer" : "";

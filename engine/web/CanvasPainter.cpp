@@ -184,10 +184,12 @@ const TextLayout::Result& CanvasPainter::layout(const DrawItem& item) {
     const int pixels = std::max(1, whole(item.fontPixels));
     const int w = whole(item.rect.w);
     const int h = whole(item.rect.h);
-    auto key = std::make_tuple(item.text, pixels, item.bold, w, h);
+    const int own = item.ownFontPixels > 0.0f ? std::max(1, whole(item.ownFontPixels)) : pixels;
+    auto key = std::make_tuple(item.text, pixels, own, item.bold, w, h);
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
-        TextLayout::Result set = TextLayout::fit(item.text, static_cast<float>(w), static_cast<float>(h), pixels, item.bold, metrics_);
+        TextLayout::Result set = TextLayout::fitLarger(item.text, static_cast<float>(w), static_cast<float>(h), pixels,
+                                                       own, item.bold, metrics_);
         it = layouts_.emplace(std::move(key), std::move(set)).first;
     }
     return it->second;

@@ -38,7 +38,7 @@ private:
 
     CanvasPictures pictures_;
     CanvasTextMetrics metrics_;
-    std::map<std::tuple<std::string, int, bool, int, int>, TextLayout::Result> layouts_;
+    std::map<std::tuple<std::string, int, int, bool, int, int>, TextLayout::Result> layouts_;
 };
 
 }  // namespace engine

@@ -33,6 +33,11 @@ EM_JS(void, septet_share, (const char* text), {
     });
 });
 
+EM_JS(int, septet_prefers_reduced_motion, (), {
+    if (typeof globalThis.matchMedia !== "function") return 0;
+    return globalThis.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+
 // location.href without the query and the fragment.
 EM_JS(int, septet_page_address, (char* out, int size), {
     var address = String(globalThis.location ? globalThis.location.href : "").replace(/[?#].*$/, "");
@@ -61,5 +66,7 @@ bool WebBrowser::share(const std::string& text) {
     septet_share(text.c_str());
     return true;
 }
+
+bool WebBrowser::prefersReducedMotion() const { return septet_prefers_reduced_motion() != 0; }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ public:
     void openTab(const std::string& url) override;
     bool share(const std::string& text) override;
     std::string pageAddress() const override;
+    bool prefersReducedMotion() const override;
 };
 
 }  // namespace engine

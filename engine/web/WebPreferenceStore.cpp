@@ -8,15 +8,6 @@ namespace engine {
 
 namespace {
 
-void report(LogLevel level, const std::string& message) {
-    if (hasContext()) {
-        ctx().log().write(level, message);
-    } else {
-        static StderrLogSink fallback;
-        fallback.write(level, message);
-    }
-}
-
 std::string joined(const std::vector<std::string>& faults) {
     std::string text;
     const std::size_t shown = faults.size() < 3 ? faults.size() : 3;
@@ -61,20 +52,8 @@ void WebPreferenceStore::open() {
 
 bool WebPreferenceStore::isSaving() const { return known_ && !pending_; }
 
-void WebPreferenceStore::changed() {
-    pending_ = true;
-    flush();
-}
-
-void WebPreferenceStore::beginGroup() { ++groupDepth_; }
-
-void WebPreferenceStore::endGroup() {
-    if (groupDepth_ > 0) --groupDepth_;
-    flush();
-}
-
 void WebPreferenceStore::flush() {
-    if (groupDepth_ > 0 || !known_ || !pending_) return;
+    if (inGroup() || !known_ || !pending_) return;
     const std::string why = LocalStorage::write(item_, PreferenceText::write(values_));
     if (!why.empty()) {
         if (why != lastFailure_) {
@@ -89,45 +68,6 @@ void WebPreferenceStore::flush() {
         report(LogLevel::Info, "Preferences: every change is saved again in the browser's storage");
         lastFailure_.clear();
     }
-}
-
-int WebPreferenceStore::getInt(std::string_view key, int defaultValue) const {
-    return values_.getInt(key, defaultValue);
-}
-
-float WebPreferenceStore::getFloat(std::string_view key, float defaultValue) const {
-    return values_.getFloat(key, defaultValue);
-}
-
-std::string WebPreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
-    return values_.getString(key, defaultValue);
-}
-
-void WebPreferenceStore::setInt(std::string_view key, int value) {
-    values_.setInt(key, value);
-    changed();
-}
-
-void WebPreferenceStore::setFloat(std::string_view key, float value) {
-    values_.setFloat(key, value);
-    changed();
-}
-
-void WebPreferenceStore::setString(std::string_view key, std::string_view value) {
-    values_.setString(key, value);
-    changed();
-}
-
-bool WebPreferenceStore::hasKey(std::string_view key) const { return values_.hasKey(key); }
-
-void WebPreferenceStore::deleteKey(std::string_view key) {
-    values_.deleteKey(key);
-    changed();
-}
-
-void WebPreferenceStore::deleteAll() {
-    values_.deleteAll();
-    changed();
 }
 
 }  // namespace engine

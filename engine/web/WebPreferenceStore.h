@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/services/MemoryPreferenceStore.h"
+#include "engine/services/CachedPreferenceStore.h"
 
 namespace engine {
 
@@ -28,37 +28,26 @@ namespace engine {
 // "NAME.damaged" and reported; the values that read well are kept. When
 // the item cannot be read, or a damaged one cannot be set aside, nothing
 // is ever written over it: the store plays on in memory.
-class WebPreferenceStore : public PreferenceStore {
+class WebPreferenceStore : public CachedPreferenceStore {
 public:
     explicit WebPreferenceStore(std::string item = "septet.prefs");
 
-    int getInt(std::string_view key, int defaultValue = 0) const override;
-    float getFloat(std::string_view key, float defaultValue = 0.0f) const override;
-    std::string getString(std::string_view key, std::string_view defaultValue = "") const override;
-    void setInt(std::string_view key, int value) override;
-    void setFloat(std::string_view key, float value) override;
-    void setString(std::string_view key, std::string_view value) override;
-    bool hasKey(std::string_view key) const override;
-    std::vector<std::string> keysStartingWith(std::string_view prefix) const override { return values_.keysStartingWith(prefix); }
-    void deleteKey(std::string_view key) override;
-    void deleteAll() override;
-    void beginGroup() override;
-    void endGroup() override;
     bool isSaving() const override;
+
+protected:
+    void recordChange(std::string_view, std::optional<Value>) override { pending_ = true; }
+    void recordDeleteAll() override { pending_ = true; }
+    void flush() override;
 
 private:
     void open();
-    void changed();
-    void flush();
 
     std::string item_;
-    MemoryPreferenceStore values_;
     // Changes that storage does not hold yet.
     bool pending_ = false;
     // The stored item was read (or there is none): only then may it be
     // written over.
     bool known_ = false;
-    int groupDepth_ = 0;
     // The browser's reason for the last refused write, "" once one succeeds.
     std::string lastFailure_;
 };

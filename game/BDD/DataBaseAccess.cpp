@@ -188,19 +188,24 @@ void DataBaseAccess::install(const Place& place, std::string_view lang) {
     // Another process may have installed it while this one waited.
     if (place.folder.exists(dbName)) return;
     place.log.write(engine::LogLevel::Info, "Database not in Persistent path");
-    extractArchive(place, lang);
+    const bool diskFull = extractArchive(place, lang);
+    if (diskFull) {
+        throw SqliteException("The dictionary " + dbName + " could not be installed: the disk is full",
+                              SqliteException::Cause::DiskFull);
+    }
     if (!place.folder.exists(dbName)) throw SqliteException("The dictionary " + dbName + " could not be installed");
 }
 
 // Extracts the database straight from the packed archive: from its file in
-// the asset folder when it has one, from its bytes otherwise.
-void DataBaseAccess::extractArchive(const Place& place, std::string_view lang) {
+// the asset folder when it has one, from its bytes otherwise. True when it
+// failed for lack of room on the disk.
+bool DataBaseAccess::extractArchive(const Place& place, std::string_view lang) {
     const std::string zipName = getDBNameZip(lang);
     const std::optional<std::filesystem::path> packed = place.resources.packedPath(zipName);
     const std::optional<std::string> bytes = packed ? std::nullopt : place.resources.loadBytes(zipName);
     if (!packed && !bytes) place.log.write(engine::LogLevel::Error, "Dictionary archive " + zipName + " is not in the asset folder");
     place.log.write(engine::LogLevel::Info, "Database written");
-    if (!packed && !bytes) return;
+    if (!packed && !bytes) return false;
     const ZipExtractor::Result result =
         packed ? ZipExtractor::extractEntry(*packed, getDBName(lang), place.folder, kMaxDictionaryBytes)
                : ZipExtractor::extractEntryFromBytes(*bytes, zipName, getDBName(lang), place.folder, kMaxDictionaryBytes);
@@ -209,6 +214,7 @@ void DataBaseAccess::extractArchive(const Place& place, std::string_view lang) {
         place.log.write(engine::LogLevel::Info,
                         "Extracting " + zipName + ": left " + std::to_string(result.ignored) + " other entries in the archive");
     }
+    return result.diskFull;
 }
 
 void DataBaseAccess::removeLeftovers() {

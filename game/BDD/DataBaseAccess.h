@@ -23,7 +23,8 @@ public:
     // Runs the reset check and, when the file is missing, the installation
     // (under a lock of the data folder, so that two processes never install
     // at once); then opens a new read-only connection. Throws
-    // SqliteException when the dictionary cannot be installed, and
+    // SqliteException when the dictionary cannot be installed (its cause
+    // DiskFull when the disk has no room for it), and
     // SQLite::Exception when the installed file is unusable (not a regular
     // file, not a database, or a word table without words).
     static SQLite::Database getConnection2();
@@ -81,7 +82,8 @@ public:
 
 private:
     static void install(const Place& place, std::string_view lang);
-    static void extractArchive(const Place& place, std::string_view lang);
+    // True when the extraction failed for lack of room on the disk.
+    static bool extractArchive(const Place& place, std::string_view lang);
     // Opens the installed file read-only, never through a link and only
     // when it is a regular file, and checks that it holds words.
     static SQLite::Database openChecked(const Place& place, std::string_view lang);

@@ -1,6 +1,7 @@
 #include "game/BDD/QuerysBDD.h"
 
 #include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
@@ -28,7 +29,7 @@ void logFailure(std::string_view lang, const std::string& what) {
 
 // Runs work on the language's kept connection. A database that fails under
 // it is removed and installed again once; a second failure, like a failed
-// installation, is reported as SqliteException.
+// installation, is reported as SqliteException, as is a disk found full.
 template <class Work>
 auto onDictionary(std::string_view lang, Work&& work) {
     for (int attempt = 0;; ++attempt) {
@@ -39,6 +40,8 @@ auto onDictionary(std::string_view lang, Work&& work) {
             throw;
         } catch (const SQLite::Exception& e) {
             logFailure(lang, e.what());
+            // A disk with no room is no fault of the file: it stays.
+            if ((e.getErrorCode() & 0xff) == SQLITE_FULL) throw SqliteException(e.what(), SqliteException::Cause::DiskFull);
             DataBaseAccess::discardInstalled(lang);
             RandomLevelWords::forget();
             if (attempt > 0) throw SqliteException(e.what());

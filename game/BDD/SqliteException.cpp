@@ -2,6 +2,6 @@
 
 #include <utility>
 
-SqliteException::SqliteException(std::string message) : message_(std::move(message)) {}
+SqliteException::SqliteException(std::string message, Cause cause) : message_(std::move(message)), cause_(cause) {}
 
 const char* SqliteException::what() const noexcept { return message_.c_str(); }

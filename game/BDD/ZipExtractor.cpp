@@ -32,6 +32,8 @@ std::string openError(int code) {
     return text;
 }
 
+bool isDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
+
 bool writeAll(int fd, const char* bytes, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, bytes, size);
@@ -47,7 +49,7 @@ bool writeAll(int fd, const char* bytes, std::size_t size) {
 
 // Copies the entry into fd; false with a message on any read, check, size
 // or write failure (libzip checks the CRC when the entry has been read).
-bool copyEntry(zip_t* archive, zip_uint64_t index, int fd, std::uint64_t maxBytes, std::string& error) {
+bool copyEntry(zip_t* archive, zip_uint64_t index, int fd, std::uint64_t maxBytes, std::string& error, bool& diskFull) {
     std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
     if (!entry) {
         error = zip_strerror(archive);
@@ -68,6 +70,7 @@ bool copyEntry(zip_t* archive, zip_uint64_t index, int fd, std::uint64_t maxByte
             return false;
         }
         if (!writeAll(fd, buffer, static_cast<std::size_t>(read))) {
+            diskFull = isDiskFull(errno);
             error = std::string("cannot write it: ") + std::generic_category().message(errno);
             return false;
         }
@@ -103,11 +106,12 @@ ZipExtractor::Result extractFrom(zip_t* archive, const std::string& name, const 
     std::error_code ec;
     const int fd = folder.createTemporary(name, temp, ec);
     if (fd < 0) {
+        result.diskFull = isDiskFull(ec.value());
         result.error = "cannot create a file for \"" + name + "\" in the data folder: " + ec.message();
         return result;
     }
     std::string error;
-    if (!copyEntry(archive, index, fd, maxBytes, error)) {
+    if (!copyEntry(archive, index, fd, maxBytes, error, result.diskFull)) {
         ::close(fd);
         fs::remove(temp, ec);
         result.error = "\"" + name + "\": " + error;
@@ -116,6 +120,7 @@ ZipExtractor::Result extractFrom(zip_t* archive, const std::string& name, const 
     // The file is made again from the archive should a power cut lose the
     // rename: the folder needs no sync of its own.
     if (!folder.commitTemporary(fd, temp, name, ec, engine::DataFolder::Sync::FileOnly)) {
+        result.diskFull = isDiskFull(ec.value());
         result.error = "cannot store \"" + name + "\": " + ec.message();
         return result;
     }

@@ -27,6 +27,8 @@ public:
         int ignored = 0;
         // Empty when the entry was read and written.
         std::string error;
+        // The error came from a disk with no room left (ENOSPC, EDQUOT).
+        bool diskFull = false;
         bool ok() const { return error.empty(); }
     };
 

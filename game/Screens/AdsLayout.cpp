@@ -1,5 +1,7 @@
 #include "game/Screens/AdsLayout.h"
 
+#include "engine/text/TextEdits.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
 #include "library/Scripts/Ads/BannerSmall.h"
@@ -8,6 +10,7 @@
 #include "library/Scripts/Ads/MediationInit.h"
 #include "library/Scripts/Ads/RewardedAdsButton.h"
 #include "library/Scripts/AppParams.h"
+#include "library/Scripts/Idiomes/Idioma.h"
 
 namespace AdsLayout {
 
@@ -31,6 +34,11 @@ engine::Object& addRewardedButton(engine::Object& canvas, const engine::Object& 
         .getComponent<engine::Text>()
         ->setBold(true);
     button.addComponent<RewardedAdsButton>();
+    button.addComponent<engine::SpokenLabel>().text = [] {
+        std::string text = Idioma::getText("watch_video");
+        engine::replaceAll(text, "{n}", std::to_string(AppParams::rewardedCoins));
+        return text;
+    };
     // It keeps its place beside the meter on a taller screen.
     return LayoutKit::anchor(button, meter.anchor);
 }

@@ -22,8 +22,11 @@ engine::Text& textOf(engine::Object& object) { return *object.getComponent<engin
 
 engine::Object& addToday(engine::Object& parent, float x, float y) {
     engine::Object& card = LayoutKit::place(parent.addChild("Daily"), x, y, width, entryHeight);
-    card.addComponent<engine::Image>().setCornerRadius(36);
+    auto& image = card.addComponent<engine::Image>();
+    image.setCornerRadius(36);
+    image.setOutline(Palette::outline, Palette::outlineWidth);
     auto& button = card.addComponent<engine::Button>();
+    LayoutKit::focusFirst(card);
     ColorUtil::setColorToButton(engine::Color::white(), button);
     auto& entry = card.addComponent<DailyEntry>();
     engine::Ref<DailyEntry> self(&entry);

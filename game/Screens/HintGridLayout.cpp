@@ -42,6 +42,7 @@ void addGrid(engine::Object& card, HintGridPanel& panel) {
 // label to fit in ten languages where the board leaves little room.
 engine::Object& addOpenButton(engine::Object& canvas) {
     engine::Object& button = LayoutKit::button(canvas, "ButtonHintGrid", -420, -60, iconButton, iconButton, Palette::tile, "");
+    LayoutKit::spoken(button, "hint_grid");
     button.getComponent<engine::Image>()->setCornerRadius(iconButton / 2);
     engine::Object& icon = LayoutKit::place(button.addChild("Icon"), 0, 0, 80, 80);
     for (int r = 0; r < 3; ++r)

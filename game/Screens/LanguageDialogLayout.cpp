@@ -36,6 +36,7 @@ void buildFlagButton(engine::Object& button) {
     auto& image = button.addComponent<engine::Image>();
     image.setColor(Palette::tile);
     image.setCornerRadius(size.y / 2.0f);
+    image.setOutline(Palette::outline, Palette::outlineWidth);
     button.addComponent<engine::Button>();
     auto& chooser = button.addComponent<FlagChoosser>();
     for (std::string_view code : FlagChoosser::flagOrder) chooser.banderas.push_back(flagOf(code));

@@ -1,8 +1,10 @@
 #include "game/Screens/LayoutKit.h"
 
+#include "engine/ui/KeyboardFocus.h"
 #include "game/Screens/Palette.h"
 #include "game/Scripts/FadeWhenDisabled.h"
 #include "library/Scripts/ColorUtil.h"
+#include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Idiomes/TextScript.h"
 
 namespace LayoutKit {
@@ -53,6 +55,7 @@ engine::Object& label(engine::Object& parent, const std::string& name, float x, 
 engine::Object& button(engine::Object& parent, const std::string& name, float x, float y, float width, float height,
                        engine::Color color, const std::string& tag, int fontSize, engine::Color textColor) {
     engine::Object& object = panel(parent, name, x, y, width, height, color, height / 2.0f);
+    object.getComponent<engine::Image>()->setOutline(Palette::outline, Palette::outlineWidth);
     auto& widget = object.addComponent<engine::Button>();
     ColorUtil::setColorToButton(engine::Color::white(), widget);
     engine::ColorBlock colors = widget.colors();
@@ -64,6 +67,16 @@ engine::Object& button(engine::Object& parent, const std::string& name, float x,
         object.addComponent<TextScript>().tagName = tag;
     }
     return object;
+}
+
+engine::Object& spoken(engine::Object& control, const std::string& tag) {
+    control.addComponent<engine::SpokenLabel>().text = [tag] { return Idioma::getText(tag); };
+    return control;
+}
+
+engine::Object& focusFirst(engine::Object& control) {
+    control.addComponent<engine::FocusStart>();
+    return control;
 }
 
 }  // namespace LayoutKit

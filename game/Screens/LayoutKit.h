@@ -53,4 +53,11 @@ engine::Object& button(engine::Object& parent, const std::string& name, float x,
                        engine::Color color, const std::string& tag, int fontSize = 54,
                        engine::Color textColor = engine::Color::white());
 
+// Names a control that shows no text (a picture button) for the keyboard
+// focus and speech, translated from `tag`; returns the object.
+engine::Object& spoken(engine::Object& control, const std::string& tag);
+
+// Makes the control the one its screen or layer focuses first.
+engine::Object& focusFirst(engine::Object& control);
+
 }  // namespace LayoutKit

@@ -131,7 +131,8 @@ void bind(engine::Object& button, engine::Ref<CanvasFinishLetra> finish, void (C
 
 void addButtons(engine::Object& canvas, CanvasFinishLetra& finish, BackButton& back) {
     engine::Object& next =
-        LayoutKit::button(canvas, "ButtonNextLevel", 0, -290, 640, 150, Palette::accent, "next_level", 60, Palette::ink);
+        LayoutKit::focusFirst(LayoutKit::button(canvas, "ButtonNextLevel", 0, -290, 640, 150, Palette::accent,
+                                                "next_level", 60, Palette::ink));
     bind(next, &finish, &CanvasFinishLetra::openNextLevel);
     finish.buttonNextLevel = next.getComponent<engine::Button>();
     bind(LayoutKit::button(canvas, "ButtonShare", 0, -460, 640, 120, Palette::primary, "share", 52), &finish,

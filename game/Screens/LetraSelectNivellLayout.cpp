@@ -78,7 +78,9 @@ engine::Image* addBar(engine::Object& parent, float x, float y, float width, flo
 
 // A pressable card carrying a NivellPrefab whose tap opens its level.
 NivellPrefab& makeCard(engine::Object& card) {
-    card.addComponent<engine::Image>().setCornerRadius(36);
+    auto& image = card.addComponent<engine::Image>();
+    image.setCornerRadius(36);
+    image.setOutline(Palette::outline, Palette::outlineWidth);
     auto& button = card.addComponent<engine::Button>();
     ColorUtil::setColorToButton(engine::Color::white(), button);
     auto& prefab = card.addComponent<NivellPrefab>();

@@ -84,6 +84,7 @@ engine::Object& addCoinMeter(engine::Object& canvas) {
 void addSoundSwitch(engine::Object& canvas) {
     engine::Object& sound = LayoutKit::top(LayoutKit::panel(canvas, "ButtonSound", -270, 860, 110, 110, Palette::tile, 55));
     sound.addComponent<engine::Button>();
+    LayoutKit::spoken(sound, "sound");
     auto& so = sound.addComponent<ComponentSo>();
     so.soOn = "sound_on";
     so.soOff = "sound_off";
@@ -135,6 +136,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
 
     engine::Object& play =
         LayoutKit::button(*canvas, "ButtonPlay", 0, -80, 640, 170, Palette::accent, "play", 72, Palette::ink);
+    LayoutKit::focusFirst(play);
     play.getComponent<engine::Button>()->onClick().addListener([&navigation] { navigation.openSceneSelectNivell(); });
     engine::Object& buttonLanguage = addRoom(*canvas, "ButtonLanguage", 0, -230, 420, 100);
     addPlayServices(*canvas);

@@ -4,10 +4,13 @@
 #include "game/Screens/Palette.h"
 #include "library/Scripts/Components/DialogAbout.h"
 #include "engine/core/Layer.h"
+#include "library/Scripts/Components/SettingSwitch.h"
 #include "library/Scripts/Components/SpeechSwitch.h"
 #include "library/Scripts/Components/DropDownMenu/ButtonDropdown.h"
+#include "library/Scripts/MotionSetting.h"
 #include "library/Scripts/Plugins/PlatformBridge.h"
 #include "library/Scripts/ServerAddresses.h"
+#include "library/Scripts/TextSizeSetting.h"
 
 namespace SideMenuLayout {
 
@@ -16,12 +19,12 @@ namespace {
 // The panel hangs from the top left corner, below the menu button. Folded,
 // it waits above the top edge, hidden; open, its top is just below the
 // buttons of the top bar. Positions are local to "Canvas/SideMenu".
-constexpr float panelWidth = 620.0f;
-constexpr float buttonWidth = 560.0f;
+constexpr float panelWidth = 760.0f;
+constexpr float buttonWidth = 700.0f;
 constexpr float buttonHeight = 100.0f;
 constexpr float buttonGap = 14.0f;
 constexpr float panelPadding = 30.0f;
-constexpr float panelX = 210.0f;  // its left edge 20 units from the canvas's
+constexpr float panelX = 280.0f;  // its left edge 20 units from the canvas's
 constexpr float panelDownTop = -70.0f;   // open, its top at canvas y 790
 constexpr float panelUpBottom = 110.0f;  // folded, its bottom above the canvas's top edge
 
@@ -47,6 +50,27 @@ engine::Object& addSpeechSwitch(engine::Object& panel, int row, float height) {
     return button;
 }
 
+// The reduce-motion switch: off, on.
+void addMotionSwitch(engine::Object& panel, int row, float height) {
+    engine::Object& button = addMenuButton(panel, "ButtonMotion", row, "reduce_motion_off", height);
+    auto& setting = button.addComponent<SettingSwitch>();
+    setting.tags = {"reduce_motion_off", "reduce_motion_on"};
+    setting.choice = [] { return MotionSetting::reduced() ? 1 : 0; };
+    setting.choose = [](int choice) { MotionSetting::setReduced(choice == 1); };
+}
+
+// The larger-text switch: 100, 125, 150 %.
+void addTextSizeSwitch(engine::Object& panel, int row, float height) {
+    engine::Object& button = addMenuButton(panel, "ButtonTextSize", row, "larger_text_100", height);
+    auto& setting = button.addComponent<SettingSwitch>();
+    setting.tags = {"larger_text_100", "larger_text_125", "larger_text_150"};
+    setting.choice = [] {
+        const int now = TextSizeSetting::percent();
+        return now == 150 ? 2 : now == 125 ? 1 : 0;
+    };
+    setting.choose = [](int choice) { TextSizeSetting::setPercent(TextSizeSetting::sizes[choice]); };
+}
+
 struct MenuEntry {
     const char* name;
     const char* tag;
@@ -56,9 +80,11 @@ struct MenuEntry {
     bool needsMoreGamesAddress = false;
 };
 
-// In order; the speech switch is "ButtonSpeech".
+// In order; the speech switch is "ButtonSpeech", the settings' switches
+// "ButtonMotion" and "ButtonTextSize".
 constexpr MenuEntry menuEntries[] = {
     {"ButtonLanguage", "choose_language", false}, {"ButtonSpeech", "read_aloud", false},
+    {"ButtonMotion", "reduce_motion_off", false}, {"ButtonTextSize", "larger_text_100", false},
     {"ButtonHowToPlay", "how_to_play", false},    {"ButtonShare", "share", false},
     {"ButtonRate", "rate_now", true},             {"ButtonMyAPPs", "my_apps", true},
     {"ButtonMoreGames", "more_games", true, true}, {"ButtonSendMail", "send_bug", true},
@@ -88,6 +114,10 @@ engine::Object& addPanel(engine::Object& sideMenu, float& upY, float& downY) {
         if (!shown(entry, leaves)) continue;
         if (std::string(entry.name) == "ButtonSpeech")
             addSpeechSwitch(panel, row++, height);
+        else if (std::string(entry.name) == "ButtonMotion")
+            addMotionSwitch(panel, row++, height);
+        else if (std::string(entry.name) == "ButtonTextSize")
+            addTextSizeSwitch(panel, row++, height);
         else
             addMenuButton(panel, entry.name, row++, entry.tag, height);
     }
@@ -127,6 +157,7 @@ void build(engine::Object& sideMenu, engine::Object& dialogs) {
     float downY = 0.0f;
     engine::Object& panel = addPanel(sideMenu, upY, downY);
     engine::Object& button = LayoutKit::panel(sideMenu, "ButtonMenu", 0, 0, 110, 110, Palette::tile, 55);
+    LayoutKit::spoken(button, "menu");
     button.getComponent<engine::Image>()->setSprite("menu");
     auto& widget = button.addComponent<engine::Button>();
 

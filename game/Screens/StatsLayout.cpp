@@ -47,6 +47,7 @@ engine::Object& addButton(engine::Object& canvas) {
     // A round button in the top row with a small bar chart, as the sound
     // switch has its loudspeaker: no label to fit in ten languages.
     engine::Object& button = LayoutKit::top(LayoutKit::button(canvas, "ButtonStats", -120, 860, 110, 110, Palette::tile, ""));
+    LayoutKit::spoken(button, "statistics");
     button.getComponent<engine::Image>()->setCornerRadius(55);
     engine::Object& chart = LayoutKit::place(button.addChild("Chart"), 0, 0, 60, 56);
     const float heights[] = {26, 52, 38};

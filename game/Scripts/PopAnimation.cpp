@@ -4,6 +4,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Object.h"
+#include "library/Scripts/MotionSetting.h"
 
 namespace {
 // The share of the pop spent growing to the peak; the rest settles.
@@ -11,6 +12,12 @@ constexpr float growShare = 0.6f;
 }  // namespace
 
 void PopAnimation::restart() {
+    if (MotionSetting::reduced()) {
+        // Shown at its own size at once.
+        elapsed_ = delay + duration;
+        show(1.0f);
+        return;
+    }
     elapsed_ = 0.0f;
     show(delay > 0.0f ? from : scaleAt(0.0f));
 }

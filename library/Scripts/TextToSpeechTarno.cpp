@@ -55,6 +55,16 @@ void TextToSpeechTarno::speak(const std::string& txt) {
     platform().speak(txt);
 }
 
+void TextToSpeechTarno::announce(const std::string& txt) {
+    const std::string locale = speechLocale(Idioma::getIdioma());
+    if (announcing_ != locale) {
+        platform().initialize(locale, enginePackage);
+        announcing_ = locale;
+    }
+    stop();
+    platform().speak(txt);
+}
+
 void TextToSpeechTarno::read(const std::string& txt) {
     if (isSound())
         speak(txt);

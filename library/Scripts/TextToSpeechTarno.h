@@ -26,6 +26,10 @@ public:
     // Initializes first when this component has not yet, then cuts off
     // what is being said and says txt.
     void speak(const std::string& txt);
+    // Says txt whatever the switch says (the spoken mode's voice), in the
+    // voice of the current language: initializes first when the service is
+    // not yet in that language, then cuts off what is being said.
+    void announce(const std::string& txt);
     // With speech on, speak; off, only stop.
     void read(const std::string& txt);
     // read of the translated text of the tag (the tag when it has none).
@@ -52,4 +56,5 @@ protected:
 private:
     inline static const std::string SO = "sonido";
     bool isLoad = false;
+    std::string announcing_;  // the locale announce() initialized
 };

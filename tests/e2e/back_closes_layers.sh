@@ -16,7 +16,7 @@ failed=0
 # question answered.
 menu='open MainScene;click DialogSignIn/ImageBackground/Buttons/ButtonNo'
 signed='open MainScene;click DialogSignIn/ImageBackground/Buttons/ButtonYes'
-sideMenu="$menu;click Canvas/SideMenu/ButtonMenu;wait 0.5"
+sideMenu="$menu;click Canvas/SideMenu/ButtonMenu;wait 1"
 levels="$menu;click Canvas/ButtonPlay;wait 3;click AdInterstitial/ButtonClose"
 # A board after the one that showed how to play.
 board="$levels;click Canvas/Levels/Content/Level0;click Canvas/DialogHowToPlay/Body/Card/ButtonOK"
@@ -57,7 +57,7 @@ for case in "${cases[@]}"; do
     echo "pref set IDIOMA string en"
     # The server message's record holds ";": its step is kept whole.
     sed -e 's/;\(open\|click\|wait\|pref\|back\|fetcher\)/\n\1/g' <<<"$steps"
-    printf 'scene\nactive %s\nback\nwait 0.5\nactive %s\nscene\n' "$layer" "$layer"
+    printf 'scene\nactive %s\nback\nwait 1\nactive %s\nscene\n' "$layer" "$layer"
   } > "$work/$n.script"
   env=()
   [ "$consent" = no ] && env=(SEPTET_SIM_ADS=consent=not-required)

@@ -12,13 +12,17 @@
 #    hint took its 20 coins whole;
 #  - the folder opens (a killed game leaves no lock behind).
 # The folder starts again fresh once the level is complete, so first starts
-# are killed too. The loop fails when fewer than MIN_ACCEPTED words were
-# accepted in all: a loop that accepts nothing measures nothing.
+# are killed too. How many words a session gets accepted before its kill
+# depends on the machine's speed, so the loop kills at least KILLS times and
+# goes on until MIN_ACCEPTED words were accepted in all; it fails when
+# MAX_KILLS kills were not enough: a loop that accepts nothing measures
+# nothing.
 #
-# Usage: kill_loop.sh SEPTET WORK KILLS [MIN_ACCEPTED [SEED]]
+# Usage: kill_loop.sh SEPTET WORK KILLS MAX_KILLS [MIN_ACCEPTED [SEED]]
 set -u
-septet=$1 work=$2 kills=$3 min_accepted=${4:-100}
-RANDOM=${5:-$$}
+septet=$1 work=$2 kills=$3 max_kills=$4 min_accepted=${5:-100}
+RANDOM=${6:-$$}
+[ "$max_kills" -ge "$kills" ] || { echo "MAX_KILLS ($max_kills) is below KILLS ($kills)"; exit 1; }
 rm -rf "$work"
 mkdir -p "$work"
 data=$work/data
@@ -71,7 +75,7 @@ check_list() {
 
 accepted_total=0 fresh_starts=0 sessions_level=0 sessions_daily=0 sessions_random=0 hints=0
 before_level=0 before_daily=0
-for ((kill = 1; kill <= kills; kill++)); do
+for ((kill = 1; kill <= max_kills && (kill <= kills || accepted_total < min_accepted); kill++)); do
   if [ ! -d "$data" ]; then fresh_starts=$((fresh_starts + 1)); fi
   roll=$((RANDOM % 10))
   if [ $roll -lt 6 ]; then kind=level; elif [ $roll -lt 8 ]; then kind=daily; else kind=random; fi
@@ -155,7 +159,11 @@ for ((kill = 1; kill <= kills; kill++)); do
     before_level=0 before_daily=0
   fi
 done
+kills=$((kill - 1))
 echo "$kills kills ($fresh_starts on a fresh folder; $sessions_level on level 1, $sessions_daily on the daily" \
   "puzzle, $sessions_random on a random draw; $hints hints bought), $accepted_total words accepted"
-[ "$accepted_total" -ge "$min_accepted" ] || { echo "FAIL fewer than $min_accepted words were accepted"; exit 1; }
+[ "$accepted_total" -ge "$min_accepted" ] || {
+  echo "FAIL fewer than $min_accepted words were accepted in $max_kills kills"
+  exit 1
+}
 echo "none lost, every score and grant whole"

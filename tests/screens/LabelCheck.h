@@ -31,8 +31,12 @@ public:
     static constexpr float smallestUnits = 36.0f;
     static constexpr float smallestButtonUnits = 42.0f;
 
-    LabelCheck(int outputWidth, int outputHeight, engine::TextMetrics& metrics)
-        : box_(outputWidth, outputHeight), metrics_(metrics) {}
+    // With a text scale above 1 (the player's larger text) every label is
+    // asked for at that much its size and set as the painters set it
+    // (TextLayout::fitLarger): one whose box is too small may be set smaller
+    // again, never below its own size; buttons side by side may then differ.
+    LabelCheck(int outputWidth, int outputHeight, engine::TextMetrics& metrics, float textScale = 1.0f)
+        : box_(outputWidth, outputHeight), metrics_(metrics), textScale_(textScale) {}
 
     // One line per label that fails, naming its path and its text.
     std::vector<std::string> check(const engine::Object& root) const {
@@ -80,10 +84,11 @@ private:
         if (text.text().empty()) return;
         // Rounded as the text painter rounds them.
         const float unit = box_.scale();
-        const int pixels = std::max(1, static_cast<int>(std::lround(text.fontSize() * std::abs(scale.y) * unit)));
+        const int own = std::max(1, static_cast<int>(std::lround(text.fontSize() * std::abs(scale.y) * unit)));
+        const int pixels = std::max(1, static_cast<int>(std::lround(text.fontSize() * std::abs(scale.y) * unit * textScale_)));
         const float width = std::round(object.transform().size.x * std::abs(scale.x) * unit);
         const float height = std::round(object.transform().size.y * std::abs(scale.y) * unit);
-        const auto set = engine::TextLayout::fit(text.text(), width, height, pixels, text.bold(), metrics_);
+        const auto set = engine::TextLayout::fitLarger(text.text(), width, height, pixels, own, text.bold(), metrics_);
         const std::string name = object.path() + " \"" + text.text() + "\"";
         auto fault = [&](const std::string& what) { faults.push_back(name + ": " + what); };
 
@@ -99,11 +104,13 @@ private:
             const bool ownBreaks = text.text().find('\n') != std::string::npos;
             if (set.lines.size() > 1 && !ownBreaks)
                 fault("wraps onto " + std::to_string(set.lines.size()) + " lines");
-            if (set.pixels < pixels)
-                fault("shrinks from " + std::to_string(pixels) + " px to " + std::to_string(set.pixels) + " px");
+            if (set.pixels < own)
+                fault("shrinks from " + std::to_string(own) + " px to " + std::to_string(set.pixels) + " px");
             const engine::Transform& place = button->transform();
-            rows[{button->parent(), std::lround(place.localPosition.y), std::lround(place.size.y)}].push_back(
-                {name, set.pixels});
+            // Larger text grows each label as far as its own box allows.
+            if (textScale_ <= 1.0f)
+                rows[{button->parent(), std::lround(place.localPosition.y), std::lround(place.size.y)}].push_back(
+                    {name, set.pixels});
         }
         const int smallest = static_cast<int>(std::floor((button ? smallestButtonUnits : smallestUnits) * unit));
         if (set.pixels < smallest)
@@ -112,6 +119,7 @@ private:
 
     engine::Letterbox box_;
     engine::TextMetrics& metrics_;
+    float textScale_;
 };
 
 }  // namespace septet_test

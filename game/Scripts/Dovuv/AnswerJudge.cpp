@@ -17,8 +17,8 @@ bool holdsRequiredLetter(const std::vector<std::string>& lletres, std::string_vi
 AnswerJudge::Verdict askDictionary(const AnswerJudge::Dictionary& existParaula, std::string_view word) {
     try {
         return existParaula(word) ? AnswerJudge::Verdict::Accepted : AnswerJudge::Verdict::WrongWord;
-    } catch (const SqliteException&) {
-        return AnswerJudge::Verdict::DictionaryError;
+    } catch (const SqliteException& e) {
+        return e.diskFull() ? AnswerJudge::Verdict::DiskFull : AnswerJudge::Verdict::DictionaryError;
     }
 }
 
@@ -47,6 +47,7 @@ std::string_view AnswerJudge::tagOf(Verdict verdict) {
         case Verdict::MissingMiddle: return "missing_middle";
         case Verdict::WrongWord: return "wrong_word";
         case Verdict::DictionaryError: return "dictionary_error";
+        case Verdict::DiskFull: return "dictionary_disk_full";
         case Verdict::Accepted: break;
     }
     return "";

@@ -11,7 +11,7 @@
 // outcome.
 class AnswerJudge {
 public:
-    enum class Verdict { Accepted, WordShort, WordFound, MissingMiddle, WrongWord, DictionaryError };
+    enum class Verdict { Accepted, WordShort, WordFound, MissingMiddle, WrongWord, DictionaryError, DiskFull };
 
     struct Result {
         Verdict verdict = Verdict::Accepted;
@@ -20,7 +20,8 @@ public:
     };
 
     // The word-exists query of the current language. It may throw
-    // SqliteException when the dictionary cannot be used.
+    // SqliteException when the dictionary cannot be used (DiskFull when it
+    // could not be installed for lack of room).
     using Dictionary = std::function<bool(std::string_view word)>;
 
     // The tests run in order (length, found before, required letter,

@@ -22,6 +22,7 @@
 #include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/SceneManagerTarno.h"
+#include "library/Scripts/SpokenMode.h"
 #include "library/Scripts/TextToSpeechTarno.h"
 #include "library/Scripts/Util.h"
 
@@ -85,6 +86,9 @@ void CanvasGameLetra::fillLLetres() {
     if (!hasBoard()) {
         lockLetterKeys();
         if (engine::Text* message = textMessage.get()) message->setText(Idioma::getTextUp(noBoardTag));
+        SpokenMode::say(Idioma::getText(noBoardTag));
+    } else {
+        SpokenMode::say(SpokenMode::boardText(lg->letters));
     }
     actualitzarTaulerEncerts();
 }
@@ -133,12 +137,18 @@ void CanvasGameLetra::buttonClickAnswer() {
     const AnswerJudge::Result result =
         existParaula ? AnswerJudge::judge(board, foundWords(), word, existParaula) : AnswerJudge::judge(board, foundWords(), word);
     engine::Text* message = textMessage.get();
+    // The word as the field shows it, for the ear.
+    const std::string shown = textUser ? textUser->getText() : word;
     if (result.accepted()) {
         // A verdict left standing by a pause cut short goes.
         if (message) message->setText("");
         recordAccepted(word, result.points);
-    } else if (message) {
-        message->setText(Idioma::getTextUp(std::string(AnswerJudge::tagOf(result.verdict))));
+        SpokenMode::say(SpokenMode::acceptedText(shown, result.points, level_.hasList() ? level_.found() : 0,
+                                                 level_.hasList() ? level_.target() : 0));
+    } else {
+        const std::string tag(AnswerJudge::tagOf(result.verdict));
+        if (message) message->setText(Idioma::getTextUp(tag));
+        SpokenMode::say(SpokenMode::rejectedText(shown, Idioma::getText(tag)));
     }
     takeTapsDuringPause();
     startRoutine(deleteUserText(++pause_));
@@ -442,6 +452,7 @@ void CanvasGameLetra::buttonShuffleLetters() {
     if (!lg) return;
     lg->shuffleArray();
     labelLetters();
+    SpokenMode::say(SpokenMode::boardText(lg->letters));
 }
 
 void CanvasGameLetra::playKey() { play(neutral); }
@@ -459,9 +470,9 @@ void CanvasGameLetra::checkAnswer() {
     bool holds = false;
     try {
         holds = dictionaryHolds(textUser ? textUser->getText() : "");
-    } catch (const SqliteException&) {
-        if (engine::Text* message = textMessage.get())
-            message->setText(Idioma::getTextUp(std::string(AnswerJudge::tagOf(AnswerJudge::Verdict::DictionaryError))));
+    } catch (const SqliteException& e) {
+        const auto verdict = e.diskFull() ? AnswerJudge::Verdict::DiskFull : AnswerJudge::Verdict::DictionaryError;
+        if (engine::Text* message = textMessage.get()) message->setText(Idioma::getTextUp(std::string(AnswerJudge::tagOf(verdict))));
     }
     if (holds) {
         showSolutionLine(true);

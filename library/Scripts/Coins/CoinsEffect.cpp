@@ -3,6 +3,7 @@
 #include "engine/core/Context.h"
 #include "library/Scripts/Coins/DailyCoinsManager.h"
 #include "library/Scripts/Coins/FlyingCoin.h"
+#include "library/Scripts/MotionSetting.h"
 
 void CoinsEffect::onStart() {
     if (engine::Text* counter = textCoinDown.get()) counter->setText("+" + std::to_string(DailyCoinsManager::coinsToUp));
@@ -17,6 +18,10 @@ engine::Routine CoinsEffect::launchCoins() {
     }
     co_await engine::waitSeconds(packetHideSeconds);
     if (engine::Object* packet = paquetCoin.get()) packet->setActive(false);
+    if (engine::Object* text = message.get()) {
+        text->transform().localPosition.x = 0.0f;
+        text->transform().size.x = gameObject().transform().size.x - 2.0f * messageMargin;
+    }
 }
 
 void CoinsEffect::launchOne(engine::Object& start) {
@@ -30,7 +35,8 @@ void CoinsEffect::launchOne(engine::Object& start) {
     }
     coin->transform().localScale = start.transform().localScale;
     coin->setWorldPosition(start.worldPosition());
-    flying->timeTakenDuringLerp = flightSeconds;
+    // Without motion a coin lands as it is launched.
+    flying->timeTakenDuringLerp = MotionSetting::reduced() ? 0.0f : flightSeconds;
     flying->endGameObject = coinsUpMeter;
     flying->textDown = textCoinDown;
     if (payCoin) flying->pay = payCoin;

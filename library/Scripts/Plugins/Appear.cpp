@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SmoothDamp.h"
 #include "engine/core/Time.h"
+#include "library/Scripts/MotionSetting.h"
 
 void Appear::onCreate() { startPos = gameObject().transform().localPosition; }
 
@@ -13,6 +14,10 @@ void Appear::onEnable() {
     // A new entrance starts from rest, even when the last one was cut short.
     move = false;
     velocity = {};
+    if (MotionSetting::reduced()) {
+        gameObject().transform().localPosition = startPos;
+        return;
+    }
     gameObject().transform().localPosition = startPos + distance;
     startRoutine(moveAfterDelay());
 }

@@ -13,7 +13,8 @@ namespace LocalGameServiceViews {
 
 namespace {
 
-constexpr engine::Color fadedInk{Palette::ink.r, Palette::ink.g, Palette::ink.b, 0.45f};
+// Still readable: the row's own value says it is not done.
+constexpr engine::Color fadedInk = Palette::softInk;
 
 constexpr float listWidth = 900.0f;
 constexpr float listHeight = 1100.0f;
@@ -59,6 +60,7 @@ engine::Object& button(engine::Object& parent, const std::string& name, engine::
                        engine::Color color, const std::string& tag) {
     engine::Object& object = place(parent.addChild(name), centre, size);
     paint(object, color, size.y / 2.0f);
+    object.getComponent<engine::Image>()->setOutline(Palette::outline, Palette::outlineWidth);
     object.addComponent<engine::Button>();
     label(object, "Text", {0, 0}, {size.x - 40.0f, size.y}, 52, tag)
         .getComponent<engine::Text>()

@@ -45,6 +45,9 @@ public:
     // Whether the host opens store apps and mail (rating the app, the
     // publisher's other apps, a bug report by mail); a page does not.
     virtual bool opensStoresAndMail() const { return true; }
+    // Whether the host asks for as little motion as possible (a browser's
+    // prefers-reduced-motion); false, the default, where it has no such setting.
+    virtual bool prefersReducedMotion() const { return false; }
 
     // The bridge installed in the engine context; when none is, installs
     // the one for the host: the web kind in a page (an engine::Browser is

@@ -23,6 +23,7 @@ public:
         iosSharedWithImage.emplace_back(imagePath, message);
     }
     void copyToClipboard(const std::string& text) override { copied.push_back(text); }
+    bool prefersReducedMotion() const override { return reducedMotion; }
 
     // The bridge installed in the engine context when it is a recording one.
     static RecordingPlatformBridge* installed();
@@ -32,6 +33,7 @@ public:
     std::vector<std::string> iosShared;
     std::vector<std::pair<std::string, std::string>> iosSharedWithImage;
     std::vector<std::string> copied;
+    bool reducedMotion = false;  // what the host asks for
     std::vector<std::string> asked;
     std::set<std::string> installedApps;
     bool packageManagerFails = false;

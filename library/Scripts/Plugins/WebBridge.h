@@ -26,6 +26,7 @@ public:
     bool shareText(const std::string& text) override;
     std::string ownAddress() const override { return browser_.pageAddress(); }
     bool opensStoresAndMail() const override { return false; }
+    bool prefersReducedMotion() const override { return browser_.prefersReducedMotion(); }
 
 private:
     engine::Browser& browser_;

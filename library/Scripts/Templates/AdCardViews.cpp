@@ -4,7 +4,9 @@
 #include "engine/core/Layer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Text.h"
+#include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Palette.h"
 #include "library/Scripts/Plugins/LocalGameServiceViews.h"
 
@@ -52,6 +54,7 @@ engine::Object& closeCorner(engine::Object& card) {
     paint(button, closeTint, 65.0f);
     button.transform().anchor = engine::Anchor::Top;
     button.addComponent<engine::Button>();
+    button.addComponent<engine::SpokenLabel>().text = [] { return Idioma::getText("close"); };
     auto* text = LocalGameServiceViews::label(button, "Text", {0, 0}, {120, 120}, 64).getComponent<engine::Text>();
     text->setText("X");
     text->setBold(true);

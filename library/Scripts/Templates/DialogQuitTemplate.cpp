@@ -15,7 +15,7 @@ std::unique_ptr<engine::Object> buildDialogQuit() {
     buttons.transform().localPosition = {0, -130, 0};
     buttons.transform().size = {740, 140};
     views::button(buttons, "ButtonNo", {-190, 0}, {320, 130}, Palette::softInk, "no");
-    views::button(buttons, "ButtonYes", {190, 0}, {320, 130}, Palette::success, "yes");
+    views::button(buttons, "ButtonYes", {190, 0}, {320, 130}, Palette::successDark, "yes");
     return dialog;
 }
 

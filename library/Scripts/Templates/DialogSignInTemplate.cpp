@@ -16,7 +16,7 @@ std::unique_ptr<engine::Object> buildDialogSignIn() {
     buttons.transform().localPosition = {0, -200, 0};
     buttons.transform().size = {820, 140};
     views::button(buttons, "ButtonNo", {-210, 0}, {360, 130}, Palette::softInk, "no");
-    views::button(buttons, "ButtonYes", {210, 0}, {360, 130}, Palette::success, "yes");
+    views::button(buttons, "ButtonYes", {210, 0}, {360, 130}, Palette::successDark, "yes");
     return dialog;
 }
 

@@ -111,6 +111,41 @@ TEST_F(DisplayListBuilderTest, AButtonTintsItsTargetGraphicWithItsStateColour) {
     EXPECT_EQ(list.items()[1].color, (engine::Color{1, 1, 1, 0.5f}));
 }
 
+TEST_F(DisplayListBuilderTest, AnOutlineIsARingDrawnUnderItsImageAndLeftOffWhileTheButtonIsOff) {
+    Object& canvas = addCanvas();
+    Object& key = place(canvas.addChild("Key"), 0, 0, 200, 100);
+    engine::Image& face = image(key, {0.9f, 0.9f, 0.9f, 1});
+    face.setCornerRadius(50);
+    face.setOutline({0.2f, 0.2f, 0.2f, 1}, 6);
+    auto& button = key.addComponent<engine::Button>();
+
+    auto list = build();
+    ASSERT_EQ(list.items().size(), 2u);
+    const DrawItem& ring = list.items()[0];
+    EXPECT_EQ(ring.color, (engine::Color{0.2f, 0.2f, 0.2f, 1}));
+    // 6 units are 3 pixels at this output, on every side.
+    expectRect(ring.rect, {217, 452, 106, 56});
+    EXPECT_FLOAT_EQ(ring.cornerRadius, 28.0f);
+    expectRect(list.items()[1].rect, {220, 455, 100, 50});
+    EXPECT_EQ(list.owners()[0], &key);
+
+    button.setInteractable(false);
+    list = build();
+    ASSERT_EQ(list.items().size(), 1u);
+    expectRect(list.items()[0].rect, {220, 455, 100, 50});
+}
+
+TEST_F(DisplayListBuilderTest, TheScreensTextScaleEnlargesEveryTextAndKeepsItsOwnSize) {
+    Object& canvas = addCanvas();
+    auto& label = place(canvas.addChild("Label"), 0, 0, 100, 50).addComponent<engine::Text>();
+    label.setText("Hola");
+    engine::ctx().screen().setTextScale(1.5f);
+    const auto list = build();
+    ASSERT_EQ(list.items().size(), 1u);
+    EXPECT_FLOAT_EQ(list.items()[0].fontPixels, 30.0f);
+    EXPECT_FLOAT_EQ(list.items()[0].ownFontPixels, 20.0f);
+}
+
 TEST_F(DisplayListBuilderTest, FilledImagesCarryTheirShareAndRadiusScalesToPixels) {
     Object& canvas = addCanvas();
     auto& bar = image(place(canvas.addChild("Bar"), 0, 0, 400, 40));

@@ -68,4 +68,27 @@ TEST(TextLayoutTest, ShrinkingStopsAtHalfTheSize) {
     EXPECT_EQ(fit.pixels, 20);
 }
 
+TEST(TextLayoutTest, LargerTextGrowsAsFarAsItsBoxAllowsButNeverBelowItsOwnSize) {
+    EvenMetrics m;
+    struct Case {
+        const char* text;
+        float width, height;
+        int pixels, own;
+        int expected;
+        std::size_t lines;
+    };
+    const Case sizes[] = {
+        {"Play", 200, 100, 30, 20, 30, 1},        // room to grow
+        {"abcdefghij", 100, 30, 31, 20, 20, 1},   // shrinking from 31 px would pass 20 on its way to 19
+        {"ab cd", 60, 100, 30, 20, 20, 1},        // a one-line label does not wrap to grow
+        {"ab cd ef", 60, 100, 30, 20, 27, 3},     // a paragraph grows, lines and all
+        {"Play", 200, 100, 20, 20, 20, 1},        // no larger text
+    };
+    for (const Case& c : sizes) {
+        const auto set = engine::TextLayout::fitLarger(c.text, c.width, c.height, c.pixels, c.own, false, m);
+        EXPECT_EQ(set.pixels, c.expected) << c.text;
+        EXPECT_EQ(set.lines.size(), c.lines) << c.text;
+    }
+}
+
 }  // namespace

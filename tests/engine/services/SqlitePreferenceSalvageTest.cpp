@@ -1,6 +1,7 @@
 // A damaged preference file: every row SQLite can still read comes back in
 // the fresh file, and each damaged copy is kept under a name of its own.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -10,6 +11,7 @@
 #include <random>
 
 #include "TempFolder.h"
+#include "engine/services/PreferenceBackup.h"
 #include "engine/services/PreferenceRows.h"
 #include "engine/services/SqlitePreferenceStore.h"
 
@@ -199,6 +201,98 @@ TEST_F(SqlitePreferenceSalvageTest, AWriteAheadLogWithoutItsSharedMemoryIsReadAs
     EXPECT_EQ(values.getString("only_in_the_log"), "late");
     EXPECT_EQ(values.getString("IDIOMA"), "pt");
     EXPECT_FALSE(fs::exists(copy.string() + "-shm")) << "the folder read is left as it was";
+}
+
+// A file damaged beyond reading comes back from the backup the last clean
+// open made, with every key and value it held.
+TEST_F(SqlitePreferenceSalvageTest, AFileDamagedBeyondReadingComesBackFromItsBackup) {
+    const std::pair<const char*, std::string> damages[] = {
+        {"cut at 15 bytes", bytes.substr(0, 15)},
+        {"0 bytes", ""},
+        {"not a database", std::string(bytes.size(), 'x')},
+    };
+    const SqlitePreferenceStore player(original, SqlitePreferenceStore::Access::ReadOnly);
+    const std::vector<std::string> keys = player.keysStartingWith("");
+    ASSERT_EQ(keys.size(), 124u);
+    for (const auto& [what, damaged] : damages) {
+        const fs::path data = folder / "data";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        const fs::path file = data / "prefs.sqlite";
+        fs::copy_file(original, file);
+        { SqlitePreferenceStore clean(file); }
+        ASSERT_TRUE(fs::is_regular_file(PreferenceBackup::pathOf(file))) << what;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+
+        SqlitePreferenceStore store(file);
+        EXPECT_EQ(store.recoveredValues(), std::optional<int>(124)) << what;
+        SqlitePreferenceStore again(file);
+        for (const std::string& key : keys) {
+            EXPECT_TRUE(again.hasKey(key)) << what << " " << key;
+            EXPECT_EQ(again.getString(key, "(none)"), player.getString(key, "(none)")) << what << " " << key;
+            EXPECT_EQ(again.getInt(key, -1), player.getInt(key, -1)) << what << " " << key;
+            EXPECT_EQ(again.getFloat(key, -1), player.getFloat(key, -1)) << what << " " << key;
+        }
+    }
+}
+
+// What the damaged file still gives is newer than the backup: it wins, and
+// the backup gives the rest.
+TEST_F(SqlitePreferenceSalvageTest, AValueReadFromTheDamagedFileBeatsTheBackup) {
+    const fs::path file = folder / "small" / "prefs.sqlite";
+    fs::create_directories(file.parent_path());
+    {
+        SqlitePreferenceStore store(file);
+        store.setInt("game_coins", 370);
+        store.setString("IDIOMA", "pt");
+    }
+    {
+        SqlitePreferenceStore store(file);  // backs up coins 370
+        store.setInt("game_coins", 999);
+        store.deleteKey("IDIOMA");
+    }
+    // The key index (the third page) is broken; the table still reads.
+    std::string damaged = septet_test::readFile(file);
+    ASSERT_GE(damaged.size(), 3u * 4096);
+    std::fill(damaged.begin() + 2 * 4096, damaged.begin() + 3 * 4096, '\x7f');
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+
+    SqlitePreferenceStore store(file);
+    ASSERT_TRUE(store.recoveredValues().has_value()) << "the damage is found";
+    EXPECT_EQ(store.getInt("game_coins"), 999);
+    EXPECT_EQ(store.getString("IDIOMA"), "pt") << "a key the damaged file lacks comes from the backup";
+}
+
+// A link or a FIFO planted at the backup's names is never followed nor
+// waited on: the backup is made in its place, and a damaged file never
+// takes another store's values through a link.
+TEST_F(SqlitePreferenceSalvageTest, APlantedBackupIsNeverFollowed) {
+    const std::string victim = septet_test::readFile(original);
+    for (const char* suffix : {".backup", ".backup-new"}) {
+        for (const bool link : {true, false}) {
+            const std::string what = std::string(link ? "a link at " : "a FIFO at ") + suffix;
+            const fs::path data = folder / "planted";
+            fs::remove_all(data);
+            fs::create_directories(data);
+            const fs::path file = data / "prefs.sqlite";
+            fs::copy_file(original, file);
+            const fs::path planted(file.string() + suffix);
+            if (link)
+                fs::create_symlink(original, planted);
+            else
+                ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0) << what;
+            { SqlitePreferenceStore store(file); }
+            EXPECT_EQ(septet_test::readFile(original), victim) << what;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(PreferenceBackup::pathOf(file)))) << what;
+        }
+    }
+    const fs::path data = folder / "linked";
+    fs::create_directories(data);
+    const fs::path file = data / "prefs.sqlite";
+    std::ofstream(file, std::ios::binary) << std::string(8192, 'x');
+    fs::create_symlink(original, PreferenceBackup::pathOf(file));
+    SqlitePreferenceStore store(file);
+    EXPECT_FALSE(store.hasKey("IDIOMA")) << "a value came through the link";
 }
 
 }  // namespace

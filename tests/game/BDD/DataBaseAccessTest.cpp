@@ -1,15 +1,19 @@
 #include "game/BDD/DataBaseAccess.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "game/BDD/DictionaryFixture.h"
 #include "game/BDD/QuerysBDD.h"
 #include "game/BDD/SqliteException.h"
+#include "game/Scripts/Dovuv/AnswerJudge.h"
 #include "library/Scripts/AppParams.h"
 
 namespace {
@@ -365,6 +369,64 @@ TEST_F(DataBaseAccessTest, LinkOutOfTheDataFolderIsNotFollowed) {
 
     EXPECT_TRUE(QuerysBDD::existParaula("casa"));
     EXPECT_FALSE(std::filesystem::exists(data().parent_path() / "elsewhere" / "escaped.rar"));
+}
+
+// Mounts a tmpfs of `bytes` on folder in a mount namespace of this process
+// alone (a user namespace too when not root). False when the system allows
+// neither.
+bool mountSmallDisk(const std::filesystem::path& folder, std::size_t bytes) {
+    if (geteuid() != 0) {
+        const uid_t uid = geteuid();
+        const gid_t gid = getegid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    } else if (unshare(CLONE_NEWNS) != 0) {
+        return false;
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    const std::string options = "size=" + std::to_string(bytes);
+    return mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+// What a child on a disk too small for the dictionary saw.
+enum FullDisk { Said = 0, NotSaid, NoFailure, LeftFiles, NotAfterwards, CannotMount = 77 };
+
+// A disk with no room for the dictionary (a real ENOSPC, on a tmpfs of
+// 16 KB) is said to be full, in the board's own message; nothing is left
+// half written, and once there is room the next word installs it.
+TEST_F(DataBaseAccessTest, AFullDiskIsSaidToBeFull) {
+    DataBaseAccess::saveDeleteDBB(true);
+    useLanguage("es");
+    std::vector<std::string> words;
+    for (int i = 0; i < 3000; ++i) words.push_back("PALABRA" + std::to_string(i));
+    words.push_back("CASA");
+    makeDictionary("ES", words);
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (!mountSmallDisk(data(), 16 << 10)) _exit(CannotMount);
+        int seen = NoFailure;
+        try {
+            QuerysBDD::existParaula("casa");
+        } catch (const SqliteException& e) {
+            seen = e.diskFull() ? Said : NotSaid;
+        }
+        const std::vector<std::string> board{"C", "A", "S", "E", "R", "T", "O"};
+        if (seen == Said && AnswerJudge::tagOf(AnswerJudge::judge(board, "", "CASA").verdict) != "dictionary_disk_full")
+            seen = NotSaid;
+        for (const auto& entry : std::filesystem::directory_iterator(data()))
+            if (seen == Said && entry.path().filename() != "dictionaries.lock") seen = LeftFiles;
+        if (seen == Said && (umount(data().c_str()) != 0 || !QuerysBDD::existParaula("casa"))) seen = NotAfterwards;
+        _exit(seen);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == CannotMount) GTEST_SKIP() << "no mount namespace here: cannot make a small disk";
+    EXPECT_EQ(WEXITSTATUS(status), Said) << "1 not said full, 2 no failure, 3 files left, 4 not installed afterwards";
 }
 
 }  // namespace

@@ -42,14 +42,16 @@ std::vector<std::string> sideMenuButtons() {
 TEST(SideMenuLayoutTest, APageHasNoButtonsForStoresOrMail) {
     {
         engine::ScopedContext device;
-        EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonHowToPlay",
-                                                           "ButtonShare", "ButtonRate", "ButtonMyAPPs", "ButtonSendMail",
+        EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonMotion",
+                                                           "ButtonTextSize", "ButtonHowToPlay", "ButtonShare",
+                                                           "ButtonRate", "ButtonMyAPPs", "ButtonSendMail",
                                                            "ButtonAbout"}));
     }
     engine::ScopedContext page;
     page->provide<engine::Browser>(std::make_shared<SideMenuPageBrowser>());
-    EXPECT_EQ(sideMenuButtons(),
-              (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonHowToPlay", "ButtonShare", "ButtonAbout"}));
+    EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonMotion",
+                                                           "ButtonTextSize", "ButtonHowToPlay", "ButtonShare",
+                                                           "ButtonAbout"}));
 }
 
 TEST(SideMenuLayoutTest, MoreGamesIsListedOnlyWithTheListsAddress) {
@@ -57,9 +59,9 @@ TEST(SideMenuLayoutTest, MoreGamesIsListedOnlyWithTheListsAddress) {
     ::setenv("SEPTET_MORE_GAMES_SERVER", "http://127.0.0.1:9/moregames", 1);
     const std::vector<std::string> buttons = sideMenuButtons();
     ::unsetenv("SEPTET_MORE_GAMES_SERVER");
-    EXPECT_EQ(buttons, (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonHowToPlay", "ButtonShare",
-                                                 "ButtonRate", "ButtonMyAPPs", "ButtonMoreGames", "ButtonSendMail",
-                                                 "ButtonAbout"}));
+    EXPECT_EQ(buttons, (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonMotion", "ButtonTextSize",
+                                                 "ButtonHowToPlay", "ButtonShare", "ButtonRate", "ButtonMyAPPs",
+                                                 "ButtonMoreGames", "ButtonSendMail", "ButtonAbout"}));
 }
 
 }  // namespace

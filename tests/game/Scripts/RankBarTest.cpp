@@ -78,8 +78,9 @@ TEST_F(RankBarBoardTest, TheDailyBoardShowsTheRankInPlaceOfTheCompletionBarAndCe
     EXPECT_FALSE(at("Canvas/RankBar/TextRank").getComponent<PulseAnimation>()->enabled());
     EXPECT_FLOAT_EQ(at("Canvas/RankBar/TextRank").transform().localScale.x, 1.0f);
     for (int r = 0; r <= RankLadder::top; ++r) {
-        const engine::Color tint = at("Canvas/RankBar/Track/Mark" + std::to_string(r)).getComponent<engine::Image>()->color();
-        EXPECT_EQ(tint.r > 0.5f, r > 2) << r;
+        const engine::Image& mark = *at("Canvas/RankBar/Track/Mark" + std::to_string(r)).getComponent<engine::Image>();
+        EXPECT_EQ(mark.color().r > 0.5f, r > 2) << r;
+        EXPECT_EQ(mark.outlineWidth() > 0.0f, r > 2) << r << ": a rank ahead is a ring, a reached one a dot";
     }
     say("STAR");  // 4 of 27: 14 %, rank 3
     EXPECT_TRUE(banner());

@@ -8,6 +8,7 @@
 #include "engine/core/Context.h"
 #include "library/Coins/TestCoin.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
+#include "library/Scripts/MotionSetting.h"
 #include "library/Scripts/Templates/CanvasToastDailyCoinsTemplate.h"
 #include "support/MemoryLog.h"
 
@@ -91,6 +92,14 @@ TEST_F(CoinsEffectTest, TenCoinsLeaveAFifthOfASecondApartAndThePacketGoesAfterTh
 }
 
 // Coins of a grant pay through it; coins of no grant pay one coin each.
+TEST_F(CoinsEffectTest, WithMotionReducedEveryCoinLandsAsItIsLaunched) {
+    MotionSetting::setReduced(true);
+    showToast();
+    runFor(3.0f);
+    ASSERT_EQ(TestCoin::launches.size(), 10u);
+    for (const TestCoin::Launch& launch : TestCoin::launches) EXPECT_EQ(launch.flightSeconds, 0.0f);
+}
+
 TEST_F(CoinsEffectTest, LandingCoinsPayThroughTheGrantWhenOneIsGiven) {
     for (bool throughGrant : {false, true}) {
         SCOPED_TRACE(throughGrant ? "grant" : "no grant");

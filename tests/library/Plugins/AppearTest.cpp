@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Context.h"
+#include "library/Scripts/MotionSetting.h"
 
 namespace {
 
@@ -79,6 +80,17 @@ TEST_F(AppearTest, StaysAtRestOnceArrived) {
     EXPECT_NEAR(y(), kRest.y, 1e-3f);
     run(1.0f);
     EXPECT_NEAR(y(), kRest.y, 1e-3f);
+}
+
+TEST_F(AppearTest, WithMotionReducedEveryShowingIsInPlaceAtOnce) {
+    MotionSetting::setReduced(true);
+    panel->setActive(false);
+    panel->setActive(true);
+    EXPECT_FLOAT_EQ(y(), kRest.y);
+    engine::world().tick(kFrame);
+    EXPECT_FALSE(engine::world().wantsFrame());
+    run(1.0f);
+    EXPECT_FLOAT_EQ(y(), kRest.y);
 }
 
 }  // namespace

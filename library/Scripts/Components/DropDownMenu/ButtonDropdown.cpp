@@ -7,6 +7,7 @@
 #include "engine/core/SmoothDamp.h"
 #include "library/Scripts/Idiomes/TextScript.h"
 #include "library/Scripts/Logs.h"
+#include "library/Scripts/MotionSetting.h"
 #include "library/Scripts/Util.h"
 
 namespace {
@@ -113,6 +114,13 @@ void ButtonDropdown::MovePanel() {
     }
     if (!isMoviment) {
         place(isOpen_ ? downPos_ : upPos_);
+    } else if (MotionSetting::reduced()) {
+        // Without motion the panel jumps to where the slide would end.
+        move_ = false;
+        velocity_ = {};
+        place(isOpen_ ? downPos_ : upPos_);
+        if (isHiddenWhenUp && !isOpen_)
+            if (engine::Object* panel = panelDropdown.get()) panel->setActive(false);
     } else {
         // A press during a slide completes it at once.
         place(isOpen_ ? upPos_ : downPos_);

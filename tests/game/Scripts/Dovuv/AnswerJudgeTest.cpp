@@ -129,11 +129,19 @@ TEST(AnswerJudgeLettersTest, TheMiddleDotIsNoLetter) {
 }
 
 TEST(AnswerJudgeDictionaryTest, UnusableDictionaryGivesItsOwnVerdict) {
-    AnswerJudge::Dictionary broken = [](std::string_view) -> bool { throw SqliteException("no dictionary"); };
-    AnswerJudge::Result result = AnswerJudge::judge(kBoard, "", "SAD", broken);
-    EXPECT_EQ(result.verdict, Verdict::DictionaryError);
-    EXPECT_EQ(result.points, 0);
-    EXPECT_EQ(AnswerJudge::tagOf(result.verdict), "dictionary_error");
+    const struct {
+        SqliteException::Cause cause;
+        Verdict verdict;
+        const char* tag;
+    } cases[] = {{SqliteException::Cause::Unusable, Verdict::DictionaryError, "dictionary_error"},
+                 {SqliteException::Cause::DiskFull, Verdict::DiskFull, "dictionary_disk_full"}};
+    for (const auto& c : cases) {
+        AnswerJudge::Dictionary broken = [&](std::string_view) -> bool { throw SqliteException("no dictionary", c.cause); };
+        AnswerJudge::Result result = AnswerJudge::judge(kBoard, "", "SAD", broken);
+        EXPECT_EQ(result.verdict, c.verdict) << c.tag;
+        EXPECT_EQ(result.points, 0) << c.tag;
+        EXPECT_EQ(AnswerJudge::tagOf(result.verdict), c.tag);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "library/Idiomes/StringResourcesFixture.h"
 #include "library/Plugins/RecordingPlatformBridge.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/MotionSetting.h"
 #include "support/MemoryLog.h"
 
 namespace {
@@ -327,6 +328,22 @@ TEST_F(ButtonDropdownTest, FoldedPanelIsHiddenAndATapOutsideClosesTheOpenMenu) {
     frames(40);
     EXPECT_FALSE(panel->activeSelf()) << "hidden once folded";
     EXPECT_NEAR(y(), upY, 0.5f);
+}
+
+TEST_F(ButtonDropdownTest, WithMotionReducedTheSlidingPanelJumpsAndIsHiddenAtOnceWhenFolded) {
+    MotionSetting::setReduced(true);
+    build(true);
+    menu->isHiddenWhenUp = true;
+    menu->MovePanel();
+    EXPECT_EQ(y(), downY) << "down at once";
+    EXPECT_TRUE(panel->activeSelf());
+    frame();
+    EXPECT_FALSE(engine::world().wantsFrame()) << "nothing moves, so no frames are asked for";
+    menu->MovePanel();
+    EXPECT_EQ(y(), upY);
+    EXPECT_FALSE(panel->activeSelf()) << "folded and hidden in the same frame";
+    frames(40);
+    EXPECT_EQ(y(), upY);
 }
 
 TEST_F(ButtonDropdownTest, MenuWithoutAPanelSaysSoAndDoesNothing) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Object;
+class World;
+}  // namespace engine
+
+// Playing by ear: with the mode on, the game says, in the interface
+// language, the control the keyboard focus lands on and its state, the
+// board's letters when it opens and after a shuffle, and each verdict. It
+// speaks through the speech service whatever the read-aloud switch says;
+// each utterance cuts off the one before, and none waits for the voice.
+//
+// The mode is kept in the preference store. install() puts the component
+// that follows the focus on an object kept across screens.
+class SpokenMode : public engine::Component {
+public:
+    inline static const std::string key = "spokenMode";
+
+    static bool isOn();
+    static void setOn(bool on);
+    static void install(engine::World& world);
+
+    // Says the text when the mode is on.
+    static void say(const std::string& text);
+
+    // "Hint, 20, disabled": the control's label, then its state.
+    static std::string describe(const engine::Object& control);
+    // "Letters: H required, then O, B, E, D, R, T".
+    static std::string boardText(const std::vector<std::string>& letters);
+    // "ABADÍA, accepted, 6 points, 12 of 29"; the total is left out when
+    // the level has no list.
+    static std::string acceptedText(const std::string& word, int points, int found, int total);
+    // The word, then the verdict's message.
+    static std::string rejectedText(const std::string& word, const std::string& message);
+
+protected:
+    void onUpdate() override;
+
+private:
+    engine::Ref<engine::Object> lastFocus_;
+};
