@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/SpeechModule.h"
+#include "library/Scripts/Plugins/RecordingPlatformBridge.h"
 #include "library/Scripts/SpokenMode.h"
 #include "app/WebRequestsModule.h"
 #include "engine/services/FileLock.h"
@@ -148,6 +149,7 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
             data / "prefs.sqlite", game ? engine::SqlitePreferenceStore::Access::ReadWrite
                                         : engine::SqlitePreferenceStore::Access::ReadOnly));
     if (!options.ads) AdPlatforms::turnOffForRun();
+    if (!options.launchesPrograms) context->provide<PlatformBridge>(std::make_shared<RecordingPlatformBridge>());
     GameScreens::registerAll(context->world());
     TextSizeSetting::apply();
     if (game) {

@@ -26,6 +26,9 @@ struct LaunchOptions {
     std::optional<std::string> logFileName;
     // --no-ads: no ads for this run.
     bool ads = true;
+    // A scripted or screenshot run starts no outside program (browser,
+    // mail): what would have opened is kept, for the `opened` step.
+    bool launchesPrograms = true;
     // --platform: the kind of device the run takes the paths of.
     engine::PlatformKind platform = engine::PlatformKind::Desktop;
     // Makes the run's preference store (the browser's, a test's); made once

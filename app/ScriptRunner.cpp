@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "game/BDD/WordText.h"
 #include "library/Scripts/GameServices.h"
+#include "library/Scripts/Plugins/RecordingPlatformBridge.h"
 #include "library/Scripts/Plugins/RecordingSpeech.h"
 #include "library/Scripts/Plugins/SpeechPlatform.h"
 
@@ -194,6 +195,8 @@ std::string ScriptRunner::usage() {
            "  pref delete KEY\n"
            "  clock set YYYY-MM-DDTHH:MM[:SS]  set the wall clock (local time); it runs on from there\n"
            "  clock get                  print the wall clock: clock<TAB>YYYY-MM-DDTHH:MM:SS\n"
+           "  opened                     print each address the game would have opened (browser, mail)\n"
+           "                             since the last opened step: opened<TAB>ADDRESS\n"
            "  echo TEXT                  print TEXT\n"
            "  seed N                     from now on draw from a random source seeded with N (repeatable shuffles)\n"
            "  fetcher [frames=N,fail=K]  from now on the dictionaries are fetched when first needed, each\n"
@@ -333,6 +336,11 @@ void ScriptRunner::step(const std::string& line) {
         const auto settings = engine::SimulatedAssetFetcher::Settings::parse(restAfter(line, 1), warnings);
         if (!warnings.empty()) throw StepError{warnings.front()};
         engine::ctx().setAssetFetcher(std::make_unique<engine::SimulatedAssetFetcher>(settings));
+    } else if (name == "opened") {
+        RecordingPlatformBridge* bridge = RecordingPlatformBridge::installed();
+        if (!bridge) throw StepError{"this run opens addresses outside the game"};
+        for (const std::string& url : bridge->opened) out_ << "opened\t" << url << '\n';
+        bridge->opened.clear();
     } else if (name == "seed") {
         need(1);
         const int seed = parseInt(words[1], "seed");

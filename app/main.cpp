@@ -92,8 +92,9 @@ FrontEnd* frontEnd() {
     return loaded;
 }
 
-int runScript(const LaunchOptions& options, const std::string& file,
+int runScript(LaunchOptions options, const std::string& file,
               const std::optional<FrontEnd::ScreenshotOptions>& shot) {
+    options.launchesPrograms = false;
     std::ifstream fileStream;
     std::istream* in = &std::cin;
     if (file != "-") {

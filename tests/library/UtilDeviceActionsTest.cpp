@@ -201,7 +201,7 @@ TEST_F(UtilDeviceActionsTest, DesktopBridgeCopiesIntoTheEngineClipboard) {
 }
 
 TEST_F(UtilDeviceActionsTest, InstalledAppIsAskedOnlyOnAndroid) {
-    bridge->installed = {"games.other"};
+    bridge->installedApps = {"games.other"};
     onPlatform(PlatformKind::IOS);
     EXPECT_FALSE(Util::isAppIsntalled("games.other"));
     EXPECT_TRUE(bridge->asked.empty());
