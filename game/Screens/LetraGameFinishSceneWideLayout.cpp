@@ -16,6 +16,7 @@ constexpr float celebrationY = 40.0f;
 constexpr float buttonsMiddle = -540.0f;
 constexpr float buttonsScale = 1.15f;
 constexpr float buttonsY = 0.0f;
+constexpr float dailyResultLift = 100.0f;
 }  // namespace
 
 void arrange(engine::Object& canvas) {
@@ -29,10 +30,13 @@ void arrange(engine::Object& canvas) {
         WideLayout::scaleAbout(canvas, part, 0, celebrationMiddle, celebrationScale);
         WideLayout::shift(canvas, part, leftX, celebrationY - celebrationMiddle);
     }
-    for (const char* part : {"ButtonNextLevel", "ButtonShare", "ButtonLeaderBoard", "ButtonAchievements", "ButtonLevels"}) {
+    // The daily puzzle's result stands where the next level's button would.
+    for (const char* part : {"ButtonNextLevel", "DailyResult", "ButtonShare", "ButtonLeaderBoard", "ButtonAchievements", "ButtonLevels"}) {
         WideLayout::scaleAbout(canvas, part, 0, buttonsMiddle, buttonsScale);
         WideLayout::shift(canvas, part, rightX, buttonsY - buttonsMiddle);
     }
+    // Scaled up, it needs more room above the share button than on a phone.
+    WideLayout::shift(canvas, "DailyResult", 0, dailyResultLift);
     // Kept with the others rather than at the bottom edge.
     WideLayout::part(canvas, "ButtonLevels").transform().anchor = engine::Anchor::Parent;
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Screens/WideLayout.h"
+#include "game/Scripts/HintGridPanel.h"
 
 namespace LetraGameSceneWideLayout {
 
@@ -30,6 +31,7 @@ constexpr float messageY = 580.0f;
 // found words, its starts beside the grid rather than below it: the words
 // found so far stay in sight above it, and the letters free to play.
 void arrangeHintGrid(engine::Object& canvas) {
+    constexpr int startsFontSize = 34;
     constexpr float cardWidth = innerWidth;
     constexpr float cardHeight = 900.0f;
     constexpr float cardY = panelBottom + cardHeight / 2;
@@ -49,6 +51,9 @@ void arrangeHintGrid(engine::Object& canvas) {
     const float startsWidth = cardWidth / 2 - 20 - (gridLeft + gridWidth + 20);
     starts.transform().size = {startsWidth, grid.transform().size.y};
     WideLayout::move(card, "TextStarts", cardWidth / 2 - 20 - startsWidth / 2, gridTop - grid.transform().size.y / 2);
+    // Two starts a line, a little smaller, fit the narrow column beside the grid.
+    starts.getComponent<engine::Text>()->setFontSize(startsFontSize);
+    if (auto* panel = canvas.getComponentInChildren<HintGridPanel>(true)) panel->startsPerLine = 2;
     // The title at the left of its row, the totals at the right.
     constexpr float titleWidth = 400.0f;
     WideLayout::move(card, "Title", -cardWidth / 2 + 20 + titleWidth / 2, cardHeight / 2 - 55);

@@ -165,7 +165,16 @@ void GamePref::setPredefinitsRandomNivells() {
     engine::log().write(engine::LogLevel::Error, "Agafo el predeefinit!!");
     const std::string current = lang();
     for (const StartingRandomLevels::StartingLevel& level : StartingRandomLevels::levels) {
-        if (level.lang == current) saveRandomNivell(std::string(level.id), std::string(level.words));
+        if (level.lang != current) continue;
+        // The list holds the known words of the board, as a drawn level's
+        // does; the starting level's other words are accepted as bonus words.
+        std::string words;
+        try {
+            words = QuerysBDD::getParaulesNivellRandom(WordText::characters(std::string(level.id)), current);
+        } catch (const SqliteException& e) {
+            Logs::error(std::string("The starting random level keeps its own words: the dictionary failed: ") + e.what());
+        }
+        saveRandomNivell(std::string(level.id), words.empty() ? std::string(level.words) : words);
     }
 }
 

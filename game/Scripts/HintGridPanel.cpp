@@ -1,5 +1,7 @@
 #include "game/Scripts/HintGridPanel.h"
 
+#include <algorithm>
+
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 
@@ -47,11 +49,13 @@ std::vector<std::vector<std::string>> HintGridPanel::table(const HintGrid& grid)
     return out;
 }
 
-std::string HintGridPanel::startsText(const HintGrid& grid) {
+std::string HintGridPanel::startsText(const HintGrid& grid, int perLine) {
     std::string out;
     const auto& starts = grid.starts();
+    const std::size_t line = static_cast<std::size_t>(std::max(perLine, 1));
     for (std::size_t i = 0; i < starts.size(); ++i)
-        out += (i == 0 ? "" : i % 4 == 0 ? "\n" : " · ") + starts[i].first + noBreak + std::to_string(starts[i].second);
+        out += (i == 0 ? "" : i % line == 0 ? "\n" : noBreak + "· ") + starts[i].first + noBreak +
+               std::to_string(starts[i].second);
     return out;
 }
 
@@ -91,7 +95,7 @@ void HintGridPanel::refresh() {
     for (std::size_t r = 0; r < cells.size() && r < texts.size(); ++r)
         for (std::size_t c = 0; c < cells[r].size() && c < texts[r].size(); ++c)
             if (engine::Text* cell = cells[r][c].get()) cell->setText(texts[r][c]);
-    if (engine::Text* starts = textStarts.get()) starts->setText(startsText(grid));
+    if (engine::Text* starts = textStarts.get()) starts->setText(startsText(grid, startsPerLine));
     if (engine::Text* totals = textTotals.get()) totals->setText(grid.total() == 0 ? "" : totalsText(grid));
     if (engine::Text* empty = textEmpty.get()) {
         empty->setText(grid.total() == 0 ? Idioma::getText(noWordsLeftTag) : "");

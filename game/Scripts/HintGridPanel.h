@@ -26,6 +26,8 @@ public:
     engine::Ref<engine::Object> body;
     std::vector<std::vector<engine::Ref<engine::Text>>> cells;
     engine::Ref<engine::Text> textStarts;
+    // How many starts share a line of textStarts.
+    int startsPerLine = 4;
     // "Words: 12 · Points: 40 · Pangrams: 1": what is left.
     engine::Ref<engine::Text> textTotals;
     // Shown in place of the table when no word is left.
@@ -41,10 +43,11 @@ public:
     // The texts of the table for a grid: rows × columns, "" in unused
     // cells, "-" for a count of none.
     static std::vector<std::vector<std::string>> table(const HintGrid& grid);
-    // "AB 2 · AC 1", four a line; a start and its count never part where
-    // a narrow column wraps the line (noBreak between them).
+    // "AB 2 · AC 1", so many a line; where a narrow column wraps the line
+    // it breaks only after a separator, never inside a start or before
+    // its separator (noBreak there).
     inline static const std::string noBreak = "\u00A0";
-    static std::string startsText(const HintGrid& grid);
+    static std::string startsText(const HintGrid& grid, int perLine);
 
     void open();
     void close();

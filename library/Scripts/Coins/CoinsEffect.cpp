@@ -18,6 +18,10 @@ engine::Routine CoinsEffect::launchCoins() {
     }
     co_await engine::waitSeconds(packetHideSeconds);
     if (engine::Object* packet = paquetCoin.get()) packet->setActive(false);
+    if (engine::Object* text = message.get()) {
+        text->transform().localPosition.x = 0.0f;
+        text->transform().size.x = gameObject().transform().size.x - 2.0f * messageMargin;
+    }
 }
 
 void CoinsEffect::launchOne(engine::Object& start) {

@@ -48,7 +48,8 @@ std::unique_ptr<engine::Object> buildToast(const std::string& coinTemplate) {
     background.setColor(cardColor);
     background.setCornerRadius(48.0f);
 
-    auto& text = place(card, "TextToast", {95, 0, 0}, {660, 170}).addComponent<engine::Text>();
+    engine::Object& message = place(card, "TextToast", {95, 0, 0}, {660, 170});
+    auto& text = message.addComponent<engine::Text>();
     text.setColor(engine::Color::white());
     text.setFontSize(48);
 
@@ -64,6 +65,7 @@ std::unique_ptr<engine::Object> buildToast(const std::string& coinTemplate) {
     effect.coinsNewCoins = &start;
     effect.paquetCoin = &packet;
     effect.textCoinDown = &counter;
+    effect.message = &message;
     return canvas;
 }
 

@@ -13,6 +13,7 @@
 #include "game/BDD/QuerysBDD.h"
 #include "game/BDD/WordText.h"
 #include "game/Scripts/GamePref.h"
+#include "game/Scripts/StartingRandomLevels.h"
 #include "library/Scripts/Logs.h"
 #include "library/Scripts/ReadFromResources.h"
 #include "engine/services/MemoryPreferenceStore.h"
@@ -179,9 +180,11 @@ class GamePrefNoLevelTest : public GamePrefRandomTest, public ::testing::WithPar
 TEST_P(GamePrefNoLevelTest, LeavesTheCurrentLevelAndSaysNoLevelWasMade) {
     if (!GetParam().rows.empty()) makeTuttiDictionary("EN", GetParam().rows);
     ASSERT_EQ(GamePref::getRandomNivell(), "DAIPRST");
+    const std::vector<std::string> words = GamePref::getAllNivellRandomWords("DAIPRST");
+    ASSERT_FALSE(words.empty());
     EXPECT_EQ(GamePref::generarUnNouNivellRandom(), "");
     EXPECT_EQ(GamePref::getRandomNivell(), "DAIPRST");
-    EXPECT_EQ(GamePref::getNWordsRandom("DAIPRST"), 107);
+    EXPECT_EQ(GamePref::getAllNivellRandomWords("DAIPRST"), words);
     EXPECT_GT(log().count("No random level"), 0u);
 }
 
@@ -226,6 +229,12 @@ struct StartingLevel {
 
 void PrintTo(const StartingLevel& c, std::ostream* os) { *os << c.lang; }
 
+std::string_view startingWords(std::string_view lang) {
+    for (const auto& level : StartingRandomLevels::levels)
+        if (level.lang == lang) return level.words;
+    return {};
+}
+
 class GamePrefStartingDictionaryTest : public GamePrefRandomTest, public ::testing::WithParamInterface<StartingLevel> {
 protected:
     void SetUp() override {
@@ -248,6 +257,24 @@ TEST_P(GamePrefStartingDictionaryTest, EveryStartingWordIsInTheDictionary) {
         if (!QuerysBDD::existParaula(w)) missing.insert(w);
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " listed words the dictionary lacks, such as " << *missing.begin();
+}
+
+// Like a drawn level, the starting level lists only the known words; the
+// board's other words (obscure ones, such as "DIAPSIDS" in English) are
+// still accepted, as bonus words.
+TEST_P(GamePrefStartingDictionaryTest, TheStartingListHoldsOnlyKnownWords) {
+    const std::string id = GamePref::getRandomNivell();
+    const Strings stored = GamePref::getAllNivellRandomWords(id);
+    ASSERT_FALSE(stored.empty());
+    std::set<std::string> unknown;
+    for (const std::string& w : stored) {
+        if (!QuerysBDD::isKnown(w, GetParam().lang)) unknown.insert(w);
+    }
+    EXPECT_TRUE(unknown.empty()) << unknown.size() << " listed words are not known, such as " << *unknown.begin();
+    std::size_t accepted = 0;
+    for (const std::string& w : ReadFromResources::split(std::string(startingWords(GetParam().lang)), ','))
+        if (QuerysBDD::existParaula(w)) ++accepted;
+    EXPECT_GT(accepted, stored.size()) << "the starting words outside the list stay accepted";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GamePrefStartingDictionaryTest,

@@ -21,8 +21,21 @@ TEST(HintGridPanelTableTest, LaysOutLengthsLettersAndSums) {
     EXPECT_EQ(t[4][0], "T");
     EXPECT_EQ(t[5], std::vector<std::string>(12));
     EXPECT_EQ(t[8], (std::vector<std::string>{"Σ", "3", "1", "1", "", "", "", "", "", "", "", "5"}));
-    EXPECT_EQ(HintGridPanel::startsText(HintGrid({"ARTS", "STAR", "TRAILS", "REALIST", "RATS"}, board)),
-              "AR\u00A01 · RA\u00A01 · RE\u00A01 · ST\u00A01\nTR\u00A01");
+}
+
+TEST(HintGridPanelTableTest, StartsBreakOnlyAfterASeparator) {
+    // A wrapped line may break only at a plain space, which follows a
+    // separator: none starts a line.
+    const HintGrid grid({"ARTS", "STAR", "TRAILS", "REALIST", "RATS"}, board);
+    const struct {
+        int perLine;
+        const char* text;
+    } cases[] = {
+        {4, "AR\u00A01\u00A0· RA\u00A01\u00A0· RE\u00A01\u00A0· ST\u00A01\nTR\u00A01"},
+        {2, "AR\u00A01\u00A0· RA\u00A01\nRE\u00A01\u00A0· ST\u00A01\nTR\u00A01"},
+        {1, "AR\u00A01\nRA\u00A01\nRE\u00A01\nST\u00A01\nTR\u00A01"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HintGridPanel::startsText(grid, c.perLine), c.text) << c.perLine;
 }
 
 TEST(HintGridPanelTableTest, MoreLengthsThanColumnsShareTheLast) {
