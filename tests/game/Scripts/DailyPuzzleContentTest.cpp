@@ -91,6 +91,26 @@ TEST_P(DailyPuzzleContentTest, PreparedBoardsComeBackThroughTheDispatcher) {
     EXPECT_EQ(prepared, DailyPuzzle::boards(lang));
 }
 
+// A context that ends while its boards are built waits for the thread,
+// which works in the folder it was handed to the end; its result goes to
+// no other context.
+TEST_P(DailyPuzzleContentTest, AContextEndingDuringABuildWaitsForIt) {
+    const std::string& lang = GetParam();
+    const std::filesystem::path folder = data() / "ending";
+    std::filesystem::create_directories(folder);
+    {
+        engine::ScopedContext ending;
+        ending->setResources(std::make_unique<engine::FolderResources>(SEPTET_STAGED_ASSETS));
+        ending->setDataFolder(std::make_unique<engine::DataFolder>(folder));
+        DailyPuzzle::prepare(lang);
+        ASSERT_TRUE(DailyPuzzle::isPreparing(lang));
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / DataBaseAccess::getDBName(lang)));
+    EXPECT_FALSE(DailyPuzzle::isPreparing(lang));
+    EXPECT_EQ(engine::ctx().dispatcher().pendingCount(), 0U);
+    EXPECT_FALSE(std::filesystem::exists(data() / DataBaseAccess::getDBName(lang)));
+}
+
 // The share text names the rank in the interface language; for a year of
 // boards and every rank, it holds no word of the board but the game's name.
 TEST_P(DailyPuzzleContentTest, NoShareTextOfAYearHoldsAWordOfItsBoard) {
