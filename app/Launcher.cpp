@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "app/SpeechModule.h"
-#include "library/Scripts/Plugins/RecordingPlatformBridge.h"
+#include "library/Scripts/Plugins/Bridges/RecordingPlatformBridge.h"
 #include "library/Scripts/SpokenMode.h"
 #include "app/WebRequestsModule.h"
 #include "engine/services/FileLock.h"
@@ -20,8 +20,8 @@
 #include "game/Screens/GameScreens.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/BuildSettings.h"
-#include "library/Scripts/Plugins/AdPlatforms.h"
-#include "library/Scripts/Plugins/SimulatedAdServices.h"
+#include "library/Scripts/Plugins/SimulatedAds/AdPlatforms.h"
+#include "library/Scripts/Plugins/SimulatedAds/SimulatedAdServices.h"
 #include "library/Scripts/SaveNotice.h"
 #include "library/Scripts/TextSizeSetting.h"
 

@@ -23,9 +23,9 @@
 #include "engine/ui/Text.h"
 #include "game/BDD/WordText.h"
 #include "library/Scripts/GameServices.h"
-#include "library/Scripts/Plugins/RecordingPlatformBridge.h"
-#include "library/Scripts/Plugins/RecordingSpeech.h"
-#include "library/Scripts/Plugins/SpeechPlatform.h"
+#include "library/Scripts/Plugins/Bridges/RecordingPlatformBridge.h"
+#include "library/Scripts/Plugins/Speech/RecordingSpeech.h"
+#include "library/Scripts/Plugins/Speech/SpeechPlatform.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/Module.h"
 #include "engine/core/Context.h"
-#include "library/Scripts/Plugins/SilentSpeech.h"
+#include "library/Scripts/Plugins/Speech/SilentSpeech.h"
 
 SpeechPlatform& SpeechModule::loaded() const {
     if (speech_) return *speech_;

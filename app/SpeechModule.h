@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "library/Scripts/Plugins/SpeechPlatform.h"
+#include "library/Scripts/Plugins/Speech/SpeechPlatform.h"
 
 // The desktop's speech on espeak-ng, in the module septet-speech.so: a
 // stand-in that loads the module when the game first speaks (or asks for

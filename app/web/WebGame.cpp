@@ -17,7 +17,7 @@
 #include "engine/web/WebFonts.h"
 #include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
-#include "library/Scripts/Plugins/DeferredGameService.h"
+#include "library/Scripts/Plugins/GameService/DeferredGameService.h"
 
 // The language the browser asks pages for ("en" of "en-US").
 EM_JS(void, septet_browser_language, (char* out, int size), {

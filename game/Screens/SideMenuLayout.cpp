@@ -8,7 +8,7 @@
 #include "library/Scripts/Components/SpeechSwitch.h"
 #include "library/Scripts/Components/DropDownMenu/ButtonDropdown.h"
 #include "library/Scripts/MotionSetting.h"
-#include "library/Scripts/Plugins/PlatformBridge.h"
+#include "library/Scripts/Plugins/Bridges/PlatformBridge.h"
 #include "library/Scripts/ServerAddresses.h"
 #include "library/Scripts/TextSizeSetting.h"
 

@@ -5,8 +5,8 @@
 #include "engine/core/Context.h"
 #include "engine/services/KeptFiles.h"
 #include "library/Scripts/GameServiceIds.h"
-#include "library/Scripts/Plugins/GameServicePlatform.h"
-#include "library/Scripts/Plugins/LocalGameService.h"
+#include "library/Scripts/Plugins/GameService/GameServicePlatform.h"
+#include "library/Scripts/Plugins/GameService/LocalGameService.h"
 #include "engine/text/TextEdits.h"
 
 namespace {

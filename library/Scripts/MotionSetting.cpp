@@ -1,7 +1,7 @@
 #include "library/Scripts/MotionSetting.h"
 
 #include "engine/core/Context.h"
-#include "library/Scripts/Plugins/PlatformBridge.h"
+#include "library/Scripts/Plugins/Bridges/PlatformBridge.h"
 
 namespace {
 constexpr int unset = -1;

@@ -5,8 +5,8 @@
 
 #include "engine/core/Context.h"
 #include "library/Scripts/Idiomes/Idioma.h"
-#include "library/Scripts/Plugins/SilentSpeech.h"
-#include "library/Scripts/Plugins/SpeechPlatform.h"
+#include "library/Scripts/Plugins/Speech/SilentSpeech.h"
+#include "library/Scripts/Plugins/Speech/SpeechPlatform.h"
 
 namespace {
 

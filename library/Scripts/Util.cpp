@@ -14,7 +14,7 @@
 #include "library/Scripts/IphoneId.h"
 #include "library/Scripts/Platform.h"
 #include "library/Scripts/Plugins/GeneralSharingiOSBridge.h"
-#include "library/Scripts/Plugins/PlatformBridge.h"
+#include "library/Scripts/Plugins/Bridges/PlatformBridge.h"
 #include "engine/text/TextEdits.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
 #include "library/Scripts/GameServiceIds.h"
-#include "library/Scripts/Plugins/GameServicePlatform.h"
+#include "library/Scripts/Plugins/GameService/GameServicePlatform.h"
 #include "support/MemoryLog.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Context.h"
-#include "library/Plugins/RecordingPlatformBridge.h"
+#include "library/Plugins/Bridges/RecordingPlatformBridge.h"
 
 namespace {
 

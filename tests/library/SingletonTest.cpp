@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Context.h"
-#include "library/Scripts/Plugins/RecordingSpeech.h"
+#include "library/Scripts/Plugins/Speech/RecordingSpeech.h"
 #include "library/Scripts/TextToSpeechTarno.h"
 #include "support/MemoryLog.h"
 

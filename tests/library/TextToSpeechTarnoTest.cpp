@@ -10,7 +10,7 @@
 #include "engine/core/Context.h"
 #include "library/Idiomes/StringResourcesFixture.h"
 #include "library/Scripts/Idiomes/Idioma.h"
-#include "library/Scripts/Plugins/RecordingSpeech.h"
+#include "library/Scripts/Plugins/Speech/RecordingSpeech.h"
 
 namespace {
 

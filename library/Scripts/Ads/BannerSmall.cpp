@@ -6,7 +6,7 @@
 #include "library/Scripts/AppParams.h"
 #include "library/Scripts/Logs.h"
 #include "library/Scripts/Platform.h"
-#include "library/Scripts/Plugins/AdPlatforms.h"
+#include "library/Scripts/Plugins/SimulatedAds/AdPlatforms.h"
 
 struct BannerSmall::State {
     std::shared_ptr<AdvertisingPlatform::BannerView> view;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "library/Scripts/Plugins/AdvertisingPlatform.h"
+#include "library/Scripts/Plugins/SimulatedAds/AdvertisingPlatform.h"
 
 // The one banner ad of the advertising service, along the top or bottom
 // edge. The view and its loaded state belong to the run, not to a screen,

@@ -4,7 +4,7 @@
 #include "library/Scripts/Ads/BannerSmall.h"
 #include "library/Scripts/Ads/FullBanner.h"
 #include "library/Scripts/Ads/OnMainThread.h"
-#include "library/Scripts/Plugins/AdPlatforms.h"
+#include "library/Scripts/Plugins/SimulatedAds/AdPlatforms.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "library/Scripts/AppParams.h"
 #include "library/Scripts/Logs.h"
 #include "library/Scripts/Platform.h"
-#include "library/Scripts/Plugins/AdPlatforms.h"
+#include "library/Scripts/Plugins/SimulatedAds/AdPlatforms.h"
 
 struct FullBanner::State {
     engine::Ref<FullBanner> instance;

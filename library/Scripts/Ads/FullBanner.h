@@ -8,8 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "library/Scripts/Plugins/AdvertisingPlatform.h"
-#include "library/Scripts/Plugins/MediationPlatform.h"
+#include "library/Scripts/Plugins/SimulatedAds/AdvertisingPlatform.h"
+#include "library/Scripts/Plugins/SimulatedAds/MediationPlatform.h"
 
 // Full-screen interstitial ads between screens, at a limited pace: the
 // advertising service first, the mediation service when the first has no

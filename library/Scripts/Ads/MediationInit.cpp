@@ -9,7 +9,7 @@
 #include "library/Scripts/Ads/RunState.h"
 #include "library/Scripts/AppParams.h"
 #include "library/Scripts/Logs.h"
-#include "library/Scripts/Plugins/AdPlatforms.h"
+#include "library/Scripts/Plugins/SimulatedAds/AdPlatforms.h"
 
 struct MediationInit::State {
     // Shared with the success handler, which may outlive the run.

@@ -10,7 +10,7 @@
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/Logs.h"
 #include "library/Scripts/Platform.h"
-#include "library/Scripts/Plugins/AdPlatforms.h"
+#include "library/Scripts/Plugins/SimulatedAds/AdPlatforms.h"
 
 struct RewardedAdsButton::Video {
     std::shared_ptr<MediationPlatform::Rewarded> ad;

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "library/Scripts/Plugins/MediationPlatform.h"
+#include "library/Scripts/Plugins/SimulatedAds/MediationPlatform.h"
 
 // Turns the button on its object into the rewarded-video button: enabled
 // only while a video of the mediation service is loaded; a press shows it,

@@ -1,6 +1,6 @@
 #include "library/Scripts/Plugins/GeneralSharingiOSBridge.h"
 
-#include "library/Scripts/Plugins/PlatformBridge.h"
+#include "library/Scripts/Plugins/Bridges/PlatformBridge.h"
 
 void GeneralSharingiOSBridge::ShareSimpleText(const std::string& message) {
     PlatformBridge::current().iosShareSimpleText(message);

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/Scripts/Palette.h"
-#include "library/Scripts/Plugins/LocalGameServiceViews.h"
+#include "library/Scripts/Plugins/GameService/LocalGameServiceViews.h"
 
 namespace {
 

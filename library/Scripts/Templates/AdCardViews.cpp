@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Palette.h"
-#include "library/Scripts/Plugins/LocalGameServiceViews.h"
+#include "library/Scripts/Plugins/GameService/LocalGameServiceViews.h"
 
 namespace AdCardViews {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/Scripts/Palette.h"
-#include "library/Scripts/Plugins/LocalGameServiceViews.h"
+#include "library/Scripts/Plugins/GameService/LocalGameServiceViews.h"
 #include "library/Scripts/Templates/AdCardViews.h"
 
 namespace {

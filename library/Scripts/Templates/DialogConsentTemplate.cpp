@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "library/Scripts/Palette.h"
-#include "library/Scripts/Plugins/LocalGameServiceViews.h"
+#include "library/Scripts/Plugins/GameService/LocalGameServiceViews.h"
 
 namespace {
 

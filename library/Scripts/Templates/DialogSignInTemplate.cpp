@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "library/Scripts/Palette.h"
-#include "library/Scripts/Plugins/LocalGameServiceViews.h"
+#include "library/Scripts/Plugins/GameService/LocalGameServiceViews.h"
 
 namespace {
 

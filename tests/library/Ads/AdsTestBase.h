@@ -11,7 +11,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/Object.h"
 #include "library/Scripts/Logs.h"
-#include "library/Scripts/Plugins/AdPlatforms.h"
+#include "library/Scripts/Plugins/SimulatedAds/AdPlatforms.h"
 #include "support/MemoryLog.h"
 #include "library/Ads/FakeAdServices.h"
 

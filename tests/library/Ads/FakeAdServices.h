@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "library/Scripts/Plugins/AdvertisingPlatform.h"
-#include "library/Scripts/Plugins/ConsentPlatform.h"
-#include "library/Scripts/Plugins/MediationPlatform.h"
+#include "library/Scripts/Plugins/SimulatedAds/AdvertisingPlatform.h"
+#include "library/Scripts/Plugins/SimulatedAds/ConsentPlatform.h"
+#include "library/Scripts/Plugins/SimulatedAds/MediationPlatform.h"
 
 // Ad services that hold every request until the test answers it, and then
 // answer from a thread of their own, as the real services may.

@@ -13,7 +13,7 @@
 #include "library/Idiomes/StringResourcesFixture.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Idiomes/TextScript.h"
-#include "library/Scripts/Plugins/RecordingSpeech.h"
+#include "library/Scripts/Plugins/Speech/RecordingSpeech.h"
 #include "library/Scripts/TextToSpeechTarno.h"
 #include "support/RecordingPreferenceStore.h"
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "library/Scripts/Components/NotificationRecord.h"
 #include "library/Scripts/Idiomes/Idioma.h"
-#include "library/Scripts/Plugins/PlatformBridge.h"
+#include "library/Scripts/Plugins/Bridges/PlatformBridge.h"
 #include "support/TestWebServer.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/ui/Image.h"
-#include "library/Scripts/Plugins/RecordingSpeech.h"
+#include "library/Scripts/Plugins/Speech/RecordingSpeech.h"
 #include "library/Scripts/TextToSpeechTarno.h"
 
 namespace {

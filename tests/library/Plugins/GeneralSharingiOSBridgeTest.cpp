@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "library/Plugins/RecordingPlatformBridge.h"
+#include "library/Plugins/Bridges/RecordingPlatformBridge.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "game/Scripts/GamePref.h"
 #include "library/LevelResources.h"
 #include "library/Scripts/Idiomes/Idioma.h"
-#include "library/Scripts/Plugins/GameServicePlatform.h"
+#include "library/Scripts/Plugins/GameService/GameServicePlatform.h"
 
 // The game service, recording what the board reports.
 class RecordingGameService : public GameServicePlatform {

@@ -11,10 +11,10 @@
 #include "game/Scripts/GamePref.h"
 #include "game/Scripts/PulseAnimation.h"
 #include "library/LevelResources.h"
-#include "library/Plugins/RecordingPlatformBridge.h"
+#include "library/Plugins/Bridges/RecordingPlatformBridge.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Logs.h"
-#include "library/Scripts/Plugins/GameServicePlatform.h"
+#include "library/Scripts/Plugins/GameService/GameServicePlatform.h"
 #include "library/Scripts/Templates/CanvasToastTemplate.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/GameServiceIds.h"
 #include "library/Scripts/Idiomes/Idioma.h"
-#include "library/Scripts/Plugins/RecordingSpeech.h"
+#include "library/Scripts/Plugins/Speech/RecordingSpeech.h"
 #include "library/Scripts/TextToSpeechTarno.h"
 #include "game/Scripts/NivellsPredefinits.h"
 #include "support/RecordingPreferenceStore.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/Idiomes/StringResourcesFixture.h"
-#include "library/Plugins/RecordingPlatformBridge.h"
+#include "library/Plugins/Bridges/RecordingPlatformBridge.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/MotionSetting.h"
 #include "support/MemoryLog.h"
