@@ -461,6 +461,8 @@ const cases = [
         await check("levels");
         await player.tap("Canvas/Levels/Content/Level0");
         await player.rect("Canvas/Board/Letter0");
+        // The first board of a first start shows how to play; the board's buttons are checked once it is closed.
+        if (await player.shown(paths.howToPlayOk, 1000)) await player.tap(paths.howToPlayOk);
         await player.page.waitForTimeout(500);
         await check("board");
       }
