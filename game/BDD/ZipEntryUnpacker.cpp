@@ -45,10 +45,10 @@ bool isPlainName(const std::string& name) { return engine::isSafeRelativeName(na
 
 struct ZipEntryUnpacker::Parts {
     struct ArchiveCloser {
-        void operator()(zip_t* archive) const { zip_discard(archive); }
+        void operator()(zip_t* opened) const { zip_discard(opened); }
     };
     struct EntryCloser {
-        void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+        void operator()(zip_file_t* opened) const { zip_fclose(opened); }
     };
     std::unique_ptr<zip_t, ArchiveCloser> archive;
     std::unique_ptr<zip_file_t, EntryCloser> entry;
