@@ -379,6 +379,13 @@ TEST_F(DataBaseAccessTest, LinkOutOfTheDataFolderIsNotFollowed) {
 // alone (a user namespace too when not root). False when the system allows
 // neither.
 bool mountSmallDisk(const std::filesystem::path& folder, std::size_t bytes) {
+#ifdef __EMSCRIPTEN__
+    // Node has neither namespaces nor mounts (nor fork: the web run leaves
+    // the test out).
+    (void)folder;
+    (void)bytes;
+    return false;
+#else
     if (geteuid() != 0) {
         const uid_t uid = geteuid();
         const gid_t gid = getegid();
@@ -392,6 +399,16 @@ bool mountSmallDisk(const std::filesystem::path& folder, std::size_t bytes) {
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
     const std::string options = "size=" + std::to_string(bytes);
     return mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+#endif
+}
+
+bool unmountSmallDisk(const std::filesystem::path& folder) {
+#ifdef __EMSCRIPTEN__
+    (void)folder;
+    return false;
+#else
+    return umount(folder.c_str()) == 0;
+#endif
 }
 
 // What a child on a disk too small for the dictionary saw.
@@ -423,7 +440,7 @@ TEST_F(DataBaseAccessTest, AFullDiskIsSaidToBeFull) {
             seen = NotSaid;
         for (const auto& entry : std::filesystem::directory_iterator(data()))
             if (seen == Said && entry.path().filename() != "dictionaries.lock") seen = LeftFiles;
-        if (seen == Said && (umount(data().c_str()) != 0 || !QuerysBDD::existParaula("casa"))) seen = NotAfterwards;
+        if (seen == Said && (!unmountSmallDisk(data()) || !QuerysBDD::existParaula("casa"))) seen = NotAfterwards;
         _exit(seen);
     }
     int status = 0;
