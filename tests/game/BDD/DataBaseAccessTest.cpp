@@ -373,8 +373,6 @@ TEST_F(DataBaseAccessTest, LinkOutOfTheDataFolderIsNotFollowed) {
     EXPECT_FALSE(std::filesystem::exists(data().parent_path() / "elsewhere" / "escaped.rar"));
 }
 
-// The browser has no mounts or processes: the full disk is tried natively.
-#ifndef __EMSCRIPTEN__
 // Mounts a tmpfs of `bytes` on folder in a mount namespace of this process
 // alone (a user namespace too when not root). False when the system allows
 // neither.
@@ -449,6 +447,5 @@ TEST_F(DataBaseAccessTest, AFullDiskIsSaidToBeFull) {
     if (WEXITSTATUS(status) == CannotMount) GTEST_SKIP() << "no mount namespace here: cannot make a small disk";
     EXPECT_EQ(WEXITSTATUS(status), Said) << "1 not said full, 2 no failure, 3 files left, 4 not installed afterwards";
 }
-#endif
 
 }  // namespace
