@@ -49,6 +49,9 @@ TEST_F(SdlClipboardTest, WhatIsCopiedReadsBack) {
 // What another program reads from the X clipboard. The game answers such a
 // reader from its event loop, so the events are pumped meanwhile.
 std::string readWithXclip() {
+    // The copy takes the X selection when the loop next runs (Xlib sends it
+    // then), as the game's next frame does after a tap on Share.
+    SDL_PumpEvents();
     auto reader = std::async(std::launch::async, [] {
         std::string text;
         FILE* pipe = ::popen("timeout 5 xclip -o -selection clipboard 2>/dev/null", "r");
