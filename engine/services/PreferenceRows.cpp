@@ -125,12 +125,16 @@ PreferenceRows::Salvage PreferenceRows::salvage(const fs::path& file) {
                 low = std::min(low, *seen->begin());
                 high = std::max(high, *seen->rbegin());
             }
-            constexpr std::int64_t maxLookups = 1'000'000;
+            // A long-played file's numbers run far past its rows (each
+            // change takes a new one); a hostile one's can run anywhere.
+            constexpr std::int64_t maxLookups = 200'000;
             high = std::min(high + 1000, low + maxLookups);
             for (std::int64_t rowid = std::max<std::int64_t>(low - 1000, 1); rowid <= high; ++rowid)
                 wanted.insert(rowid);
         }
         SQLite::Statement one(db, "SELECT rowid, key, kind, value FROM prefs WHERE rowid = ?1");
+        // One read transaction for every lookup, not one (and its locks) each.
+        db.exec("BEGIN");
         for (const std::int64_t rowid : wanted) {
             if (rowsRead.count(rowid)) continue;
             try {
