@@ -21,22 +21,31 @@ std::size_t cutAt(std::string_view text, std::size_t limit) {
 }  // namespace
 
 std::string quotedText(std::string_view text) {
+    // At most this many bytes between the quotes, escapes included: a value
+    // of control bytes would otherwise grow fourfold.
     constexpr std::size_t shown = 60;
     std::string out = "\"";
-    const std::size_t end = cutAt(text, shown);
-    for (std::size_t i = 0; i < end; ++i) {
+    std::size_t i = 0;
+    while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
+        std::string piece;
+        std::size_t taken = 1;
         if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
+            piece = {'\\', static_cast<char>(c)};
         } else if (c < 0x20 || c == 0x7f) {
-            appendEscaped(out, c);
+            appendEscaped(piece, c);
         } else {
-            out += static_cast<char>(c);
+            // A UTF-8 sequence is kept whole or left out whole.
+            while (c >= 0xc0 && i + taken < text.size() && (static_cast<unsigned char>(text[i + taken]) & 0xc0) == 0x80)
+                ++taken;
+            piece = std::string(text.substr(i, taken));
         }
+        if (out.size() - 1 + piece.size() > shown) break;
+        out += piece;
+        i += taken;
     }
     out += '"';
-    if (end < text.size()) out += " (cut, " + std::to_string(text.size()) + " bytes)";
+    if (i < text.size()) out += " (cut, " + std::to_string(text.size()) + " bytes)";
     return out;
 }
 

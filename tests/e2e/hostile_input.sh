@@ -62,6 +62,10 @@ expect "control bytes in a board" 2 '"\x1b[2J" is not a letter' -- "$septet" wor
 expect "control bytes in a command" 2 'unknown command "wo\x01rd' -- "$septet" "$(printf 'wo\001rd')"
 grep -q $'\033' "$work/err" && { echo "FAIL a control byte reached an error line"; failures=$((failures + 1)); }
 expect "a 5,000-letter option" 2 "unknown option --xxx" -- "$septet" words check --lang en "--$long"
+# A value of control bytes is cut by its escaped length, not its bytes: two
+# such values in one line stayed under 400 bytes only then.
+{ printf 'word se'; head -c 70 /dev/zero; printf 'GameService\n'; } >"$work/in"
+expect "a word of control bytes" 2 'no button shows the letter at "se\x00' -- "$septet" --data-dir "$data" --script -
 
 expect "a script whose read fails (/proc/self/mem)" 2 "cannot read the script: Input/output error" -- \
   "$septet" --data-dir "$data" --script /proc/self/mem
