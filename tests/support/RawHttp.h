@@ -10,6 +10,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rawhttp {
 
@@ -69,6 +70,27 @@ inline bool closedWithin(int fd, milliseconds timeout) {
         pollfd wait{fd, POLLIN, 0};
         if (left <= 0 || ::poll(&wait, 1, static_cast<int>(left)) <= 0) return false;
         if (::recv(fd, buffer, sizeof buffer, 0) <= 0) return true;
+    }
+}
+
+// How many of `fds` the server closed: it waits up to `timeout` for the
+// first to close, then `settle` more for any others.
+inline int closedAmong(const std::vector<int>& fds, milliseconds timeout, milliseconds settle = milliseconds(300)) {
+    std::vector<bool> closed(fds.size(), false);
+    int count = 0;
+    auto end = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+        const auto left = std::chrono::duration_cast<milliseconds>(end - std::chrono::steady_clock::now()).count();
+        std::vector<pollfd> waits;
+        for (const int fd : fds) waits.push_back({fd, POLLIN, 0});
+        if (left <= 0 || ::poll(waits.data(), waits.size(), static_cast<int>(left)) <= 0) return count;
+        for (size_t i = 0; i < fds.size(); ++i) {
+            char buffer[4096];
+            if (closed[i] || (waits[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+            if (::recv(fds[i], buffer, sizeof buffer, 0) > 0) continue;
+            closed[i] = true;
+            if (count++ == 0) end = std::chrono::steady_clock::now() + settle;
+        }
     }
 }
 

@@ -232,11 +232,11 @@ TEST_F(MessageServerTest, ClosesIdleAndOversizedConnections) {
     start(limits);
     hold(1, "127.0.0.2", "GET /messages HTTP/1.1\r\n");
     EXPECT_TRUE(rawhttp::closedWithin(held.back(), 3s)) << "an idle connection is closed";
-    hold(8, "127.0.0.3", "");
-    const int ninth = rawhttp::connectTo(port, "127.0.0.3");
-    ASSERT_GE(ninth, 0);
-    EXPECT_TRUE(rawhttp::closedWithin(ninth, 1s)) << "one address holds no more than its share";
-    ::close(ninth);
+    // Which of the nine the server refuses depends on the order its threads
+    // take them in; one of them it must.
+    hold(9, "127.0.0.3", "");
+    const std::vector<int> fromOneAddress(held.end() - 9, held.end());
+    EXPECT_EQ(rawhttp::closedAmong(fromOneAddress, 1s), 1) << "one address holds no more than its share";
     const std::string tooLong =
         rawhttp::fetch(port, rawhttp::get("/messages?package=" + std::string(40 * 1024, 'a')), 1s);
     EXPECT_TRUE(rawhttp::status(tooLong) == 414 || rawhttp::status(tooLong) == 431) << tooLong.substr(0, 100);

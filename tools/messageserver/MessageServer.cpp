@@ -8,9 +8,11 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <iostream>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -80,6 +82,12 @@ size_t unescape(void*, MHD_Connection*, char* text) {
     return static_cast<size_t>(out - text);
 }
 
+void countConnection(void* open, MHD_Connection*, void**, MHD_ConnectionNotificationCode code) {
+    auto* count = static_cast<std::atomic<unsigned>*>(open);
+    if (code == MHD_CONNECTION_NOTIFY_STARTED) ++*count;
+    if (code == MHD_CONNECTION_NOTIFY_CLOSED) --*count;
+}
+
 MHD_Result answerRequest(void* server, MHD_Connection* connection, const char* url, const char* method, const char*,
                          const char*, size_t*, void**) {
     return static_cast<MHD_Result>(static_cast<MessageServer*>(server)->answer(connection, url, method));
@@ -116,7 +124,8 @@ bool MessageServer::start(const std::string& host, int port, std::string& error)
         MHD_OPTION_CONNECTION_LIMIT, limits_.connections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
         limits_.connectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT, limits_.idleSeconds,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(limits_.headerBytes), MHD_OPTION_THREAD_POOL_SIZE,
-        limits_.threads, MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr, MHD_OPTION_END);
+        limits_.threads, MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr, MHD_OPTION_NOTIFY_CONNECTION,
+        &countConnection, &openConnections_, MHD_OPTION_END);
     if (daemon_ == nullptr) {
         error = "cannot listen on " + host + ":" + std::to_string(port);
         return false;
@@ -130,8 +139,17 @@ int MessageServer::port() const {
     return info == nullptr ? 0 : info->port;
 }
 
+// The library (0.9.75) dereferences a response it never made when it
+// refuses a request, an over-long header for one, while the daemon stops:
+// the connections still open get a moment to finish or be closed by their
+// clients before the daemon stops. (Its quiesce call, which would close the
+// listening socket first, races its own threads over the epoll set.)
 void MessageServer::stop() {
-    if (daemon_ != nullptr) MHD_stop_daemon(daemon_);
+    if (daemon_ == nullptr) return;
+    const auto deadline = std::chrono::steady_clock::now() + limits_.drain;
+    while (openConnections_.load() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    MHD_stop_daemon(daemon_);
     daemon_ = nullptr;
 }
 

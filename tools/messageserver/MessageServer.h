@@ -5,6 +5,8 @@
 // request body is read, and every limit below bounds what one client costs.
 #include "ServedFolder.h"
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +21,7 @@ public:
         unsigned idleSeconds = 10;          // a connection that sends or takes nothing for this long is closed
         unsigned headerBytes = 16 * 1024;   // request line and headers
         unsigned threads = 4;               // polling threads
+        std::chrono::milliseconds drain{2000};  // stop() waits this long at most for open connections to end
     };
 
     // MESSAGES is the messages file, read again on every request; FOLDER
@@ -48,5 +51,6 @@ private:
     ServedFolder images_;
     ServedFolder moreGames_;
     Limits limits_;
+    std::atomic<unsigned> openConnections_{0};
     MHD_Daemon* daemon_ = nullptr;
 };
