@@ -131,6 +131,8 @@ SQLite::Database DataBaseAccess::openInstalled(const Place& place, std::string_v
     }
 }
 
+std::string DataBaseAccess::shippedVersion(std::string_view lang) { return shippedVersion(here(), lang); }
+
 std::string DataBaseAccess::shippedVersion(const Place& place, std::string_view lang) {
     const std::optional<std::string> text = place.resources.loadText(getDBNameVersion(lang));
     return text ? WordText::trim(*text) : std::string();

@@ -88,6 +88,9 @@ public:
     static std::string getName(std::string_view lang);
     static std::string getDBName();
     static std::string getDBName(std::string_view lang);
+    // The version shipped beside the archive, "" when there is none.
+    static std::string shippedVersion(std::string_view lang);
+    static std::string shippedVersion(const Place& place, std::string_view lang);
     // The text resource of the shipped version: "ES.version" (ES.version.txt).
     static std::string getDBNameVersion(std::string_view lang);
     static std::string getDBNameZip();
@@ -103,8 +106,6 @@ private:
     // Opens the installed file read-only, never through a link and only
     // when it is a regular file, and checks that it holds words.
     static SQLite::Database openChecked(const Place& place, std::string_view lang);
-    // The version shipped beside the archive, "" when there is none.
-    static std::string shippedVersion(const Place& place, std::string_view lang);
     // The version an installed dictionary holds, "" for one of an older build.
     static std::string installedVersion(SQLite::Database& db);
     // Replaces the installed dictionary by the shipped one, under the
