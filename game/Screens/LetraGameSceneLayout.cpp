@@ -1,6 +1,6 @@
 // "LetraGameScene", the board. Paths:
 //   Canvas                                  Idioma, BackButton (to "LetraSelectNivell"), AudioSource,
-//                                           CanvasGameLetra, BoardKeyboard
+//                                           CanvasGameLetra, BoardKeyboard, BoardSpeech
 //   Canvas/Background
 //   Canvas/ButtonBack                       back to level selection
 //   Canvas/Score/Label, Canvas/Score/TextScore
@@ -42,7 +42,7 @@
 // completed board the answer, hint, shuffle and erase buttons are hidden.
 //
 // The keyboard (BoardKeyboard) presses the same buttons: letters, Backspace,
-// Return and Space.
+// Return and Space; F2, F3 and F4 read the board out (BoardSpeech).
 
 #include "game/Screens/LetraGameSceneLayout.h"
 
@@ -61,6 +61,8 @@
 #include "game/Screens/RankBarLayout.h"
 #include "game/Screens/WideLayout.h"
 #include "game/Scripts/Dovuv/BoardKeyboard.h"
+#include "game/Scripts/Dovuv/BoardSpeech.h"
+#include "game/Scripts/HintGridPanel.h"
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
 #include "game/Scripts/Dovuv/ClickButtonKeyBoardLetra.h"
 #include "game/Scripts/PopAnimation.h"
@@ -323,6 +325,10 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     DailyShareLayout::build(*canvas);
     HintGridLayout::build(*canvas, game);
     HowToPlayLayout::build(*canvas, HowToPlay::Where::Board);
+    auto& speech = canvas->addComponent<BoardSpeech>();
+    speech.game = &game;
+    speech.word = &textUser;
+    speech.hintGrid = canvas->getComponentInChildren<HintGridPanel>(true);
     keyboard.wordField = textUser.textUser;
     engine::Ref<CanvasGameLetra> judge(&game);
     keyboard.holding = [judge] { return judge && judge->isJudging(); };

@@ -7,15 +7,18 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Layer;
 class Object;
 class World;
 }  // namespace engine
 
 // Playing by ear: with the mode on, the game says, in the interface
-// language, the control the keyboard focus lands on and its state, the
-// board's letters when it opens and after a shuffle, and each verdict. It
-// speaks through the speech service whatever the read-aloud switch says;
-// each utterance cuts off the one before, and none waits for the voice.
+// language, the control the keyboard focus lands on and its state, what
+// opens over the screen (its title, then the control focused in it), the
+// board's letters when it opens and after a shuffle, each verdict, toasts
+// and what the board is asked for by key. It speaks through the speech
+// service whatever the read-aloud switch says; each utterance cuts off the
+// one before, and none waits for the voice.
 //
 // The mode is kept in the preference store. install() puts the component
 // that follows the focus on an object kept across screens.
@@ -39,10 +42,16 @@ public:
     static std::string acceptedText(const std::string& word, int points, int found, int total);
     // The word, then the verdict's message.
     static std::string rejectedText(const std::string& word, const std::string& message);
+    // What a dialog, view or card is called: its SpokenLabel, else its
+    // first shown text outside its buttons; "" when it shows none.
+    static std::string titleOf(const engine::Object& layer);
 
 protected:
     void onUpdate() override;
 
 private:
     engine::Ref<engine::Object> lastFocus_;
+    // The layers open as of the last frame: one not among them has just
+    // opened.
+    std::vector<engine::Ref<engine::Layer>> open_;
 };
