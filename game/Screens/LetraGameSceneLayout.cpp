@@ -51,6 +51,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Screens/AdsLayout.h"
 #include "game/Screens/DailyShareLayout.h"
@@ -71,6 +72,7 @@
 #include "library/Scripts/BackButton.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/SpokenMode.h"
 #include "library/Scripts/TextToSpeechTarno.h"
 #include "library/Scripts/Util.h"
 
@@ -329,6 +331,11 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     speech.game = &game;
     speech.word = &textUser;
     speech.hintGrid = canvas->getComponentInChildren<HintGridPanel>(true);
+    // Said when a card or the hint grid closes and the keys are the board's.
+    canvas->addComponent<engine::SpokenLabel>().text = [judge = engine::Ref<CanvasGameLetra>(&game)] {
+        const CanvasGameLetra* board = judge.get();
+        return board && board->hasBoard() ? SpokenMode::boardText(board->lg->letters) : std::string();
+    };
     keyboard.wordField = textUser.textUser;
     engine::Ref<CanvasGameLetra> judge(&game);
     keyboard.holding = [judge] { return judge && judge->isJudging(); };

@@ -92,12 +92,25 @@ void SpokenMode::onUpdate() {
     const std::vector<engine::Layer*> open = world.layers().open();
     engine::Layer* top = open.empty() ? nullptr : open.back();
     const bool opened = top && std::none_of(open_.begin(), open_.end(), [top](const auto& l) { return l.get() == top; });
+    const bool closed = std::any_of(open_.begin(), open_.end(), [&open](const auto& l) {
+        return std::find(open.begin(), open.end(), l.get()) == open.end();
+    });
     open_.assign(open.begin(), open.end());
     engine::Object* focus = world.focus().focused(world);
-    if (!opened && focus == lastFocus_.get()) return;
+    if (!opened && !closed && focus == lastFocus_.get()) return;
     lastFocus_ = focus;
     // What opened is named first, in the same breath as its control.
     std::string text = opened ? titleOf(top->gameObject()) : "";
-    if (focus) text += (text.empty() ? "" : ", ") + describe(*focus);
+    if (focus)
+        text += (text.empty() ? "" : ", ") + describe(*focus);
+    else if (closed && !top)
+        text = screenText(world);  // back on a screen that keeps the keys (the board)
     say(text);
+}
+
+std::string SpokenMode::screenText(const engine::World& world) {
+    for (const engine::Object* root : world.roots())
+        if (const auto* label = root->getComponent<engine::SpokenLabel>(); label && label->text && root->activeSelf())
+            return label->text();
+    return "";
 }

@@ -14,7 +14,8 @@ class World;
 
 // Playing by ear: with the mode on, the game says, in the interface
 // language, the control the keyboard focus lands on and its state, what
-// opens over the screen (its title, then the control focused in it), the
+// opens over the screen (its title, then the control focused in it) and,
+// once it closes, what a screen without focus says of itself, the
 // board's letters when it opens and after a shuffle, each verdict, toasts
 // and what the board is asked for by key. It speaks through the speech
 // service whatever the read-aloud switch says; each utterance cuts off the
@@ -45,6 +46,10 @@ public:
     // What a dialog, view or card is called: its SpokenLabel, else its
     // first shown text outside its buttons; "" when it shows none.
     static std::string titleOf(const engine::Object& layer);
+    // What the screen says of itself when what was open over it closes and
+    // no control has the focus: the SpokenLabel of one of its roots (the
+    // board's letters); "" when none has one.
+    static std::string screenText(const engine::World& world);
 
 protected:
     void onUpdate() override;

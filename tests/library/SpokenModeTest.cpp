@@ -139,4 +139,27 @@ TEST_F(SpokenModeTest, WhatOpensIsNamedWithItsFocusedControlAndClosingSaysWhereT
     EXPECT_THAT(said(), ElementsAre("Play"));
 }
 
+// A screen that keeps the keys to itself (the board, no control focused)
+// says what its SpokenLabel gives once the card over it closes.
+TEST_F(SpokenModeTest, BackOnAScreenWithoutFocusItsOwnLabelIsSaid) {
+    SpokenMode::setOn(true);
+    engine::World& world = engine::world();
+    SpokenMode::install(world);
+    engine::Object& canvas = world.addRoot(std::make_unique<engine::Object>("Canvas"));
+    canvas.addComponent<engine::SpokenLabel>().text = [] { return std::string("Letters: H required"); };
+    addButton(canvas, "ButtonShuffle", "Shuffle");
+    engine::Object& card = canvas.addChild("HowToPlay");
+    card.addComponent<engine::Layer>();
+    card.addChild("Title").addComponent<engine::Text>().setText("How to play");
+    addButton(card, "ButtonOK", "OK");
+    world.tick(1.0f / 60);
+    world.tick(1.0f / 60);
+    card.setActive(false);
+    world.tick(1.0f / 60);
+    std::vector<std::string> said;
+    for (const std::string& call : speech->calls)
+        if (call.starts_with("speak ")) said.push_back(call.substr(6));
+    EXPECT_THAT(said, ElementsAre("How to play, OK", "Letters: H required"));
+}
+
 }  // namespace

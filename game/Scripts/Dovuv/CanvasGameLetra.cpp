@@ -151,6 +151,7 @@ void CanvasGameLetra::buttonClickAnswer() {
         // A rank reached is said with the word that reached it, which it
         // would otherwise cut off.
         if (const int rank = rankNow(); rankBefore >= 0 && rank > rankBefore) said += ". " + RankBar::spokenNewRank(rank);
+        if (isFinish()) said += ". " + Idioma::getText(levelCompleteTag);
         SpokenMode::say(said);
     } else {
         const std::string tag(AnswerJudge::tagOf(result.verdict));
