@@ -91,16 +91,22 @@ void SpokenMode::onUpdate() {
     engine::World& world = engine::world();
     const std::vector<engine::Layer*> open = world.layers().open();
     engine::Layer* top = open.empty() ? nullptr : open.back();
-    const bool opened = top && std::none_of(open_.begin(), open_.end(), [top](const auto& l) { return l.get() == top; });
-    const bool closed = std::any_of(open_.begin(), open_.end(), [&open](const auto& l) {
-        return std::find(open.begin(), open.end(), l.get()) == open.end();
-    });
-    open_.assign(open.begin(), open.end());
+    const bool closed = std::erase_if(announced_, [&open](const auto& l) {
+                            return std::find(open.begin(), open.end(), l.get()) == open.end();
+                        }) > 0;
+    // A layer is named once, when it first comes on top: as it opens, or
+    // once what opened over it at once closes.
+    const bool opened =
+        top && std::none_of(announced_.begin(), announced_.end(), [top](const auto& l) { return l.get() == top; });
+    if (opened) announced_.emplace_back(top);
     engine::Object* focus = world.focus().focused(world);
     if (!opened && !closed && focus == lastFocus_.get()) return;
+    // What opened is named first, in the same breath as its control; named
+    // before its controls showed, it is named again with the first of them.
+    const bool named = opened || (top && focus && !lastFocus_.get() && untitled_.get() == top);
+    untitled_ = opened && !focus ? top : nullptr;
     lastFocus_ = focus;
-    // What opened is named first, in the same breath as its control.
-    std::string text = opened ? titleOf(top->gameObject()) : "";
+    std::string text = named ? titleOf(top->gameObject()) : "";
     if (focus)
         text += (text.empty() ? "" : ", ") + describe(*focus);
     else if (closed && !top)

@@ -56,7 +56,8 @@ protected:
 
 private:
     engine::Ref<engine::Object> lastFocus_;
-    // The layers open as of the last frame: one not among them has just
-    // opened.
-    std::vector<engine::Ref<engine::Layer>> open_;
+    // The open layers already named.
+    std::vector<engine::Ref<engine::Layer>> announced_;
+    // The layer named while it showed no control yet.
+    engine::Ref<engine::Layer> untitled_;
 };

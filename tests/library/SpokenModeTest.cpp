@@ -139,6 +139,28 @@ TEST_F(SpokenModeTest, WhatOpensIsNamedWithItsFocusedControlAndClosingSaysWhereT
     EXPECT_THAT(said(), ElementsAre("Play"));
 }
 
+// An ad's close corner shows a moment after the card: the card is named
+// at once, and again with the corner once it shows.
+TEST_F(SpokenModeTest, ALayerNamedBeforeItsControlShowsIsNamedAgainWithIt) {
+    SpokenMode::setOn(true);
+    engine::World& world = engine::world();
+    SpokenMode::install(world);
+    engine::Object& card = world.addRoot(std::make_unique<engine::Object>("AdInterstitial"));
+    card.addComponent<engine::Layer>();
+    card.addChild("Title").addComponent<engine::Text>().setText("Test ad");
+    engine::Object& corner = addButton(card, "ButtonClose", "Close");
+    corner.setActive(false);
+    world.tick(1.0f / 60);
+    world.tick(1.0f / 60);
+    corner.setActive(true);
+    world.tick(1.0f / 60);
+    world.tick(1.0f / 60);
+    std::vector<std::string> said;
+    for (const std::string& call : speech->calls)
+        if (call.starts_with("speak ")) said.push_back(call.substr(6));
+    EXPECT_THAT(said, ElementsAre("Test ad", "Test ad, Close"));
+}
+
 // A screen that keeps the keys to itself (the board, no control focused)
 // says what its SpokenLabel gives once the card over it closes.
 TEST_F(SpokenModeTest, BackOnAScreenWithoutFocusItsOwnLabelIsSaid) {
