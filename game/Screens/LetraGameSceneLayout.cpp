@@ -331,6 +331,11 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     speech.game = &game;
     speech.word = &textUser;
     speech.hintGrid = canvas->getComponentInChildren<HintGridPanel>(true);
+    // An erase says what is left of the word.
+    for (engine::Button* erase : {game.buttonDeleteOneLetter.get(), game.buttonDeleteAll.get()})
+        erase->onClick().addListener([said = engine::Ref<BoardSpeech>(&speech)] {
+            if (const BoardSpeech* s = said.get()) s->sayWord();
+        });
     // Said when a card or the hint grid closes and the keys are the board's.
     canvas->addComponent<engine::SpokenLabel>().text = [judge = engine::Ref<CanvasGameLetra>(&game)] {
         const CanvasGameLetra* board = judge.get();

@@ -96,5 +96,7 @@ void BoardSpeech::onUpdate() {
         const PlayedLevel level = PlayedLevel::stored();
         SpokenMode::say(foundText(level.split(), WordSpelling::of(Idioma::getIdioma())));
     }
-    if (input.getKeyDown(wordKey)) SpokenMode::say(wordText(word ? word->getText() : ""));
+    if (input.getKeyDown(wordKey)) sayWord();
 }
+
+void BoardSpeech::sayWord() const { SpokenMode::say(wordText(word ? word->getText() : "")); }

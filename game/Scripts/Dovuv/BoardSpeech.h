@@ -20,7 +20,7 @@ class TextUser;
 //   how many words of the list are found, the rank and the score; while
 //   the hint grid is open, its rows instead.
 // - foundKey lists the found words by length, then the bonus words.
-// - wordKey says the word typed so far.
+// - wordKey says the word typed so far, as an erase does.
 class BoardSpeech : public engine::Component {
 public:
     static constexpr engine::Key stateKey = engine::Key::F2;
@@ -44,6 +44,9 @@ public:
     static std::string hintText(const HintGrid& grid);
     // "Word: AMOR"; "No letters typed" for none.
     static std::string wordText(const std::string& typed);
+
+    // Says the word typed so far (bound to the erase buttons too).
+    void sayWord() const;
 
 protected:
     void onUpdate() override;
