@@ -131,7 +131,9 @@ TEST_F(DictionaryGateTest, TheFetchAsksForTheShippedVersion) {
     shipVersion("EN", "v7");
     useFetcher();
     load("LetraGameScene");
-    frames(2);
+    // The unpacking takes 8 ms slices of wall time: a busy machine needs
+    // more frames.
+    for (int frame = 0; frame < 600 && scene() != "LetraGameScene"; ++frame) frames(1);
     ASSERT_EQ(scene(), "LetraGameScene");
     EXPECT_TRUE(QuerysBDD::existParaula("TRAILS"));
     EXPECT_THAT(fetcher->revisions(), ElementsAre("v7"));
