@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Layer.h"
 #include "engine/core/Object.h"
@@ -73,13 +74,15 @@ bool readsBefore(const Object* a, const Object* b) {
     return pa.left < pb.left;
 }
 
-void collectTexts(const Object& object, std::string& out) {
-    if (!object.activeSelf()) return;
+// A control inside the control (a card's own buttons) is named by itself,
+// not as a part of the card.
+void collectTexts(const Object& object, std::string& out, bool inner = false) {
+    if (!object.activeSelf() || (inner && object.getComponent<Button>())) return;
     if (const auto* text = object.getComponent<Text>(); text && text->enabled() && !text->text().empty()) {
         if (!out.empty()) out += ", ";
         out += text->text();
     }
-    for (const auto& child : object.children()) collectTexts(*child, out);
+    for (const auto& child : object.children()) collectTexts(*child, out, true);
 }
 
 }  // namespace
@@ -223,12 +226,11 @@ void KeyboardFocus::handle(World& world, Input& input, bool pointed) {
         input.useKey(key);
         return true;
     };
-    if (use(Key::Tab)) {
-        move(world, next(world, 1));
-        ringShown_ = true;
-    }
-    if (use(Key::BackTab)) {
-        move(world, next(world, -1));
+    // With nothing to go to (a card whose close button is still to come)
+    // Tab moves nothing: the control that shows later takes the focus.
+    for (const auto& [key, step] : {std::pair{Key::Tab, 1}, std::pair{Key::BackTab, -1}}) {
+        if (!use(key)) continue;
+        if (Object* to = next(world, step)) move(world, to);
         ringShown_ = true;
     }
     for (Key arrow : {Key::Left, Key::Right, Key::Up, Key::Down}) {

@@ -55,7 +55,8 @@ public:
     // The focusable controls of the topmost layer, in reading order.
     static std::vector<Object*> controls(const World& world);
     // The label a control is read out by: its SpokenLabel, else its shown
-    // texts joined by ", ", else its name.
+    // texts joined by ", " (those of the controls inside it left out), else
+    // its name.
     static std::string labelOf(const Object& control);
 
 private:
