@@ -214,7 +214,10 @@ const Object* KeyboardFocus::ringTarget() const {
 }
 
 void KeyboardFocus::handle(World& world, Input& input, bool pointed) {
-    if (pointed) ringShown_ = false;
+    if (pointed) {
+        ringShown_ = false;
+        for (Scope& scope : scopes_) scope.pointed = true;
+    }
     // Typing goes to the screen: the focus leaves the control it was on.
     const std::string& typed = input.textThisFrame();
     if (typed.find_first_not_of(' ') != std::string::npos && focused(world)) {
@@ -239,13 +242,17 @@ void KeyboardFocus::handle(World& world, Input& input, bool pointed) {
         ringShown_ = true;
     }
     // Enter and Space press a control the player has seen focused (the
-    // ring shows), or the one a screen starts on; otherwise they stay the
-    // screen's. Any of them, or the back key, shows the ring from now on.
+    // ring shows), the one a screen starts on, or the one a layer starts on
+    // while no pointer came since it opened (a question that shows by
+    // itself answers the first Enter); otherwise they stay the screen's.
+    // Any of them, or the back key, shows the ring from now on.
     const bool seen = ringShown_;
     for (Key key : {Key::Return, Key::Space, Key::Escape})
         if (input.getKeyDown(key)) ringShown_ = true;
     Object* focus = focused(world);
-    if (!focus || !(seen || focus->getComponent<FocusStart>())) return;
+    const Scope& scope = scopes_.back();
+    const bool layerStart = !scope.screen && !scope.moved && !scope.pointed;
+    if (!focus || !(seen || layerStart || focus->getComponent<FocusStart>())) return;
     const bool enter = use(Key::Return);
     const bool space = use(Key::Space);
     if (!enter && !space) return;

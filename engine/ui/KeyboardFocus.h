@@ -32,7 +32,8 @@ public:
 // order: rows from the top, each row from the left. Tab and BackTab move
 // through them, the arrows move to the nearest control that way, Enter
 // and Space press the focused one once the ring shows (or when it is the
-// control the screen starts on); what it acts on, it takes from the
+// control the screen starts on, or the one a layer starts on and no
+// pointer came since it opened); what it acts on, it takes from the
 // frame's keys. Typed text leaves the focus (the keys go back to the
 // screen), and a pointer hides the ring until a key comes again.
 //
@@ -65,6 +66,8 @@ private:
         Ref<Layer> layer;
         Ref<Object> focus;
         bool moved = false;
+        // A pointer came while it was open.
+        bool pointed = false;
     };
     void follow(World& world);
     void move(World& world, Object* to);

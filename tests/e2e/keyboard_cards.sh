@@ -19,9 +19,7 @@ tabs() { for _ in $(seq "$1"); do printf 'key tab\nfocus\n'; done; }
   printf 'pref set IDIOMA string en\nclock set 2025-12-20T09:00\npref set wordsPlayer_en_%s string %s\nopen MainScene\n' \
     "$letters" "$word"
   cat <<'EOF'
-echo --- the sign-in question answered from the keys
-key tab
-key shift+tab
+echo --- the sign-in question, which shows by itself, answered by the first Enter
 focus
 key enter
 focus

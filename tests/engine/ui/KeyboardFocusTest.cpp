@@ -146,6 +146,18 @@ TEST_F(KeyboardFocusTest, AFocusThePlayerHasNotSeenLeavesEnterToTheScreen) {
     EXPECT_EQ(pressed_, std::vector<std::string>{"Close"}) << "the key showed the ring: the next Enter presses";
 }
 
+TEST_F(KeyboardFocusTest, ALayerThatOpensByItselfAnswersTheFirstEnter) {
+    engine::Object& question = layer("Question");
+    button(question, "No", -100, 0);
+    button(question, "Yes", 100, 0);
+    frame();
+    question.setActive(true);
+    frame();
+    ASSERT_FALSE(engine::world().focus().ringShown());
+    press(engine::Key::Return);
+    EXPECT_EQ(pressed_, std::vector<std::string>{"No"}) << "its start control, before any other key";
+}
+
 TEST_F(KeyboardFocusTest, TypedTextLeavesTheFocus) {
     button(*screen_, "Hint", 0, 0);
     frame();
