@@ -24,7 +24,9 @@ class DataBaseAccess {
 public:
     // Runs the reset check and, when the file is missing, the installation
     // (under a lock of the data folder, so that two processes never install
-    // at once); then opens a new read-only connection. Throws
+    // at once); then opens a new read-only connection. Where the reset is
+    // due but cannot run (a tool that only reads), the installed file is
+    // left alone and a fresh copy of the dictionary is opened instead. Throws
     // SqliteException when the dictionary cannot be installed (its cause
     // DiskFull when the disk has no room for it), and
     // SQLite::Exception when the installed file is unusable (not a regular
@@ -87,6 +89,8 @@ public:
     static std::filesystem::path getDBInstallPathZip(std::string_view lang);
 
 private:
+    // A new copy from the packed archive, in a temporary folder of its own.
+    static SQLite::Database openFreshCopy(std::string_view lang);
     static void install(const Place& place, std::string_view lang);
     // True when the extraction failed for lack of room on the disk.
     static bool extractArchive(const Place& place, std::string_view lang);
