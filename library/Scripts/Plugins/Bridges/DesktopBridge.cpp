@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -14,6 +13,7 @@
 #include <thread>
 
 #include "engine/core/Context.h"
+#include "engine/text/TextEdits.h"
 
 namespace {
 
@@ -38,8 +38,7 @@ struct DesktopBridge::Openers {
 bool DesktopBridge::isOpenable(const std::string& url) {
     const auto colon = url.find(':');
     if (colon == std::string::npos) return false;
-    std::string scheme = url.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string scheme = engine::asciiLower(url.substr(0, colon));
     const std::string rest = url.substr(colon + 1);
     if (scheme == "mailto") return rest.size() > 0;
     return (scheme == "https" || scheme == "http") && rest.size() > 2 && rest.starts_with("//");
