@@ -11,15 +11,12 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <system_error>
 
 #include "engine/services/RegularFile.h"
 #include "engine/core/Context.h"
-#include "engine/services/DataFolder.h"
 #include "engine/services/FileLock.h"
 #include "game/BDD/SqliteException.h"
 #include "game/BDD/WordText.h"
@@ -97,36 +94,7 @@ SQLite::Database DataBaseAccess::getConnection2() { return getConnection2(Idioma
 
 SQLite::Database DataBaseAccess::getConnection2(std::string_view lang) {
     deleteDB(lang);
-    // A reset still due here (a tool that only reads cannot run it) means
-    // the installed file is an older release's: the game's next start
-    // replaces it, so the tool reads what that start installs.
-    // What stands at the file's name is still checked, so that anything
-    // planted there is named as it would be.
-    if (isDeleteBDD() && folder().exists(getDBName(lang))) {
-        openChecked(here(), lang);
-        return openFreshCopy(lang);
-    }
     return openInstalled(lang);
-}
-
-SQLite::Database DataBaseAccess::openFreshCopy(std::string_view lang) {
-    std::string name = (engine::temporaryFolder() / "septet-dictionary-XXXXXX").string();
-    if (!::mkdtemp(name.data())) {
-        const std::error_code error(errno, std::generic_category());
-        throw SqliteException("The dictionary " + getDBName(lang) + " could not be copied into a temporary folder in " +
-                              engine::temporaryFolder().string() + ": " + error.message());
-    }
-    // The folder goes once the copy is open; the connection keeps the file.
-    struct Removal {
-        std::filesystem::path folder;
-        ~Removal() {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
-    } removal{name};
-    const engine::DataFolder copy(removal.folder);
-    engine::Context& context = engine::ctx();
-    return openInstalled(Place{copy, context.resources(), context.log()}, lang);
 }
 
 KeptConnection& DataBaseAccess::keptConnection(std::string_view lang) {

@@ -25,9 +25,7 @@ class DataBaseAccess {
 public:
     // Runs the reset check and, when the file is missing, the installation
     // (under a lock of the data folder, so that two processes never install
-    // at once); then opens a new read-only connection. Where the reset is
-    // due but cannot run (a tool that only reads), the installed file is
-    // left alone and a fresh copy of the dictionary is opened instead. Throws
+    // at once); then opens a new read-only connection. Throws
     // SqliteException when the dictionary cannot be installed (its cause
     // DiskFull when the disk has no room for it), and
     // SQLite::Exception when the installed file is unusable (not a regular
@@ -101,8 +99,6 @@ public:
     static std::filesystem::path getDBInstallPathZip(std::string_view lang);
 
 private:
-    // A new copy from the packed archive, in a temporary folder of its own.
-    static SQLite::Database openFreshCopy(std::string_view lang);
     static void install(const Place& place, std::string_view lang);
     // Unpacks the archive over the installed file (through a temporary
     // file and a rename); what went wrong, diskFull for lack of room.

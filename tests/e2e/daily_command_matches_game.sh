@@ -81,14 +81,16 @@ done
 
 # A stale dictionary: another file installed as the English one (other
 # words, as an older release's would hold), and no reset of this release
-# yet; the command reads the board the game will play, and leaves the
-# file to the game.
-stale="$work/stale"
-"$septet" --data-dir "$stale" words check --lang nl HUIS >/dev/null || fail "cannot install the Dutch dictionary"
-cp "$stale/NL.rar" "$stale/EN.rar" || fail "cannot plant the stale dictionary"
-compare "en, stale dictionary, command" "${expected[en]}" "$(command_boards en "$stale")"
-# Its copy goes to the system's temporary folder, /tmp when TMPDIR names none.
-compare "en, stale dictionary, command, TMPDIR missing" "${expected[en]}" \
-  "$(TMPDIR="$work/no-such-folder" command_boards en "$stale")"
-cmp -s "$stale/NL.rar" "$stale/EN.rar" || fail "the command changed the installed dictionary"
-compare "en, stale dictionary, game" "${expected[en]}" "$(game_boards en "$stale")"
+# yet; the command reads the board the game will play.
+# plant_stale DATA: the Dutch dictionary installed as the English one.
+plant_stale() {
+  "$septet" --data-dir "$1" words check --lang nl HUIS >/dev/null || fail "cannot install the Dutch dictionary"
+  cp "$1/NL.rar" "$1/EN.rar" || fail "cannot plant the stale dictionary"
+}
+plant_stale "$work/stale-command"
+compare "en, stale dictionary, command" "${expected[en]}" "$(command_boards en "$work/stale-command")"
+plant_stale "$work/stale-game"
+compare "en, stale dictionary, game" "${expected[en]}" "$(game_boards en "$work/stale-game")"
+# A TMPDIR that names no folder is no failure.
+compare "en, TMPDIR missing, command" "${expected[en]}" \
+  "$(TMPDIR="$work/no-such-folder" command_boards en "$work/stale-command")"
