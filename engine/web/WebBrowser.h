@@ -13,6 +13,9 @@ public:
     bool share(const std::string& text) override;
     std::string pageAddress() const override;
     bool prefersReducedMotion() const override;
+    bool prefersMoreContrast() const override;
+    // Sets data-theme="high-contrast" on the page's root element, or takes it off.
+    void showTheme(bool highContrast) override;
 };
 
 }  // namespace engine
