@@ -24,7 +24,6 @@
 #include "library/Scripts/Plugins/SimulatedAds/SimulatedAdServices.h"
 #include "library/Scripts/SaveNotice.h"
 #include "library/Scripts/TextSizeSetting.h"
-#include "library/Scripts/ContrastSetting.h"
 
 namespace fs = std::filesystem;
 
@@ -153,10 +152,6 @@ std::unique_ptr<engine::ScopedContext> Launcher::start(const LaunchOptions& opti
     if (!options.launchesPrograms) context->provide<PlatformBridge>(std::make_shared<RecordingPlatformBridge>());
     GameScreens::registerAll(context->world());
     TextSizeSetting::apply();
-#ifndef __EMSCRIPTEN__
-    // The page chooses its theme once the browser's services are in (WebGame).
-    ContrastSetting::apply();
-#endif
     if (game) {
 #ifndef __EMSCRIPTEN__
         // The desktop's web requests and speech, each loaded with its

@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/web/BrowserServices.h"
-#include "library/Scripts/ContrastSetting.h"
 #include "engine/web/CanvasPictures.h"
 #include "engine/web/WebAssetFetcher.h"
 #include "engine/web/WebFonts.h"
@@ -57,8 +56,6 @@ bool WebGame::start(const LaunchOptions& launch) {
     auto game = Launcher::start(launch);
     if (!game) return false;
     engine::installBrowserServices();
-    // The stored theme, or the browser's prefers-contrast until one is stored.
-    ContrastSetting::apply();
     // The dictionaries come from the site when a screen first needs one.
     engine::ctx().setAssetFetcher(std::make_unique<engine::WebAssetFetcher>(Launcher::assetFolder(launch)));
     takeBrowserLanguage();

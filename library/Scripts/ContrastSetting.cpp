@@ -16,7 +16,6 @@ bool ContrastSetting::high() {
 
 void ContrastSetting::setHigh(bool high) {
     engine::prefs().setInt(key, high ? 1 : 0);
-    apply();
     // Screens take their colours as they are built.
     engine::World& world = engine::world();
     if (!world.sceneName().empty()) world.loadScene(world.sceneName());

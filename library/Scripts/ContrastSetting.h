@@ -13,6 +13,7 @@ public:
     static bool high();
     // Stores the choice and draws in it: the open screen is built again.
     static void setHigh(bool high);
-    // Gives the palette the stored theme (at start, before a screen is built).
+    // Gives the palette the stored theme, and tells the host (before each
+    // screen is built).
     static void apply();
 };
