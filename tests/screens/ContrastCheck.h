@@ -32,6 +32,11 @@ public:
     static constexpr float textRatio = 4.5f;
     static constexpr float largeTextRatio = 3.0f;
     static constexpr float controlRatio = 3.0f;
+    // What texts need at the guidelines' enhanced level (AAA); controls
+    // need 3:1 at either level.
+    static constexpr float enhancedTextRatio = 7.0f;
+    static constexpr float enhancedLargeTextRatio = 4.5f;
+    enum class Level { AA, AAA };
 
     // The relative luminance of a colour as the renderer paints it (each
     // channel rounded to a byte).
@@ -51,7 +56,8 @@ public:
         return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1.0f};
     }
 
-    ContrastCheck(float cssPixel, engine::TextMetrics& metrics) : cssPixel_(cssPixel), metrics_(metrics) {}
+    ContrastCheck(float cssPixel, engine::TextMetrics& metrics, Level level = Level::AA)
+        : cssPixel_(cssPixel), metrics_(metrics), level_(level) {}
 
     std::vector<std::string> check(const engine::DisplayList& list) const {
         std::vector<std::string> faults;
@@ -81,7 +87,9 @@ public:
                 continue;
             }
             if (text) {
-                const double need = large(item) ? largeTextRatio : textRatio;
+                const bool enhanced = level_ == Level::AAA;
+                const double need = large(item) ? (enhanced ? enhancedLargeTextRatio : largeTextRatio)
+                                                : (enhanced ? enhancedTextRatio : textRatio);
                 const double got = ratio(over(item.color, under), under);
                 if (got < need) faults.push_back(name + ": " + describe(got) + " against " + hex(under) + ", needs " +
                                                  describe(need));
@@ -188,6 +196,7 @@ private:
 
     float cssPixel_;
     engine::TextMetrics& metrics_;
+    Level level_;
 };
 
 }  // namespace septet_test
