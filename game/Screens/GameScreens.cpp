@@ -8,6 +8,7 @@
 #include "game/Screens/MainSceneLayout.h"
 #include "game/Scripts/DictionaryGate.h"
 #include "library/Scripts/ContrastSetting.h"
+#include "library/Scripts/TextSizeSetting.h"
 #include "library/Scripts/Templates/CanvasToastDailyCoinsTemplate.h"
 #include "library/Scripts/Templates/CanvasToastTemplate.h"
 
@@ -15,11 +16,13 @@ namespace GameScreens {
 
 namespace {
 
-// A screen built in the stored theme: a choice made since the last screen
-// (in the side menu, or by a script) shows from the next one built.
-engine::SceneFactory themed(engine::SceneFactory build) {
+// A screen built in the stored theme and text size: a choice made since
+// the last screen (in the side menu, or by a script) shows from the next
+// one built.
+engine::SceneFactory withSettings(engine::SceneFactory build) {
     return [build = std::move(build)] {
         ContrastSetting::apply();
+        TextSizeSetting::apply();
         return build();
     };
 }
@@ -27,11 +30,11 @@ engine::SceneFactory themed(engine::SceneFactory build) {
 }  // namespace
 
 void registerAll(engine::World& world) {
-    world.registerScene("MainScene", themed(MainSceneLayout::build));
-    world.registerScene("LetraSelectNivell", themed(LetraSelectNivellLayout::build));
+    world.registerScene("MainScene", withSettings(MainSceneLayout::build));
+    world.registerScene("LetraSelectNivell", withSettings(LetraSelectNivellLayout::build));
     world.registerTemplate(LetraSelectNivellLayout::entryTemplate, LetraSelectNivellLayout::buildEntry);
-    world.registerScene("LetraGameScene", themed(LetraGameSceneLayout::build));
-    world.registerScene("LetraGameFinishScene", themed(LetraGameFinishSceneLayout::build));
+    world.registerScene("LetraGameScene", withSettings(LetraGameSceneLayout::build));
+    world.registerScene("LetraGameFinishScene", withSettings(LetraGameFinishSceneLayout::build));
     registerCanvasToastTemplate(world);
     world.registerTemplate(DailyCoinsLayout::coinTemplate, DailyCoinsLayout::buildCoin);
     registerCanvasToastDailyCoinsTemplate(world, DailyCoinsLayout::coinTemplate);
