@@ -45,10 +45,7 @@ EM_JS(int, septet_prefers_more_contrast, (), {
 
 EM_JS(void, septet_show_theme, (int high), {
     if (!globalThis.document || !document.documentElement) return;
-    if (high)
-        document.documentElement.setAttribute("data-theme", "high-contrast");
-    else
-        document.documentElement.removeAttribute("data-theme");
+    document.documentElement.setAttribute("data-theme", high ? "high-contrast" : "standard");
 });
 
 // location.href without the query and the fragment.

@@ -14,7 +14,7 @@ public:
     std::string pageAddress() const override;
     bool prefersReducedMotion() const override;
     bool prefersMoreContrast() const override;
-    // Sets data-theme="high-contrast" on the page's root element, or takes it off.
+    // Sets data-theme on the page's root element: "high-contrast" or "standard".
     void showTheme(bool highContrast) override;
 };
 
