@@ -46,6 +46,10 @@ EM_JS(int, septet_prefers_more_contrast, (), {
 EM_JS(void, septet_show_theme, (int high), {
     if (!globalThis.document || !document.documentElement) return;
     document.documentElement.setAttribute("data-theme", high ? "high-contrast" : "standard");
+    // The browser's own bar takes the page's background.
+    var bar = document.querySelector('meta[name="theme-color"]');
+    var background = getComputedStyle(document.documentElement).getPropertyValue("--septet-background").trim();
+    if (bar && background) bar.setAttribute("content", background);
 });
 
 // location.href without the query and the fragment.

@@ -383,9 +383,11 @@ const cases = [
     async run(player, url, report) {
       // The page's own colours and the theme the game says it draws in.
       const look = () => player.page.evaluate(() => [document.documentElement.dataset.theme || "",
-                                                     getComputedStyle(document.body).backgroundColor]);
+                                                     getComputedStyle(document.body).backgroundColor,
+                                                     document.querySelector('meta[name="theme-color"]').content]);
       await player.open(url);
-      expect("the theme and the page's background", (await look()).join(" "), "high-contrast rgb(255, 255, 255)");
+      expect("the theme, the page's background and the browser's bar", (await look()).join(" "),
+             "high-contrast rgb(255, 255, 255) #ffffff");
       await player.declineFirstQuestions();
       // The daily bonus's banner comes and goes first.
       await player.page.waitForTimeout(4000);
@@ -394,7 +396,8 @@ const cases = [
       await player.page.waitForTimeout(1000);
       await player.tap(paths.menuContrast);
       await player.page.waitForFunction(() => document.documentElement.dataset.theme === "standard", null, { timeout: 5000 });
-      expect("the theme and the page's background", (await look()).join(" "), "standard rgb(252, 245, 227)");
+      expect("the theme, the page's background and the browser's bar", (await look()).join(" "),
+             "standard rgb(252, 245, 227) #fcf5e3");
       expect("the side menu, still open", await player.shown(paths.menuContrast, 2000), true);
     },
   },
