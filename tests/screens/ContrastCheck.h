@@ -15,9 +15,10 @@ namespace septet_test {
 
 // Reads a frame's display list as the player's eye would, and lists what
 // is hard to tell apart from what lies under it, by the contrast ratio of
-// the Web Content Accessibility Guidelines 2.1 (level AA):
+// the Web Content Accessibility Guidelines 2.1 (level AA, or AAA when asked):
 // - a text, its colour against the colours drawn under its centre: 4.5:1,
-//   or 3:1 for large text, 24 px and over or 18.66 px and over in bold;
+//   or 3:1 for large text, 24 px and over or 18.66 px and over in bold
+//   (AAA: 7:1, or 4.5:1);
 // - a control (a button's rectangle), its fill or its outline against what
 //   lies around it: 3:1.
 // Pixel sizes count in CSS pixels, one of which is `cssPixel` output
