@@ -379,7 +379,8 @@ const cases = [
   },
   {
     name: "a browser asking for more contrast gets the page and the game in high contrast, until the switch turns it off",
-    context: { contrast: "more" },
+    // Without motion the side menu jumps open: its switch is where it stays.
+    context: { contrast: "more", reducedMotion: "reduce" },
     async run(player, url, report) {
       // The page's own colours and the theme the game says it draws in.
       const look = () => player.page.evaluate(() => [document.documentElement.dataset.theme || "",
@@ -393,7 +394,7 @@ const cases = [
       await player.page.waitForTimeout(4000);
       await compareWithNative(player, report, "menu-high-contrast", ["pref set high_contrast int 1", "open MainScene", "wait 4"]);
       await player.tap(paths.menuButton);
-      await player.page.waitForTimeout(1000);
+      await player.rect(paths.menuContrast);
       await player.tap(paths.menuContrast);
       await player.page.waitForFunction(() => document.documentElement.dataset.theme === "standard", null, { timeout: 5000 });
       expect("the theme, the page's background and the browser's bar", (await look()).join(" "),
