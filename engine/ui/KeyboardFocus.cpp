@@ -133,6 +133,15 @@ void KeyboardFocus::follow(World& world) {
     if (!scope.screen && !all.empty()) scope.focus = all.front();
 }
 
+bool KeyboardFocus::isShown(const Object& object) { return shown(object); }
+
+bool KeyboardFocus::readsBefore(const Object* a, const Object* b) { return engine::readsBefore(a, b); }
+
+void KeyboardFocus::focusOn(World& world, Object& control) {
+    move(world, &control);
+    ringShown_ = true;
+}
+
 Object* KeyboardFocus::focused(World& world) {
     follow(world);
     Object* focus = scopes_.back().focus.get();

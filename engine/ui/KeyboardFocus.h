@@ -47,6 +47,9 @@ public:
 
     // The focused control, or none.
     Object* focused(World& world);
+    // Moves the focus to a control of the topmost layer and shows the ring,
+    // as a key would (a screen reader's focus moving in the page).
+    void focusOn(World& world, Object& control);
     // Whether the ring is drawn around the focused control.
     bool ringShown() const { return ringShown_; }
     // The control the ring is drawn around, as of the last frame.
@@ -57,6 +60,10 @@ public:
     // The label a control is read out by: its SpokenLabel, else its shown
     // texts joined by ", ", else its name.
     static std::string labelOf(const Object& control);
+    // Whether the object is shown: live, active and not being destroyed.
+    static bool isShown(const Object& object);
+    // Whether a reads before b: rows from the top, each row from the left.
+    static bool readsBefore(const Object* a, const Object* b);
 
 private:
     struct Scope {
