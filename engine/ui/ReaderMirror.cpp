@@ -27,7 +27,7 @@ void collect(Object& object, std::vector<Object*>& out) {
         out.push_back(&object);
         return;
     }
-    if (object.getComponent<SpokenLive>() || object.getComponent<SpokenList>()) {
+    if (object.getComponent<SpokenLive>() || object.getComponent<SpokenList>() || object.getComponent<SpokenGroup>()) {
         out.push_back(&object);
         return;
     }
@@ -64,6 +64,55 @@ std::string called(const std::function<std::string()>& label, const Object& obje
     return text.empty() ? object.name() : text;
 }
 
+// The items of the tree, each made once its object is known.
+struct Reading {
+    std::map<const Object*, std::string> ids;
+    const Object* focused = nullptr;
+    std::string title;
+
+    Json item(Object& object) {
+        if (const auto* button = object.getComponent<Button>()) {
+            const auto id = ids.find(&object);
+            if (id == ids.end()) return nullptr;
+            return {{"role", "button"},
+                    {"id", id->second},
+                    {"label", KeyboardFocus::labelOf(object)},
+                    {"disabled", !button->interactable()},
+                    {"focused", &object == focused}};
+        }
+        if (const auto* live = object.getComponent<SpokenLive>()) {
+            const auto* text = object.getComponentInChildren<Text>(true);
+            return {{"role", "live"},
+                    {"id", object.path()},
+                    {"label", called(live->label, object)},
+                    {"text", text ? oneLine(text->text()) : ""}};
+        }
+        if (const auto* list = object.getComponent<SpokenList>()) {
+            Json groups = Json::array();
+            if (list->groups)
+                for (const SpokenList::Group& group : list->groups())
+                    groups.push_back({{"heading", group.heading}, {"items", group.items}});
+            return {{"role", "list"}, {"id", object.path()}, {"label", called(list->label, object)}, {"groups", groups}};
+        }
+        if (const auto* group = object.getComponent<SpokenGroup>()) {
+            std::vector<Object*> inside;
+            for (const auto& child : object.children()) collect(*child, inside);
+            return {{"role", "group"}, {"id", object.path()}, {"label", called(group->label, object)},
+                    {"items", items(inside)}};
+        }
+        const std::string line = oneLine(object.getComponent<Text>()->text());
+        if (title.empty()) title = line;
+        return {{"role", "text"}, {"text", line}};
+    }
+
+    Json items(const std::vector<Object*>& objects) {
+        Json out = Json::array();
+        for (Object* object : objects)
+            if (Json made = item(*object); !made.is_null()) out.push_back(std::move(made));
+        return out;
+    }
+};
+
 }  // namespace
 
 std::string ReaderMirror::tree(World& world) {
@@ -78,41 +127,11 @@ std::string ReaderMirror::tree(World& world) {
     for (Object* root : roots(world)) collect(*root, objects);
     std::stable_sort(objects.begin(), objects.end(), KeyboardFocus::readsBefore);
 
-    std::map<const Object*, std::string> ids;
-    for (auto& [id, control] : identified(world)) ids[control] = id;
-    const Object* focused = world.focus().focused(world);
-    Json items = Json::array();
-    std::string title;
-    for (Object* object : objects) {
-        if (const auto* button = object->getComponent<Button>()) {
-            const auto id = ids.find(object);
-            if (id == ids.end()) continue;
-            items.push_back({{"role", "button"},
-                             {"id", id->second},
-                             {"label", KeyboardFocus::labelOf(*object)},
-                             {"disabled", !button->interactable()},
-                             {"focused", object == focused}});
-        } else if (const auto* live = object->getComponent<SpokenLive>()) {
-            const auto* text = object->getComponentInChildren<Text>(true);
-            items.push_back({{"role", "live"},
-                             {"id", object->path()},
-                             {"label", called(live->label, *object)},
-                             {"text", text ? oneLine(text->text()) : ""}});
-        } else if (const auto* list = object->getComponent<SpokenList>()) {
-            Json groups = Json::array();
-            if (list->groups)
-                for (const SpokenList::Group& group : list->groups())
-                    groups.push_back({{"heading", group.heading}, {"items", group.items}});
-            items.push_back(
-                {{"role", "list"}, {"id", object->path()}, {"label", called(list->label, *object)}, {"groups", groups}});
-        } else if (const auto* text = object->getComponent<Text>()) {
-            const std::string line = oneLine(text->text());
-            if (title.empty()) title = line;
-            items.push_back({{"role", "text"}, {"text", line}});
-        }
-    }
-    Json out = {{"scope", scope_}, {"kind", top ? "dialog" : "screen"}, {"items", items}};
-    if (top) out["title"] = title.empty() ? top->gameObject().name() : title;
+    Reading reading;
+    for (auto& [id, control] : identified(world)) reading.ids[control] = id;
+    reading.focused = world.focus().focused(world);
+    Json out = {{"scope", scope_}, {"kind", top ? "dialog" : "screen"}, {"items", reading.items(objects)}};
+    if (top) out["title"] = reading.title.empty() ? top->gameObject().name() : reading.title;
     return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

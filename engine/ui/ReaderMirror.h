@@ -35,6 +35,13 @@ public:
     std::function<std::vector<Group>()> groups;
 };
 
+// Controls a screen reader keeps together in their own order (the
+// board's letters, the required one first) at the group's place.
+class SpokenGroup : public Component {
+public:
+    std::function<std::string()> label;
+};
+
 // What a screen reader is given of a world drawn as one picture: the
 // topmost open layer (or the screen when none is open) as a small tree in
 // JSON, with what the game said meanwhile, for a page to keep as real
@@ -49,6 +56,7 @@ public:
 //   {"role": "text", "text": "..."}
 //   {"role": "live", "id": PATH, "label": "...", "text": "..."}
 //   {"role": "list", "id": PATH, "label": "...", "groups": [{"heading": "...", "items": ["..."]}]}
+//   {"role": "group", "id": PATH, "label": "...", "items": [...]}
 // A button's label is the one keyboard focus reads; its id is its path
 // (with "#2", "#3" after a path that is already taken). A dialog's title
 // is its first text.

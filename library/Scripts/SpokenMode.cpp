@@ -34,8 +34,12 @@ void SpokenMode::install(engine::World& world) {
 }
 
 void SpokenMode::say(const std::string& text) {
-    if (isOn() && !text.empty()) TextToSpeechTarno::instance().announce(text);
+    if (text.empty()) return;
+    if (listener_) listener_(text);
+    if (isOn()) TextToSpeechTarno::instance().announce(text);
 }
+
+void SpokenMode::listen(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
 
 std::string SpokenMode::describe(const engine::Object& control) {
     std::string text = engine::KeyboardFocus::labelOf(control);
@@ -69,5 +73,5 @@ void SpokenMode::onUpdate() {
     engine::Object* focus = world.focus().focused(world);
     if (focus == lastFocus_.get()) return;
     lastFocus_ = focus;
-    if (focus) say(describe(*focus));
+    if (focus && isOn()) TextToSpeechTarno::instance().announce(describe(*focus));
 }
