@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/web/FrameScheduler.h"
+#include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/SpokenMode.h"
 
 namespace {
@@ -61,5 +62,7 @@ void PageMirror::apply(engine::World& world) {
 }
 
 void PageMirror::publish(engine::World& world) {
+    // A screen reader reads the texts in their own language's voice.
+    mirror_.language = Idioma::getIdioma();
     if (const auto changed = mirror_.take(world)) septet_mirror_update(changed->c_str());
 }

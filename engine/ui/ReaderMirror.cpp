@@ -132,6 +132,7 @@ std::string ReaderMirror::tree(World& world) {
     reading.focused = world.focus().focused(world);
     Json out = {{"scope", scope_}, {"kind", top ? "dialog" : "screen"}, {"items", reading.items(objects)}};
     if (top) out["title"] = reading.title.empty() ? top->gameObject().name() : reading.title;
+    if (!language.empty()) out["lang"] = language;
     return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -47,7 +47,7 @@ public:
 // JSON, with what the game said meanwhile, for a page to keep as real
 // controls beside its canvas.
 //
-//   {"scope": N, "kind": "screen"|"dialog", "title": "...", "items": [...]}
+//   {"scope": N, "kind": "screen"|"dialog", "title": "...", "lang": "en", "items": [...]}
 //
 // The scope's number changes whenever another layer comes on top or
 // another screen loads, so the page knows to move its focus in. Items, in
@@ -59,9 +59,12 @@ public:
 //   {"role": "group", "id": PATH, "label": "...", "items": [...]}
 // A button's label is the one keyboard focus reads; its id is its path
 // (with "#2", "#3" after a path that is already taken). A dialog's title
-// is its first text.
+// is its first text; "lang" is the language the texts are in, when set.
 class ReaderMirror {
 public:
+    // The language code of the texts ("en"), for the tree.
+    std::string language;
+
     // The tree of the world as it is now.
     std::string tree(World& world);
     // Keeps a text the game said, for the next take().

@@ -180,6 +180,16 @@ const cases = [
         const said = await reader.answer(word, required);
         expect(`the verdict on ${word}`, new RegExp(`^${word}, accepted, \\d+ points?, ${i + 1} of ${puzzle.words.length}$`).test(said), true);
       }
+      // A word typed on the keyboard from a control, and Enter, answer it.
+      const typed = puzzle.words[3];
+      await until("the word field clear", async () => (await reader.word().textContent()) === "");
+      await reader.button("Hint grid").focus();
+      await page.keyboard.type(typed.toLowerCase());
+      await until(`the word field showing ${typed}`, async () => (await reader.word().textContent()) === typed);
+      expect("the focus on the word field", await reader.word().evaluate((f) => f === document.activeElement), true);
+      await page.keyboard.press("Enter");
+      expect(`the verdict on the typed ${typed}`, (await reader.announced(new RegExp(`^${typed}, `))).includes("accepted"), true);
+      words.push(typed);
       // A word without the required letter.
       const other = puzzle.letters.slice(1, 4).join("");
       const said = await reader.answer(other, required);

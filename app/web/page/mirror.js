@@ -14,7 +14,9 @@
 //   groups     a named group of controls (the board's letters)
 //
 // A dialog is a modal dialog named by its first text: Tab and Shift+Tab go
-// round inside it and Escape is the game's back. Once the player uses the
+// round inside it and Escape is the game's back. A letter typed on a
+// control is the game's too, and takes the focus to the word field, where
+// Enter answers and Backspace erases. Once the player uses the
 // mirror, a new screen or dialog takes the focus to the control the game
 // starts on, and a closed dialog gives it back to the one that opened it.
 (function () {
@@ -35,7 +37,6 @@
     root = document.createElement("div");
     root.style.cssText = hidden;
     root.id = "mirror";
-    root.setAttribute("data-own-keys", "");
     layer = document.createElement("div");
     said = document.createElement("div");
     said.setAttribute("role", "status");
@@ -55,6 +56,7 @@
       if (button.getAttribute("aria-disabled") !== "true" && game) game.septetMirrorPress(button.dataset.id);
     });
     root.addEventListener("keydown", trapTab);
+    root.addEventListener("keydown", typeIntoField);
     // A pointer on the canvas is a player who sees it: the focus stays put.
     const canvas = document.getElementById("canvas");
     if (canvas) canvas.addEventListener("pointerdown", function () { inUse = false; });
@@ -76,6 +78,15 @@
     }
   }
 
+  // A letter typed on a control goes to the game, and the focus to the
+  // word it makes, so that Enter answers it.
+  function typeIntoField(event) {
+    if (event.ctrlKey || event.metaKey || event.altKey || Array.from(event.key).length !== 1 || event.key === " ") return;
+    if (!event.target.closest("button")) return;
+    const field = layer.querySelector("[data-role=live]");
+    if (field) field.focus();
+  }
+
   function keyOf(item, index) {
     return item.role + ":" + (item.id || index);
   }
@@ -85,6 +96,7 @@
     switch (item.role) {
       case "button": {
         const button = old || Object.assign(document.createElement("button"), { type: "button" });
+        button.setAttribute("data-own-keys", "");
         button.dataset.id = item.id;
         if (button.textContent !== item.label) button.textContent = item.label;
         if (item.disabled) button.setAttribute("aria-disabled", "true");
@@ -95,6 +107,9 @@
         const status = old || document.createElement("div");
         status.setAttribute("role", "status");
         status.setAttribute("aria-label", item.label);
+        // Typing lands here; Enter and Backspace are then the game's.
+        status.tabIndex = -1;
+        status.setAttribute("data-own-keys", "Tab");
         if (status.textContent !== item.text) status.textContent = item.text;
         return status;
       }
@@ -151,6 +166,7 @@
   }
 
   function show(tree) {
+    if (tree.lang) root.lang = tree.lang;
     const dialog = tree.kind === "dialog";
     if (dialog) {
       layer.setAttribute("role", "dialog");

@@ -105,8 +105,10 @@ TEST_F(ReaderMirrorTest, AScreenReadsInOrderWithItsStatesLiveTextAndGroupedList)
     // Two controls of one path are told apart.
     button(*screen_, "Hint", 300, -800, "Hint");
 
+    mirror_.language = "es";
     const Json shown = tree();
     EXPECT_EQ(shown["kind"], "screen");
+    EXPECT_EQ(shown["lang"], "es");
     EXPECT_FALSE(shown.contains("title"));
     EXPECT_EQ(lines(shown), (std::vector<std::string>{
                                 "button Screen/Back Back",
