@@ -62,8 +62,9 @@ public:
     static std::string labelOf(const Object& control);
     // Whether the object is shown: live, active and not being destroyed.
     static bool isShown(const Object& object);
-    // Whether a reads before b: rows from the top, each row from the left.
-    static bool readsBefore(const Object* a, const Object* b);
+    // Puts objects in reading order: rows from the top, each row from the
+    // left, the entries of a scrolling list together at the list's place.
+    static void sortInReadingOrder(std::vector<Object*>& objects);
 
 private:
     struct Scope {

@@ -42,11 +42,16 @@ std::vector<Object*> roots(const World& world) {
     return world.roots();
 }
 
-// The controls with their ids, in the order the tree lists them.
+// The controls keyboard focus goes through with their ids, in the order
+// of the object tree (which tells apart controls of one path).
 std::vector<std::pair<std::string, Object*>> identified(const World& world) {
     std::vector<std::pair<std::string, Object*>> out;
     std::map<std::string, int> taken;
-    for (Object* control : KeyboardFocus::controls(world)) {
+    std::vector<Object*> controls;
+    for (Object* root : roots(world))
+        for (Button* button : root->getComponentsInChildren<Button>())
+            if (button->enabled() && KeyboardFocus::isShown(button->gameObject())) controls.push_back(&button->gameObject());
+    for (Object* control : controls) {
         std::string id = control->path();
         if (const int seen = ++taken[id]; seen > 1) id += "#" + std::to_string(seen);
         out.emplace_back(std::move(id), control);
@@ -125,7 +130,7 @@ std::string ReaderMirror::tree(World& world) {
     }
     std::vector<Object*> objects;
     for (Object* root : roots(world)) collect(*root, objects);
-    std::stable_sort(objects.begin(), objects.end(), KeyboardFocus::readsBefore);
+    KeyboardFocus::sortInReadingOrder(objects);
 
     Reading reading;
     for (auto& [id, control] : identified(world)) reading.ids[control] = id;
