@@ -8,6 +8,7 @@
 #include "library/Scripts/Components/SpeechSwitch.h"
 #include "library/Scripts/Components/DropDownMenu/ButtonDropdown.h"
 #include "library/Scripts/MotionSetting.h"
+#include "library/Scripts/SpokenMode.h"
 #include "library/Scripts/Plugins/Bridges/PlatformBridge.h"
 #include "library/Scripts/ServerAddresses.h"
 #include "library/Scripts/TextSizeSetting.h"
@@ -59,6 +60,15 @@ void addMotionSwitch(engine::Object& panel, int row, float height) {
     setting.choose = [](int choice) { MotionSetting::setReduced(choice == 1); };
 }
 
+// The spoken-mode switch: off, on.
+void addSpokenSwitch(engine::Object& panel, int row, float height) {
+    engine::Object& button = addMenuButton(panel, "ButtonSpoken", row, "spoken_mode_off", height);
+    auto& setting = button.addComponent<SettingSwitch>();
+    setting.tags = {"spoken_mode_off", "spoken_mode_on"};
+    setting.choice = [] { return SpokenMode::isOn() ? 1 : 0; };
+    setting.choose = [](int choice) { SpokenMode::setOn(choice == 1); };
+}
+
 // The larger-text switch: 100, 125, 150 %.
 void addTextSizeSwitch(engine::Object& panel, int row, float height) {
     engine::Object& button = addMenuButton(panel, "ButtonTextSize", row, "larger_text_100", height);
@@ -81,9 +91,10 @@ struct MenuEntry {
 };
 
 // In order; the speech switch is "ButtonSpeech", the settings' switches
-// "ButtonMotion" and "ButtonTextSize".
+// "ButtonSpoken", "ButtonMotion" and "ButtonTextSize".
 constexpr MenuEntry menuEntries[] = {
     {"ButtonLanguage", "choose_language", false}, {"ButtonSpeech", "read_aloud", false},
+    {"ButtonSpoken", "spoken_mode_off", false},
     {"ButtonMotion", "reduce_motion_off", false}, {"ButtonTextSize", "larger_text_100", false},
     {"ButtonHowToPlay", "how_to_play", false},    {"ButtonShare", "share", false},
     {"ButtonRate", "rate_now", true},             {"ButtonMyAPPs", "my_apps", true},
@@ -114,6 +125,8 @@ engine::Object& addPanel(engine::Object& sideMenu, float& upY, float& downY) {
         if (!shown(entry, leaves)) continue;
         if (std::string(entry.name) == "ButtonSpeech")
             addSpeechSwitch(panel, row++, height);
+        else if (std::string(entry.name) == "ButtonSpoken")
+            addSpokenSwitch(panel, row++, height);
         else if (std::string(entry.name) == "ButtonMotion")
             addMotionSwitch(panel, row++, height);
         else if (std::string(entry.name) == "ButtonTextSize")
@@ -156,6 +169,8 @@ void build(engine::Object& sideMenu, engine::Object& dialogs) {
     float upY = 0.0f;
     float downY = 0.0f;
     engine::Object& panel = addPanel(sideMenu, upY, downY);
+    // Named for the spoken mode when it opens.
+    LayoutKit::spoken(panel, "menu");
     engine::Object& button = LayoutKit::panel(sideMenu, "ButtonMenu", 0, 0, 110, 110, Palette::tile, 55);
     LayoutKit::spoken(button, "menu");
     button.getComponent<engine::Image>()->setSprite("menu");

@@ -46,13 +46,16 @@ std::string RankBar::nextText(int points, int maxScore) {
     return Idioma::getText(toNextRankTag, {{"n", std::to_string(needed)}, {"rank", RankLadder::nameOf(rank + 1)}});
 }
 
+bool RankBar::ranks(GameMode mode) { return mode == GameMode::Daily || mode == GameMode::Random; }
+
+std::string RankBar::spokenNewRank(int rank) { return Idioma::getText(spokenNewRankTag, {{"rank", RankLadder::nameOf(rank)}}); }
+
 bool RankBar::setUp() {
     CanvasGameLetra* board = game.get();
     if (!board || !board->lg) return false;
     ready_ = true;
     level_ = PlayedLevel::stored();
-    const bool ranked = level_.mode() == GameMode::Daily || level_.mode() == GameMode::Random;
-    if (!ranked || !board->hasBoard()) {
+    if (!ranks(level_.mode()) || !board->hasBoard()) {
         gameObject().setActive(false);
         return false;
     }

@@ -138,7 +138,7 @@ const cases = [
              `Letters: ${level.letters[0]} required, then ${level.letters.slice(1).join(", ")}`);
       for (const [i, word] of level.words.entries()) {
         const said = await reader.answer(word, level.letters[0]);
-        expect(`the verdict on ${word}`, new RegExp(`^${word}, accepted, \\d+ points?, ${i + 1} of ${level.words.length}$`).test(said), true);
+        expect(`the verdict on ${word}`, new RegExp(`^${word}, accepted, \\d+ points?, ${i + 1} of ${level.words.length}(\\. |$)`).test(said), true);
       }
       const four = level.words.filter((w) => w.length === 4).sort();
       expect("the four-letter words listed", JSON.stringify(await listed(page, 4)), JSON.stringify(four));
@@ -178,7 +178,7 @@ const cases = [
       const words = puzzle.words.slice(0, 3);
       for (const [i, word] of words.entries()) {
         const said = await reader.answer(word, required);
-        expect(`the verdict on ${word}`, new RegExp(`^${word}, accepted, \\d+ points?, ${i + 1} of ${puzzle.words.length}$`).test(said), true);
+        expect(`the verdict on ${word}`, new RegExp(`^${word}, accepted, \\d+ points?, ${i + 1} of ${puzzle.words.length}(\\. |$)`).test(said), true);
       }
       // A word typed on the keyboard from a control, and Enter, answer it.
       const typed = puzzle.words[3];

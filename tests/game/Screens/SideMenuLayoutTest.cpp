@@ -42,14 +42,14 @@ std::vector<std::string> sideMenuButtons() {
 TEST(SideMenuLayoutTest, APageHasNoButtonsForStoresOrMail) {
     {
         engine::ScopedContext device;
-        EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonMotion",
+        EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonSpoken", "ButtonMotion",
                                                            "ButtonTextSize", "ButtonHowToPlay", "ButtonShare",
                                                            "ButtonRate", "ButtonMyAPPs", "ButtonSendMail",
                                                            "ButtonAbout"}));
     }
     engine::ScopedContext page;
     page->provide<engine::Browser>(std::make_shared<SideMenuPageBrowser>());
-    EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonMotion",
+    EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonSpoken", "ButtonMotion",
                                                            "ButtonTextSize", "ButtonHowToPlay", "ButtonShare",
                                                            "ButtonAbout"}));
 }
@@ -59,7 +59,7 @@ TEST(SideMenuLayoutTest, MoreGamesIsListedOnlyWithTheListsAddress) {
     ::setenv("SEPTET_MORE_GAMES_SERVER", "http://127.0.0.1:9/moregames", 1);
     const std::vector<std::string> buttons = sideMenuButtons();
     ::unsetenv("SEPTET_MORE_GAMES_SERVER");
-    EXPECT_EQ(buttons, (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonMotion", "ButtonTextSize",
+    EXPECT_EQ(buttons, (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonSpoken", "ButtonMotion", "ButtonTextSize",
                                                  "ButtonHowToPlay", "ButtonShare", "ButtonRate", "ButtonMyAPPs",
                                                  "ButtonMoreGames", "ButtonSendMail", "ButtonAbout"}));
 }
