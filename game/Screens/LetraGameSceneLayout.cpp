@@ -164,7 +164,7 @@ TextUser& addWordField(engine::Object& canvas, CanvasGameLetra& game) {
     engine::Object& field = LayoutKit::panel(canvas, "WordField", 0, 140, 900, 120, engine::Color::white(), 30);
     auto& typed = *LayoutKit::label(field, "TextWord", 0, 0, 860, 110, 70, Palette::ink).getComponent<engine::Text>();
     typed.setBold(true);
-    typed.gameObject().addComponent<engine::SpokenLive>().label = [] { return Idioma::getText("spoken_word"); };
+    typed.gameObject().addComponent<engine::SpokenLive>().label = [] { return Idioma::getText("spoken_word_field"); };
     auto& source = field.addComponent<engine::AudioSource>();
     auto& textUser = field.addComponent<TextUser>();
     textUser.textUser = &typed;
