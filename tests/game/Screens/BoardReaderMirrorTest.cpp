@@ -20,7 +20,7 @@ protected:
         BoardScreenFixture::SetUp();
         resources_.set("string", std::string(strings) +
                                      "spoken_required\t{letter}, obligatoria\t{letter}, required\n"
-                                     "spoken_word\tPalabra\tWord\n"
+                                     "spoken_word_field\tPalabra\tWord\n"
                                      "spoken_found_words\tPalabras encontradas\tFound words\n"
                                      "bonus_word\tPalabra extra\tBonus word\n"
                                      "bonus_words\t{n} palabras extra\t{n} bonus words\n"
