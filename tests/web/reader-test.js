@@ -195,6 +195,10 @@ const cases = [
       const said = await reader.answer(other, required);
       report.wrong = said;
       expect(`the verdict on ${other}`, said.startsWith(`${other}, `) && !said.includes("accepted"), true);
+      // The spoken mode's key for the state, from a mirror control.
+      await reader.button("Shuffle").focus();
+      await page.keyboard.press("F2");
+      report.state = await reader.announced(new RegExp(`^Letters: .*\\b${words.length} of ${puzzle.words.length} found`));
       const found = [];
       for (let length = 3; length <= 7; length++) found.push(...(await listed(page, length)));
       expect("the words listed", JSON.stringify(found.sort()), JSON.stringify([...words].sort()));
