@@ -190,6 +190,7 @@ void addBoard(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyb
         const engine::Vec2 at = letterPlace(i);
         engine::Object& key = LayoutKit::button(board, "Letter" + std::to_string(i), at.x, at.y, letterSize, letterSize,
                                                 i == 0 ? Palette::accent : Palette::tile, "");
+        if (i == 0) LayoutKit::markRequired(key);
         engine::Text& label = *LayoutKit::label(key, "Text", 0, 0, letterSize - 20, letterSize - 20, 80, Palette::ink)
                                    .getComponent<engine::Text>();
         label.setBold(true);

@@ -3,6 +3,7 @@
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
 #include "library/Scripts/Components/DialogAbout.h"
+#include "library/Scripts/ContrastSetting.h"
 #include "engine/core/Layer.h"
 #include "library/Scripts/Components/SettingSwitch.h"
 #include "library/Scripts/Components/SpeechSwitch.h"
@@ -81,6 +82,19 @@ void addTextSizeSwitch(engine::Object& panel, int row, float height) {
     setting.choose = [](int choice) { TextSizeSetting::setPercent(TextSizeSetting::sizes[choice]); };
 }
 
+// The high-contrast switch: off, on. The screen is built again in the
+// chosen colours, its menu open on the switch.
+void addContrastSwitch(engine::Object& panel, int row, float height) {
+    engine::Object& button = addMenuButton(panel, "ButtonContrast", row, "high_contrast_off", height);
+    auto& setting = button.addComponent<SettingSwitch>();
+    setting.tags = {"high_contrast_off", "high_contrast_on"};
+    setting.choice = [] { return ContrastSetting::high() ? 1 : 0; };
+    setting.choose = [](int choice) {
+        ContrastSetting::setHigh(choice == 1);
+        ButtonDropdown::reopenOnNextScreen("ButtonContrast");
+    };
+}
+
 struct MenuEntry {
     const char* name;
     const char* tag;
@@ -91,11 +105,12 @@ struct MenuEntry {
 };
 
 // In order; the speech switch is "ButtonSpeech", the settings' switches
-// "ButtonSpoken", "ButtonMotion" and "ButtonTextSize".
+// "ButtonSpoken", "ButtonMotion", "ButtonTextSize" and "ButtonContrast".
 constexpr MenuEntry menuEntries[] = {
     {"ButtonLanguage", "choose_language", false}, {"ButtonSpeech", "read_aloud", false},
     {"ButtonSpoken", "spoken_mode_off", false},
     {"ButtonMotion", "reduce_motion_off", false}, {"ButtonTextSize", "larger_text_100", false},
+    {"ButtonContrast", "high_contrast_off", false},
     {"ButtonHowToPlay", "how_to_play", false},    {"ButtonShare", "share", false},
     {"ButtonRate", "rate_now", true},             {"ButtonMyAPPs", "my_apps", true},
     {"ButtonMoreGames", "more_games", true, true}, {"ButtonSendMail", "send_bug", true},
@@ -131,6 +146,8 @@ engine::Object& addPanel(engine::Object& sideMenu, float& upY, float& downY) {
             addMotionSwitch(panel, row++, height);
         else if (std::string(entry.name) == "ButtonTextSize")
             addTextSizeSwitch(panel, row++, height);
+        else if (std::string(entry.name) == "ButtonContrast")
+            addContrastSwitch(panel, row++, height);
         else
             addMenuButton(panel, entry.name, row++, entry.tag, height);
     }

@@ -11,11 +11,8 @@
 #include "library/Scripts/Idiomes/Idioma.h"
 
 namespace {
-const engine::Color reachedTint{0.16f, 0.52f, 0.20f, 1.0f};
-const engine::Color aheadTint{0.70f, 0.68f, 0.64f, 1.0f};
 // A rank ahead is a ring on the track, a reached one a solid dot: told
 // apart by shape as well as by colour.
-const engine::Color aheadFill = Palette::tile;
 constexpr float aheadRing = 5.0f;
 }  // namespace
 
@@ -81,8 +78,8 @@ void RankBar::show(int score) {
     for (std::size_t r = 0; r < marks.size(); ++r)
         if (engine::Image* mark = marks[r].get()) {
             const bool reached = static_cast<int>(r) <= rank;
-            mark->setColor(reached ? reachedTint : aheadFill);
-            mark->setOutline(aheadTint, reached ? 0.0f : aheadRing);
+            mark->setColor(reached ? Palette::rankReached : Palette::tile);
+            mark->setOutline(Palette::rankAhead, reached ? 0.0f : aheadRing);
         }
     if (engine::Text* text = textRank.get()) text->setText(RankLadder::nameOf(rank));
     if (engine::Text* text = textNext.get()) text->setText(nextText(score, maxScore_));

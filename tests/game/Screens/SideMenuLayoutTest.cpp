@@ -43,14 +43,14 @@ TEST(SideMenuLayoutTest, APageHasNoButtonsForStoresOrMail) {
     {
         engine::ScopedContext device;
         EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonSpoken", "ButtonMotion",
-                                                           "ButtonTextSize", "ButtonHowToPlay", "ButtonShare",
+                                                           "ButtonTextSize", "ButtonContrast", "ButtonHowToPlay", "ButtonShare",
                                                            "ButtonRate", "ButtonMyAPPs", "ButtonSendMail",
                                                            "ButtonAbout"}));
     }
     engine::ScopedContext page;
     page->provide<engine::Browser>(std::make_shared<SideMenuPageBrowser>());
     EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonSpoken", "ButtonMotion",
-                                                           "ButtonTextSize", "ButtonHowToPlay", "ButtonShare",
+                                                           "ButtonTextSize", "ButtonContrast", "ButtonHowToPlay", "ButtonShare",
                                                            "ButtonAbout"}));
 }
 
@@ -60,7 +60,7 @@ TEST(SideMenuLayoutTest, MoreGamesIsListedOnlyWithTheListsAddress) {
     const std::vector<std::string> buttons = sideMenuButtons();
     ::unsetenv("SEPTET_MORE_GAMES_SERVER");
     EXPECT_EQ(buttons, (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonSpoken", "ButtonMotion", "ButtonTextSize",
-                                                 "ButtonHowToPlay", "ButtonShare", "ButtonRate", "ButtonMyAPPs",
+                                                 "ButtonContrast", "ButtonHowToPlay", "ButtonShare", "ButtonRate", "ButtonMyAPPs",
                                                  "ButtonMoreGames", "ButtonSendMail", "ButtonAbout"}));
 }
 

@@ -1,4 +1,5 @@
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
+#include "game/Screens/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -308,7 +309,7 @@ TEST_F(CanvasGameLetraTest, AnAcceptedWordRebuildsThePanelAndFlashesTheField) {
     answer("TRAILS");
     EXPECT_EQ(panel(), "\n4 letters: STAR\n6 letters: TRAILS");
     tick();
-    EXPECT_EQ(at("Canvas/WordField").getComponent<engine::Image>()->color(), TextUser::rightColor);
+    EXPECT_EQ(at("Canvas/WordField").getComponent<engine::Image>()->color(), Palette::rightFlash);
 }
 
 // ---- Reading words aloud ----
