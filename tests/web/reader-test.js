@@ -223,6 +223,10 @@ const cases = [
       await page.keyboard.press("Escape");
       await menu.waitFor({ state: "detached" });
       await page.waitForFunction(() => document.activeElement && document.activeElement.textContent === "Menu");
+      // A pointer on the canvas (a player who sees it) takes the focus out
+      // of the mirror, so that Enter and Tab are the game's again.
+      await page.locator("#canvas").click({ position: { x: 2, y: 300 } });
+      expect("the focus after a click on the canvas", await page.evaluate(() => document.activeElement === document.body), true);
     },
   },
 ];

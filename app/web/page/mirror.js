@@ -57,9 +57,15 @@
     });
     root.addEventListener("keydown", trapTab);
     root.addEventListener("keydown", typeIntoField);
-    // A pointer on the canvas is a player who sees it: the focus stays put.
+    // A pointer on the canvas is a player who sees it: the focus leaves the
+    // mirror and stays put, so that Enter and Tab are the game's again.
     const canvas = document.getElementById("canvas");
-    if (canvas) canvas.addEventListener("pointerdown", function () { inUse = false; });
+    if (canvas) {
+      canvas.addEventListener("pointerdown", function () {
+        inUse = false;
+        if (root.contains(document.activeElement)) document.activeElement.blur();
+      });
+    }
   }
 
   // Tab and Shift+Tab go round a dialog's controls.
