@@ -63,12 +63,17 @@ Vec2 drawnCentre(const Object& object) {
 
 // Rows from the top (tops within a few units are one row), each from the
 // left; a scrolling list keeps its entries together at its own place.
-bool readsBefore(const Object* a, const Object* b) {
-    const ScrollRect* areaA = scrollAreaOf(*a);
-    const ScrollRect* areaB = scrollAreaOf(*b);
-    const Object& whereA = areaA && areaA != areaB ? areaA->gameObject() : *a;
-    const Object& whereB = areaB && areaA != areaB ? areaB->gameObject() : *b;
-    const Place pa = placeOf(whereA), pb = placeOf(whereB);
+// Each object's places are found once, not at each comparison.
+struct Placed {
+    Object* object = nullptr;
+    const ScrollRect* area = nullptr;
+    Place own;
+    Place ofArea;
+};
+
+bool readsBefore(const Placed& a, const Placed& b) {
+    const Place& pa = a.area && a.area != b.area ? a.ofArea : a.own;
+    const Place& pb = b.area && a.area != b.area ? b.ofArea : b.own;
     const long rowA = std::lround(-pa.top / 4.0f), rowB = std::lround(-pb.top / 4.0f);
     if (rowA != rowB) return rowA < rowB;
     return pa.left < pb.left;
@@ -97,8 +102,19 @@ std::vector<Object*> KeyboardFocus::controls(const World& world) {
     for (Object* root : roots)
         for (Button* button : root->getComponentsInChildren<Button>())
             if (button->enabled() && shown(button->gameObject())) out.push_back(&button->gameObject());
-    std::stable_sort(out.begin(), out.end(), readsBefore);
+    sortInReadingOrder(out);
     return out;
+}
+
+void KeyboardFocus::sortInReadingOrder(std::vector<Object*>& objects) {
+    std::vector<Placed> placed;
+    placed.reserve(objects.size());
+    for (Object* object : objects) {
+        const ScrollRect* area = scrollAreaOf(*object);
+        placed.push_back({object, area, placeOf(*object), area ? placeOf(area->gameObject()) : Place{}});
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return readsBefore(a, b); });
+    for (std::size_t i = 0; i < placed.size(); ++i) objects[i] = placed[i].object;
 }
 
 std::string KeyboardFocus::labelOf(const Object& control) {
@@ -134,6 +150,13 @@ void KeyboardFocus::follow(World& world) {
             return;
         }
     if (!scope.screen && !all.empty()) scope.focus = all.front();
+}
+
+bool KeyboardFocus::isShown(const Object& object) { return shown(object); }
+
+void KeyboardFocus::focusOn(World& world, Object& control) {
+    move(world, &control);
+    ringShown_ = true;
 }
 
 Object* KeyboardFocus::focused(World& world) {

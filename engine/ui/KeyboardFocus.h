@@ -48,6 +48,9 @@ public:
 
     // The focused control, or none.
     Object* focused(World& world);
+    // Moves the focus to a control of the topmost layer and shows the ring,
+    // as a key would (a screen reader's focus moving in the page).
+    void focusOn(World& world, Object& control);
     // Whether the ring is drawn around the focused control.
     bool ringShown() const { return ringShown_; }
     // The control the ring is drawn around, as of the last frame.
@@ -59,6 +62,11 @@ public:
     // texts joined by ", " (those of the controls inside it left out), else
     // its name.
     static std::string labelOf(const Object& control);
+    // Whether the object is shown: live, active and not being destroyed.
+    static bool isShown(const Object& object);
+    // Puts objects in reading order: rows from the top, each row from the
+    // left, the entries of a scrolling list together at the list's place.
+    static void sortInReadingOrder(std::vector<Object*>& objects);
 
 private:
     struct Scope {
