@@ -2,9 +2,12 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Context.h"
 #include "game/BDD/DataBaseAccess.h"
@@ -55,6 +58,13 @@ void DailyPuzzle::provideBoards(const std::string& lang, std::vector<DailyBoard>
 
 namespace {
 
+// A web build without threads builds the boards on the main thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kOneThread = true;
+#else
+constexpr bool kOneThread = false;
+#endif
+
 // What a build off the main thread gives: the boards, or why there are none.
 struct BuiltBoards {
     std::vector<DailyBoard> boards;
@@ -84,11 +94,74 @@ BuiltBoards buildBoards(const DataBaseAccess::Place& place, const std::string& l
     }
 }
 
+// Without threads the boards are built on the main thread a slice each
+// frame: the known words read a few hundred at a time, then made into
+// boards, so that the page draws between the slices.
+class SlicedBuild {
+public:
+    // done is called once the outcome is set.
+    SlicedBuild(DataBaseAccess::Place place, std::string lang, std::function<void()> done)
+        : place_(place), lang_(std::move(lang)), done_(std::move(done)) {}
+
+    std::shared_future<BuiltBoards> outcome() const { return outcome_; }
+
+    // True once the outcome is set.
+    bool step(std::chrono::steady_clock::duration budget) {
+        try {
+            if (!maker_ && !read(budget)) return false;
+            if (!maker_->step(budget)) return false;
+            promise_.set_value({maker_->take(), ""});
+        } catch (const std::exception& e) {
+            promise_.set_value({{}, e.what()});
+        }
+        done_();
+        return true;
+    }
+
+private:
+    // True once every known word is read and the maker has them.
+    bool read(std::chrono::steady_clock::duration budget) {
+        const auto until = std::chrono::steady_clock::now() + budget;
+        if (!db_) {
+            db_.emplace(DataBaseAccess::openInstalled(place_, lang_));
+            query_.emplace(*db_, kKnownWordsSql);
+        }
+        for (int row = 1; query_->executeStep(); ++row) {
+            known_.push_back(WordText::reclearText(WordText::trim(query_->getColumn(0).getString())));
+            if (row % 256 == 0 && std::chrono::steady_clock::now() >= until) return false;
+        }
+        query_.reset();
+        db_.reset();
+        maker_.emplace(std::move(known_), LettersGame::alphabetOf(lang_), DailyBoards::seedOf(lang_));
+        return true;
+    }
+
+    DataBaseAccess::Place place_;
+    std::string lang_;
+    std::function<void()> done_;
+    std::optional<SQLite::Database> db_;
+    std::optional<SQLite::Statement> query_;
+    std::vector<std::string> known_;
+    std::optional<DailyBoards::Maker> maker_;
+    std::promise<BuiltBoards> promise_;
+    std::shared_future<BuiltBoards> outcome_ = promise_.get_future().share();
+};
+
 // The builds under way in the installed context; it waits for them when it
-// ends, and scripted runs settle on them.
+// ends, and scripted runs settle on them. A sliced build is finished at
+// once when it is waited for.
 struct DailyBoardBuilds {
     std::map<std::string, std::shared_future<BuiltBoards>, std::less<>> underWay;
+    std::map<std::string, std::unique_ptr<SlicedBuild>, std::less<>> sliced;
+    void finish(std::string_view lang) {
+        const auto found = sliced.find(lang);
+        if (found == sliced.end()) return;
+        while (!found->second->step(std::chrono::hours(1))) {
+        }
+        sliced.erase(found);
+    }
     void waitAll() {
+        while (!sliced.empty()) finish(sliced.begin()->first);
         for (auto& [lang, build] : underWay) build.wait();
     }
     ~DailyBoardBuilds() { waitAll(); }
@@ -114,17 +187,36 @@ void DailyPuzzle::prepare(std::string_view lang) {
     DataBaseAccess::deleteDB(lang);
     const std::string code(lang);
     std::weak_ptr<engine::MainThreadDispatcher> dispatcher = engine::ctx().dispatcherHandle();
-    auto work = [place = DataBaseAccess::here(), code, dispatcher] {
-        BuiltBoards built = buildBoards(place, code);
+    auto comeHome = [code, dispatcher] {
         if (auto home = dispatcher.lock()) home->post([code] { takeBuilt(code); });
+    };
+    if constexpr (kOneThread) {
+        auto build = std::make_unique<SlicedBuild>(DataBaseAccess::here(), code, comeHome);
+        builds().underWay[code] = build->outcome();
+        builds().sliced[code] = std::move(build);
+        buildSlice(code);
+        return;
+    }
+    auto work = [place = DataBaseAccess::here(), code, comeHome] {
+        BuiltBoards built = buildBoards(place, code);
+        comeHome();
         return built;
     };
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    builds().underWay[code] = std::async(std::launch::deferred, work).share();
-    builds().underWay[code].wait();
-#else
     builds().underWay[code] = std::async(std::launch::async, work).share();
-#endif
+}
+
+void DailyPuzzle::buildSlice(const std::string& lang) {
+    auto* all = engine::ctx().service<DailyBoardBuilds>();
+    if (!all) return;
+    const auto found = all->sliced.find(lang);
+    if (found == all->sliced.end()) return;
+    engine::Context& context = engine::ctx();
+    if (!found->second->step(std::chrono::milliseconds(sliceMilliseconds))) {
+        context.dispatcher().post([lang] { buildSlice(lang); });
+        context.requestFrame();
+        return;
+    }
+    all->sliced.erase(found);
 }
 
 bool DailyPuzzle::isPreparing(std::string_view lang) {
@@ -135,6 +227,7 @@ bool DailyPuzzle::isPreparing(std::string_view lang) {
 void DailyPuzzle::takeBuilt(std::string_view lang) {
     auto* all = engine::ctx().service<DailyBoardBuilds>();
     if (!all) return;
+    all->finish(lang);
     const auto found = all->underWay.find(lang);
     if (found == all->underWay.end()) return;
     BuiltBoards built = found->second.get();

@@ -33,10 +33,12 @@ void ReadFromResources::Load() {
     c.fileName = std::string(kResourceFolder) + Idioma::getIdioma();
     if (!c.loadedFile.empty() && c.fileNameLoaded == c.fileName) return;
     c.loadedFile.clear();
+    c.parsed.clear();
     const auto text = engine::ctx().resources().loadText(c.fileName);
     Logs::debug(std::string("entra: ") + (text ? "True" : "False"));
     if (text) {
         c.loadedFile = splitLines(*text);
+        c.parsed.resize(c.loadedFile.size());
         Logs::debug("Mida translations: " + std::to_string(c.loadedFile.size()));
     }
     c.fileNameLoaded = c.fileName;
@@ -59,21 +61,41 @@ int ReadFromResources::getCount() {
 
 bool ReadFromResources::isNivell(int nivell) {
     Load();
-    return inRange(nivell) && lineFault(cache().loadedFile[static_cast<std::size_t>(nivell)]).empty();
+    return inRange(nivell) && parsed(nivell).fault.empty();
 }
 
-std::vector<std::string> ReadFromResources::getLletres(int nivell) { return field(nivell, 0); }
+std::vector<std::string> ReadFromResources::getLletres(int nivell) { return level(nivell).letters; }
 
-std::vector<std::string> ReadFromResources::getParaules(int nivell) { return field(nivell, 1); }
+std::vector<std::string> ReadFromResources::getParaules(int nivell) { return level(nivell).words; }
 
-std::vector<std::string> ReadFromResources::field(int nivell, std::size_t index) {
-    const std::string line = getLine(nivell);
-    if (!inRange(nivell)) return {};
-    if (const std::string fault = lineFault(line); !fault.empty()) {
-        Logs::error("Level " + std::to_string(nivell) + " of " + cache().fileNameLoaded + " is malformed: " + fault);
-        return {};
+const ReadFromResources::Parsed& ReadFromResources::level(int nivell) {
+    static const Parsed none;
+    Load();
+    if (!inRange(nivell)) {
+        // Logs the number outside the resource.
+        getLine(nivell);
+        return none;
     }
-    return split(split(line, ';')[index], ',');
+    const Parsed& line = parsed(nivell);
+    if (!line.fault.empty()) {
+        Logs::error("Level " + std::to_string(nivell) + " of " + cache().fileNameLoaded + " is malformed: " + line.fault);
+    }
+    return line;
+}
+
+const ReadFromResources::Parsed& ReadFromResources::parsed(int pos) {
+    std::optional<Parsed>& held = cache().parsed[static_cast<std::size_t>(pos)];
+    if (!held) {
+        const std::string& line = cache().loadedFile[static_cast<std::size_t>(pos)];
+        held.emplace();
+        held->fault = lineFault(line);
+        if (held->fault.empty()) {
+            const std::vector<std::string> fields = split(line, ';');
+            held->letters = split(fields[0], ',');
+            held->words = split(fields[1], ',');
+        }
+    }
+    return *held;
 }
 
 std::string ReadFromResources::lineFault(std::string_view line) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "engine/services/Resources.h"
@@ -90,6 +91,30 @@ TEST_P(DailyPuzzleContentTest, PreparedBoardsComeBackThroughTheDispatcher) {
     DailyPuzzle::forgetBoards();
     EXPECT_EQ(prepared, DailyPuzzle::boards(lang));
 }
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// Without threads the boards are built on the main thread, a short slice
+// each time the dispatcher runs, so that the page draws between them; they
+// are those of a build in one go.
+TEST_P(DailyPuzzleContentTest, WithoutThreadsTheBoardsComeInShortSlices) {
+    const std::string& lang = GetParam();
+    DailyPuzzle::prepare(lang);
+    int slices = 1;
+    while (DailyPuzzle::isPreparing(lang)) {
+        ASSERT_LT(slices, 100000);
+        const auto started = std::chrono::steady_clock::now();
+        engine::ctx().dispatcher().runPending();
+        const auto took = std::chrono::steady_clock::now() - started;
+        // A slice stops at its budget, give or take a few dozen words.
+        EXPECT_LT(took, std::chrono::milliseconds(DailyPuzzle::sliceMilliseconds * 8));
+        ++slices;
+    }
+    EXPECT_GT(slices, 2);
+    const std::vector<DailyBoard> sliced = DailyPuzzle::boards(lang);
+    DailyPuzzle::forgetBoards();
+    EXPECT_EQ(sliced, DailyPuzzle::boards(lang));
+}
+#endif
 
 // A context that ends while its boards are built waits for the thread,
 // which works in the folder it was handed to the end; its result goes to
