@@ -194,7 +194,9 @@ void DailyPuzzle::prepare(std::string_view lang) {
         auto build = std::make_unique<SlicedBuild>(DataBaseAccess::here(), code, comeHome);
         builds().underWay[code] = build->outcome();
         builds().sliced[code] = std::move(build);
-        buildSlice(code);
+        // The first slice too comes after the screen that asked is drawn.
+        engine::ctx().dispatcher().post([code] { buildSlice(code); });
+        engine::ctx().requestFrame();
         return;
     }
     auto work = [place = DataBaseAccess::here(), code, comeHome] {
