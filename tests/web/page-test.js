@@ -177,8 +177,10 @@ async function compareWithNative(player, report, name, steps) {
   const native = path.join(screens, `${name}-native.png`);
   const size = `${phone.viewport.width * phone.deviceScaleFactor}x${phone.viewport.height * phone.deviceScaleFactor}`;
   // The native game asks to sign in; signed in, its menu is the page's.
-  nativeScreenshot(game, ["pref set IDIOMA string en", "open MainScene", `click ${paths.signInYes}`, ...steps, ""].join("\n"),
-                   size, native);
+  // Its dictionaries come as the page's do, when a screen first needs one:
+  // until then the menu's daily card shows no counts.
+  nativeScreenshot(game, ["fetcher", "pref set IDIOMA string en", "open MainScene", `click ${paths.signInYes}`, ...steps, ""]
+                     .join("\n"), size, native);
   report.screens.push(web, native);
   const share = await differingShare(player.page, web, native);
   report.differingPercent = (100 * share).toFixed(2);
@@ -371,7 +373,7 @@ const cases = [
       // The word's message and colours fade first.
       await player.page.waitForTimeout(2500);
       await compareWithNative(player, report, "board",
-                              ["click Canvas/ButtonPlay", "click Canvas/Levels/Content/Level0",
+                              ["click Canvas/ButtonPlay", "wait 1", "click Canvas/Levels/Content/Level0",
                                `click ${paths.howToPlayOk}`, `word ${levelOne.word}`, "wait 2.5"]);
     },
   },
