@@ -7,9 +7,10 @@ cmake_policy(SET CMP0057 NEW)
 #   the site folder SITE: the page files of PAGE, the fonts of FONTS cut to
 #     the package's characters by PYTHON (with fontTools), the
 #     dictionary archives as plain files in dictionaries/, and the icons
-#     (made by PYTHON with Pillow). In the page files @PALETTE_BACKGROUND@
-#     and @PALETTE_INK@ become the game's colours BACKGROUND and INK.
-foreach(variable ASSETS PACKAGE STAMP SITE PAGE FONTS PYTHON OPUSENC BACKGROUND INK)
+#     (made by PYTHON with Pillow). In the page files @PALETTE_BACKGROUND@,
+#     @PALETTE_INK@ and @PALETTE_PRIMARY@ become the game's colours
+#     BACKGROUND, INK and PRIMARY (its action buttons).
+foreach(variable ASSETS PACKAGE STAMP SITE PAGE FONTS PYTHON OPUSENC BACKGROUND INK PRIMARY)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "StageSite.cmake needs -D${variable}=...")
   endif()
@@ -72,6 +73,7 @@ function(stage_page from to)
   file(READ ${from} text)
   string(REPLACE "@PALETTE_BACKGROUND@" "${BACKGROUND}" text "${text}")
   string(REPLACE "@PALETTE_INK@" "${INK}" text "${text}")
+  string(REPLACE "@PALETTE_PRIMARY@" "${PRIMARY}" text "${text}")
   set(old "")
   if(EXISTS ${to})
     file(READ ${to} old)

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Context.h"
+#include "engine/text/TextEdits.h"
 
 namespace engine {
 
@@ -59,8 +60,7 @@ WebRequestHandle OfflineWebRequests::get(const std::string& url, WebRequestKind,
 }
 
 bool isLoopbackHost(const std::string& host) {
-    std::string h = host;
-    std::transform(h.begin(), h.end(), h.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string h = asciiLower(host);
     if (h == "localhost" || h == "::1" || h == "[::1]") return true;
     // A dotted IPv4 address in 127.0.0.0/8, four decimal parts.
     if (h.rfind("127.", 0) != 0) return false;

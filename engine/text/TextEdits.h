@@ -24,6 +24,15 @@ inline void replaceAll(std::string& text, std::string_view from, std::string_vie
         text.replace(at, from.size(), to);
 }
 
+// text with the ASCII letters A to Z in lower case; other bytes (UTF-8
+// among them) stay as they are.
+inline std::string asciiLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
 // One item of a comma-separated list of settings, "key=value": the item,
 // key and value each trimmed of the given blanks. An item without "=" has
 // hasValue false, its key the whole item and an empty value.

@@ -4,9 +4,8 @@
 
 namespace {
 
-bool endsWith(std::string_view text, std::string_view end) {
-    return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
+// text ends with `end` and holds more before it: an ending alone is no chain.
+bool endsAfterMore(std::string_view text, std::string_view end) { return text.size() > end.size() && text.ends_with(end); }
 
 }  // namespace
 
@@ -33,10 +32,10 @@ std::vector<CliticPruner::Rule> CliticPruner::rulesFor(std::string_view lang) {
 bool CliticPruner::isChain(const std::string& word, const std::unordered_set<std::string>& words) const {
     for (const Rule& rule : rules_) {
         for (const std::string& outer : rule.outer) {
-            if (!endsWith(word, outer)) continue;
+            if (!endsAfterMore(word, outer)) continue;
             const std::string shorter = word.substr(0, word.size() - outer.size());
             for (const std::string& inner : rule.inner) {
-                if (!endsWith(shorter, inner) || (rule.innerStands && !words.contains(shorter))) continue;
+                if (!endsAfterMore(shorter, inner) || (rule.innerStands && !words.contains(shorter))) continue;
                 const std::string stem = shorter.substr(0, shorter.size() - inner.size());
                 for (const std::string& completion : rule.completions) {
                     if (words.contains(stem + completion)) return true;

@@ -6,10 +6,6 @@
 
 namespace {
 
-bool endsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // The stem with its stressed vowel plain: the stress moves to the suffix
 // (ràpid → rapid-íssim).
 std::string withoutAccents(std::string_view word) {
@@ -32,9 +28,9 @@ std::string withoutAccents(std::string_view word) {
 // (ample → ampl-).
 std::string superlativeStem(const std::string& masculine) {
     std::string stem = withoutAccents(masculine);
-    if (endsWith(stem, "c")) return stem.substr(0, stem.size() - 1) + "qu";
-    if (endsWith(stem, "g")) return stem + "u";
-    if (endsWith(stem, "e") || endsWith(stem, "o")) return stem.substr(0, stem.size() - 1);
+    if (stem.ends_with("c")) return stem.substr(0, stem.size() - 1) + "qu";
+    if (stem.ends_with("g")) return stem + "u";
+    if (stem.ends_with("e") || stem.ends_with("o")) return stem.substr(0, stem.size() - 1);
     return stem;
 }
 
@@ -47,7 +43,7 @@ std::vector<std::string> DerivedForms::candidates(std::string_view lang, const s
     for (const std::string& word : entries) {
         // A feminine form whose masculine is listed too: an adjective, or a
         // noun whose candidates hunspell will refuse.
-        if (!endsWith(word, "a") || word.size() < 4) continue;
+        if (!word.ends_with("a") || word.size() < 4) continue;
         const std::string masculine = word.substr(0, word.size() - 1);
         if (!listed.contains(masculine)) continue;
         out.push_back(word + "ment");

@@ -41,7 +41,7 @@
     button.type = "button";
     button.textContent = words.playHere;
     button.style.cssText =
-      "font:inherit;min-height:48px;padding:0.6em 1.4em;border-radius:0.6em;border:0;background:#456acc;color:#fff;" +
+      "font:inherit;min-height:48px;padding:0.6em 1.4em;border-radius:0.6em;border:0;background:@PALETTE_PRIMARY@;color:#fff;" +
       "cursor:pointer";
     box.append(message, button);
     document.body.append(box);

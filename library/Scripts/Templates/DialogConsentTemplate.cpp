@@ -4,9 +4,9 @@
 #include "engine/ui/Text.h"
 #include "library/Scripts/Palette.h"
 #include "library/Scripts/Plugins/GameService/LocalGameServiceViews.h"
+#include "library/Scripts/Templates/QuestionDialog.h"
 
 namespace {
-
 
 std::unique_ptr<engine::Object> buildDialogConsent() {
     namespace views = LocalGameServiceViews;
@@ -14,12 +14,9 @@ std::unique_ptr<engine::Object> buildDialogConsent() {
     engine::Object& panel = *dialog->find("ImageBackground");
     views::label(panel, "TextTitle", {0, 280}, {860, 120}, 64, "consent_title").getComponent<engine::Text>()->setBold(true);
     views::label(panel, "TextConsent", {0, 40}, {840, 340}, 46, "consent_text");
-    engine::Object& buttons = panel.addChild("Buttons");
-    buttons.transform().localPosition = {0, -270, 0};
-    buttons.transform().size = {860, 140};
     // Both answers look the same: neither is pushed on the player.
-    views::button(buttons, "ButtonDecline", {-215, 0}, {390, 130}, Palette::primary, "decline");
-    views::button(buttons, "ButtonAccept", {215, 0}, {390, 130}, Palette::primary, "accept");
+    addQuestionAnswers(panel, -270, 860, {390, 130}, 215, {"ButtonDecline", "decline", Palette::primary},
+                       {"ButtonAccept", "accept", Palette::primary});
     return dialog;
 }
 

@@ -1,24 +1,10 @@
 #include "library/Scripts/Templates/DialogQuitTemplate.h"
 
 #include "engine/core/World.h"
-#include "library/Scripts/Palette.h"
-#include "library/Scripts/Plugins/GameService/LocalGameServiceViews.h"
+#include "library/Scripts/Templates/QuestionDialog.h"
 
-namespace {
-
-std::unique_ptr<engine::Object> buildDialogQuit() {
-    namespace views = LocalGameServiceViews;
-    auto dialog = views::dialogFrame("DialogQuit", 820.0f, 480.0f);
-    engine::Object& panel = *dialog->find("ImageBackground");
-    views::label(panel, "TextQuestion", {0, 80}, {740, 200}, 64, "quit_question");
-    engine::Object& buttons = panel.addChild("Buttons");
-    buttons.transform().localPosition = {0, -130, 0};
-    buttons.transform().size = {740, 140};
-    views::button(buttons, "ButtonNo", {-190, 0}, {320, 130}, Palette::softInk, "no");
-    views::button(buttons, "ButtonYes", {190, 0}, {320, 130}, Palette::successDark, "yes");
-    return dialog;
+void registerDialogQuitTemplate(engine::World& world) {
+    // The panel; the question: its tag, height, size and font size; the answers' height, size and offset.
+    const YesNoQuestion quit{"DialogQuit", {820, 480}, "quit_question", 80, {740, 200}, 64, -130, {320, 130}, 190};
+    world.registerTemplate("DialogQuit", [quit] { return buildYesNoQuestion(quit); });
 }
-
-}  // namespace
-
-void registerDialogQuitTemplate(engine::World& world) { world.registerTemplate("DialogQuit", buildDialogQuit); }

@@ -30,6 +30,16 @@ TEST(TextEditsTest, ReplaceAllReplacesEachOccurrenceOnce) {
     }
 }
 
+TEST(TextEditsTest, AsciiLowerLowersOnlyTheLettersAToZ) {
+    struct Case {
+        std::string_view text, lower;
+    };
+    for (const Case& c : {Case{"HTTPS://Host", "https://host"}, Case{"es-ES", "es-es"}, Case{"ÀÉ Ω@[`{", "ÀÉ Ω@[`{"},
+                          Case{"", ""}, Case{"AZaz09", "azaz09"}}) {
+        EXPECT_EQ(asciiLower(c.text), c.lower) << '"' << c.text << '"';
+    }
+}
+
 TEST(TextEditsTest, KeyValueItemsSplitAtCommasAndTheFirstEquals) {
     const std::vector<KeyValueItem> items = keyValueItems(" a = 1 ,,b=x=y, bare ,", kBlanks);
     ASSERT_EQ(items.size(), 3u);

@@ -1,9 +1,9 @@
 #include "library/Scripts/Plugins/Bridges/WebBridge.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Context.h"
+#include "engine/text/TextEdits.h"
 
 namespace {
 
@@ -16,9 +16,7 @@ WebBridge::WebBridge(engine::Browser& browser) : browser_(browser) {}
 bool WebBridge::isOpenable(const std::string& url) {
     constexpr std::size_t schemeSize = 8;  // "https://"
     if (url.size() <= schemeSize) return false;
-    std::string scheme = url.substr(0, schemeSize);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (scheme != "https://") return false;
+    if (engine::asciiLower(url.substr(0, schemeSize)) != "https://") return false;
     // A host, and nothing in the address that a browser would strip or read
     // as another address.
     const char host = url[schemeSize];

@@ -3,9 +3,10 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <mutex>
+
+#include "engine/text/TextEdits.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ int collect(short* wav, int count, espeak_EVENT* events) {
     return *synthesis->current != synthesis->generation ? 1 : 0;
 }
 
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 // The languages of the installed voices, lower case.
 std::vector<std::string> installedLanguages() {
     std::vector<std::string> out;
@@ -46,7 +42,7 @@ std::vector<std::string> installedLanguages() {
         // Each language is a priority byte and a text; an empty text ends them.
         const char* entry = (*voices)->languages;
         while (entry && entry[0] != 0 && entry[1] != 0) {
-            out.push_back(lowered(entry + 1));
+            out.push_back(engine::asciiLower(entry + 1));
             entry += 1 + std::strlen(entry + 1) + 1;
         }
     }
@@ -138,7 +134,7 @@ std::string EspeakWorker::chooseVoice(const std::string& locale, const std::vect
     auto has = [&](const std::string& language) {
         return std::find(languages.begin(), languages.end(), language) != languages.end();
     };
-    const std::string wanted = lowered(locale);
+    const std::string wanted = engine::asciiLower(locale);
     if (has(wanted)) return wanted;
     const std::string language = wanted.substr(0, wanted.find_first_of("-_"));
     if (has(language)) return language;
