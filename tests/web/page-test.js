@@ -518,7 +518,6 @@ const cases = [
   },
   {
     name: "installing the Spanish dictionary with the CPU slowed 4x holds the main thread at most 100 ms at a time",
-    pending: "the tasks around the unpacking (one of about 280 ms as the fetch starts, one of about 420 ms as level selection opens on the new dictionary)",
     locale: "en-GB",
     async run(player, url, report) {
       await player.open(url);
@@ -550,7 +549,6 @@ const cases = [
   },
   {
     name: "after five languages the page holds at most 1.5 times the ArrayBuffers it held after one",
-    pending: "the page letting go of all of a language's files once another is current (about 21 MB stay)",
     locale: "en-GB",
     async run(player, url, report) {
       await player.open(url);
