@@ -175,8 +175,9 @@ void WebAssetFetcher::fetch(std::string_view fileName, std::string_view revision
     transfer.path = assetFolder_ / fileName;
     transfer.handlers.push_back(std::move(handlers));
     std::error_code error;
-    std::filesystem::create_directories(assetFolder_, error);
-    if (error) return finishTransfer(id, "cannot make the folder " + assetFolder_.string() + ": " + error.message());
+    const std::filesystem::path folder = transfer.path.parent_path();
+    std::filesystem::create_directories(folder, error);
+    if (error) return finishTransfer(id, "cannot make the folder " + folder.string() + ": " + error.message());
     septet_fetch_asset(id, address(remoteFolder_, transfer.name, revision).c_str(), partOf(transfer.path).c_str());
 }
 

@@ -71,10 +71,13 @@ struct BuiltBoards {
     std::string error;
 };
 
+// A known word as the boards show it.
+std::string shownForm(const std::string& normalized) { return WordText::reclearText(WordText::trim(normalized)); }
+
 std::vector<DailyBoard> boardsFrom(const std::vector<std::string>& normalized, std::string_view lang) {
     std::vector<std::string> known;
     known.reserve(normalized.size());
-    for (const std::string& word : normalized) known.push_back(WordText::reclearText(WordText::trim(word)));
+    for (const std::string& word : normalized) known.push_back(shownForm(word));
     return DailyBoards::make(known, LettersGame::alphabetOf(lang), DailyBoards::seedOf(lang));
 }
 
@@ -127,7 +130,7 @@ private:
             query_.emplace(*db_, kKnownWordsSql);
         }
         for (int row = 1; query_->executeStep(); ++row) {
-            known_.push_back(WordText::reclearText(WordText::trim(query_->getColumn(0).getString())));
+            known_.push_back(shownForm(query_->getColumn(0).getString()));
             if (row % 256 == 0 && std::chrono::steady_clock::now() >= until) return false;
         }
         query_.reset();
