@@ -16,6 +16,7 @@
 #include "game/BDD/SqliteException.h"
 #include "game/BDD/WordText.h"
 #include "game/Scripts/DailyBoards.h"
+#include "game/Languages/Languages.h"
 #include "game/Scripts/LettersGame.h"
 #include "library/Scripts/Logs.h"
 
@@ -53,7 +54,7 @@ std::map<std::string, std::vector<DailyBoard>, std::less<>>& DailyPuzzle::cache(
 void DailyPuzzle::forgetBoards() { cache().clear(); }
 
 void DailyPuzzle::provideBoards(const std::string& lang, std::vector<DailyBoard> boards) {
-    cache()[lang] = std::move(boards);
+    cache()[std::string(Languages::playedGame(lang))] = std::move(boards);
 }
 
 namespace {
@@ -184,30 +185,31 @@ DailyBoardBuilds& builds() {
 
 }  // namespace
 
-void DailyPuzzle::prepare(std::string_view lang) {
+void DailyPuzzle::prepare(std::string_view code) {
+    const std::string_view lang = Languages::playedGame(code);
     if (cache().count(lang) > 0 || isPreparing(lang) || !DictionaryFetch::isReady(lang)) return;
     // The reset check writes the preference store: here, not on the thread.
     DataBaseAccess::deleteDB(lang);
-    const std::string code(lang);
+    const std::string game(lang);
     std::weak_ptr<engine::MainThreadDispatcher> dispatcher = engine::ctx().dispatcherHandle();
-    auto comeHome = [code, dispatcher] {
-        if (auto home = dispatcher.lock()) home->post([code] { takeBuilt(code); });
+    auto comeHome = [game, dispatcher] {
+        if (auto home = dispatcher.lock()) home->post([game] { takeBuilt(game); });
     };
     if constexpr (kOneThread) {
-        auto build = std::make_unique<SlicedBuild>(DataBaseAccess::here(), code, comeHome);
-        builds().underWay[code] = build->outcome();
-        builds().sliced[code] = std::move(build);
+        auto build = std::make_unique<SlicedBuild>(DataBaseAccess::here(), game, comeHome);
+        builds().underWay[game] = build->outcome();
+        builds().sliced[game] = std::move(build);
         // The first slice too comes after the screen that asked is drawn.
-        engine::ctx().dispatcher().post([code] { buildSlice(code); });
+        engine::ctx().dispatcher().post([game] { buildSlice(game); });
         engine::ctx().requestFrame();
         return;
     }
-    auto work = [place = DataBaseAccess::here(), code, comeHome] {
-        BuiltBoards built = buildBoards(place, code);
+    auto work = [place = DataBaseAccess::here(), game, comeHome] {
+        BuiltBoards built = buildBoards(place, game);
         comeHome();
         return built;
     };
-    builds().underWay[code] = std::async(std::launch::async, work).share();
+    builds().underWay[game] = std::async(std::launch::async, work).share();
 }
 
 void DailyPuzzle::buildSlice(const std::string& lang) {
@@ -226,7 +228,7 @@ void DailyPuzzle::buildSlice(const std::string& lang) {
 
 bool DailyPuzzle::isPreparing(std::string_view lang) {
     const auto* all = engine::ctx().service<DailyBoardBuilds>();
-    return all && all->underWay.count(lang) > 0;
+    return all && all->underWay.count(Languages::playedGame(lang)) > 0;
 }
 
 void DailyPuzzle::takeBuilt(std::string_view lang) {
@@ -244,7 +246,8 @@ void DailyPuzzle::takeBuilt(std::string_view lang) {
     cache()[std::string(lang)] = std::move(built.boards);
 }
 
-const std::vector<DailyBoard>& DailyPuzzle::boards(std::string_view lang) {
+const std::vector<DailyBoard>& DailyPuzzle::boards(std::string_view code) {
+    const std::string_view lang = Languages::playedGame(code);
     auto& all = cache();
     if (auto found = all.find(lang); found != all.end()) return found->second;
     if (isPreparing(lang)) {

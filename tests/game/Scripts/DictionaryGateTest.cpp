@@ -114,8 +114,14 @@ TEST_F(DictionaryGateTest, TheBoardOpensOnceItsDictionaryIsInWithTheProgressShow
     // Nothing has read the dictionary yet.
     EXPECT_FALSE(installed("EN.rar"));
 
-    // The frame that brings the last bytes opens the board.
+    // The frame that brings the last bytes starts the unpacking, in 8 ms
+    // slices of wall time: the notice stays until the board opens, which
+    // takes more frames on a busy machine.
     frames(1);
+    for (int frame = 0; frame < 600 && scene() != "LetraGameScene"; ++frame) {
+        ASSERT_TRUE(shown(notice)) << "frame " << frame;
+        frames(1);
+    }
     EXPECT_FALSE(shown(notice));
     EXPECT_EQ(scene(), "LetraGameScene");
     EXPECT_TRUE(QuerysBDD::existParaula("TRAILS"));
@@ -131,7 +137,9 @@ TEST_F(DictionaryGateTest, TheFetchAsksForTheShippedVersion) {
     shipVersion("EN", "v7");
     useFetcher();
     load("LetraGameScene");
-    frames(2);
+    // The unpacking takes 8 ms slices of wall time: a busy machine needs
+    // more frames.
+    for (int frame = 0; frame < 600 && scene() != "LetraGameScene"; ++frame) frames(1);
     ASSERT_EQ(scene(), "LetraGameScene");
     EXPECT_TRUE(QuerysBDD::existParaula("TRAILS"));
     EXPECT_THAT(fetcher->revisions(), ElementsAre("v7"));
