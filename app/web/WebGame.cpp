@@ -115,8 +115,15 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
     last_ = now;
     engine::World& world = engine::world();
     mirror_.apply(world);
+    const long loads = world.sceneLoads();
     world.tick(seconds);
     if (firstFrame_) EM_ASM({ performance.mark("septet-ticked"); });
+    // A screen opened in this frame is drawn in the next: building it and
+    // drawing it in one task held a phone's main thread twice as long.
+    if (world.sceneLoads() != loads && !firstFrame_) {
+        redraw_ = true;
+        return Next::frame();
+    }
     engine::DisplayList list = engine::DisplayListBuilder(engine::Letterbox(width_, height_)).build(world);
     // A finger's size: every button takes taps 44 CSS pixels across.
     list.setButtonReach(static_cast<float>(fingerCssPixels * septet_device_pixel_ratio()));
