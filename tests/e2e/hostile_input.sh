@@ -85,7 +85,9 @@ mkfifo "$work/hold"
 first=$!
 exec 3>"$work/hold"
 printf 'open MainScene\necho ready\n' >&3
-for _ in $(seq 100); do grep -q ready "$work/first.out" && break; sleep 0.1; done
+# A loaded machine may take long to start it: the wait ends once it holds the folder.
+for _ in $(seq 1200); do grep -q ready "$work/first.out" && break; sleep 0.05; done
+grep -q ready "$work/first.out" || { echo "FAIL the first game never started"; failures=$((failures + 1)); }
 expect "a second game on the same folder" 1 "is in use by another game" -- "$septet" --data-dir "$data" --script -
 expect "a tool beside a running game" 0 "" -- "$septet" --data-dir "$data" words check --lang es casa
 grep -q $'casa\tyes' "$work/out" || { echo "FAIL the tool did not answer"; failures=$((failures + 1)); }

@@ -12,8 +12,9 @@
 #    hint took its 20 coins whole;
 #  - the folder opens (a killed game leaves no lock behind).
 # The folder starts again fresh once the level is complete, so first starts
-# are killed too. How many words a session gets accepted before its kill
-# depends on the machine's speed, so the loop kills at least KILLS times and
+# are killed too. A session is killed after a random number of its answers
+# and a random moment more, so that the kills spread over the level
+# whatever the machine's speed. The loop kills at least KILLS times and
 # goes on until MIN_ACCEPTED words were accepted in all; it fails when
 # MAX_KILLS kills were not enough: a loop that accepts nothing measures
 # nothing.
@@ -90,6 +91,7 @@ for ((kill = 1; kill <= max_kills && (kill <= kills || accepted_total < min_acce
       random) echo "click Canvas/RandomLevel/ButtonNew"; words=() ;;
     esac
     echo "frames 1"
+    echo "echo board"
     for word in $(printf '%s\n' "${words[@]}" | shuf --random-source=<(yes $RANDOM)); do
       # Now and then a hint, whose coins go before its word shows.
       if [ $((RANDOM % 6)) -eq 0 ]; then
@@ -105,11 +107,23 @@ for ((kill = 1; kill <= max_kills && (kill <= kills || accepted_total < min_acce
     done
     echo "wait 3600"
   } >"$work/play.script"
+  : >"$work/play.out"  # no earlier session's lines are counted
   "$septet" --data-dir "$data" --script "$work/play.script" >"$work/play.out" 2>"$work/play.err" &
   pid=$!
-  # Between 0.02 s and 1.3 s: from the start-up to the end of the level (a
-  # whole level with its hints takes about 1.1 s in the sanitizer build).
-  sleep "$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", (20 + r % 1280) / 1000 }')"
+  # The kill lands after a random number of the session's steps seen done
+  # (the board shown, then each answer; none: in the start-up), then up to
+  # 0.3 s on, within the next word or its writes. Counted in steps, not
+  # seconds from the start, the kills spread over the whole level however
+  # slow a loaded machine makes it (a whole level with its hints takes
+  # about 1.1 s in the sanitizer build when the machine is idle, many times
+  # that on two busy cores).
+  steps=$((RANDOM % (${#words[@]} + 2)))
+  for ((tries = 0; tries < 1200; tries++)); do
+    [ "$(grep -cE $'^(board|Canvas/TextCounter\t)' "$work/play.out")" -ge "$steps" ] && break
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.05
+  done
+  sleep "$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", (20 + r % 280) / 1000 }')"
   kill -KILL $pid 2>/dev/null
   wait $pid 2>/dev/null
   eval "sessions_$kind=\$((sessions_$kind + 1))"

@@ -43,9 +43,9 @@ mkfifo "$work/steps"
 pid=$!
 exec 3>"$work/steps"
 printf 'pref set k7 string changed in the log\npref set late string only in the log\npref get late string\n' >&3
-for _ in $(seq 100); do
+for _ in $(seq 1200); do
   grep -q $'^late\tonly in the log$' "$work/killed.out" && break
-  sleep 0.1
+  sleep 0.05
 done
 kill -9 "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null

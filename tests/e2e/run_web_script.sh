@@ -27,23 +27,22 @@ pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done' EXIT
 "$testserver" "$work/test.port" 2> "$work/test.log" &
 pids+=($!)
-port=""
-for _ in $(seq 100); do
-  [ -s "$work/test.port" ] && break
+# Each server takes a free port of its own and says which; a loaded
+# machine may take a while to start them, so the wait is long and ends
+# as soon as they have.
+"$messageserver" "$messages" "$work/server" 0 127.0.0.1 > "$work/server.log" 2>&1 &
+pids+=($!)
+testport="" port=""
+for _ in $(seq 1200); do
+  [ -n "$testport" ] || testport=$(cat "$work/test.port" 2>/dev/null)
+  [ -n "$port" ] || port=$(sed -n 's/^septet_messageserver: listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/server.log")
+  [ -n "$testport" ] && [ -n "$port" ] && break
+  kill -0 "${pids[0]}" 2>/dev/null || break
+  kill -0 "${pids[1]}" 2>/dev/null || break
   sleep 0.05
 done
-testport=$(cat "$work/test.port")
-for _ in $(seq 20); do
-  port=$((20000 + RANDOM % 20000))
-  "$messageserver" "$messages" "$work/server" "$port" 127.0.0.1 > "$work/server.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do
-    grep -q listening "$work/server.log" && break
-    sleep 0.05
-  done
-  sleep 0.1
-  kill -0 "${pids[-1]}" 2>/dev/null && break
-done
+[ -n "$testport" ] || { echo "the tests' server did not start: $(cat "$work/test.log")"; exit 1; }
+[ -n "$port" ] || { echo "the message server did not start: $(cat "$work/server.log")"; exit 1; }
 
 export SEPTET_MESSAGE_SERVER="http://127.0.0.1:$port/messages"
 export SEPTET_IMAGE_SERVER="http://127.0.0.1:$port/images?id="

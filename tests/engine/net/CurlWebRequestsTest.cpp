@@ -194,9 +194,12 @@ TEST_F(CurlWebRequestsTest, SlowAnswersDoNotHoldBackQuickOnes) {
                              [&](const WebAnswer& a) { order.push_back(a.body); });
     auto quick = requests.get(server.url("/quick"), WebRequestKind::Message,
                               [&](const WebAnswer& a) { order.push_back(a.body); });
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    // The first answer to come home is the quick one, however long a
+    // loaded machine takes to bring it.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (order.empty() && std::chrono::steady_clock::now() < until) context->dispatcher().runPending();
-    EXPECT_EQ(order, std::vector<std::string>{"quick"});
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), "quick");
     requests.waitIdle();
     context->dispatcher().runPending();
     EXPECT_EQ(order, (std::vector<std::string>{"quick", "slow"}));

@@ -45,8 +45,14 @@ TEST(WorkerTest, AnAnswerRunsOnTheWorkersThreadOnceItsDelayHasPassed) {
         onWorker = worker.onWorkerThread();
         ran = true;
     });
-    EXPECT_FALSE(ran);
-    for (int i = 0; i < 400 && !ran; ++i) std::this_thread::sleep_for(5ms);
+    // Not run at once; only checked while the delay lasts, for a loaded
+    // machine may hold this thread past it.
+    const bool ranAtOnce = ran;
+    if (Clock::now() - posted < 80ms) {
+        EXPECT_FALSE(ranAtOnce);
+    }
+    const auto until = Clock::now() + 30s;
+    while (!ran && Clock::now() < until) std::this_thread::sleep_for(5ms);
     ASSERT_TRUE(ran);
     EXPECT_GE(tookMicros, 80'000);
     EXPECT_TRUE(onWorker);
@@ -54,15 +60,27 @@ TEST(WorkerTest, AnAnswerRunsOnTheWorkersThreadOnceItsDelayHasPassed) {
 }
 
 TEST(WorkerTest, AnswersRunByTheirDueTimeAndInPostingOrderAtTheSameTime) {
-    Trace trace;
-    {
-        engine::Worker worker(0s);
-        worker.postAfter(60ms, trace.job("late"));
-        worker.postAfter(20ms, trace.job("first"));
-        worker.postAfter(20ms, trace.job("second"));
-        for (int i = 0; i < 400 && trace.ran().size() < 3; ++i) std::this_thread::sleep_for(5ms);
+    // A due time counts from its post, so the order holds only if this
+    // thread was not held between the posts past the late one's due time:
+    // a loaded machine may, and then the round is played again.
+    for (int round = 0; round < 20; ++round) {
+        Trace trace;
+        bool held = false;
+        {
+            engine::Worker worker(0s);
+            const auto lateDue = Clock::now() + 60ms;  // or a little later
+            worker.postAfter(60ms, trace.job("late"));
+            worker.postAfter(20ms, trace.job("first"));
+            worker.postAfter(20ms, trace.job("second"));
+            held = Clock::now() + 20ms >= lateDue;
+            const auto until = Clock::now() + 30s;
+            while (trace.ran().size() < 3 && Clock::now() < until) std::this_thread::sleep_for(5ms);
+        }
+        if (held) continue;
+        EXPECT_EQ(trace.ran(), (std::vector<std::string>{"first", "second", "late"}));
+        return;
     }
-    EXPECT_EQ(trace.ran(), (std::vector<std::string>{"first", "second", "late"}));
+    FAIL() << "every round was held up between its posts";
 }
 
 TEST(WorkerTest, WaitingForItHurriesEveryAnswerAndThoseTheyPost) {

@@ -84,13 +84,25 @@ protected:
         return engine::world().findPath(std::string(dialog) + "/Bar/Fill")->getComponent<engine::Image>()->fillAmount();
     }
     static std::string scene() { return engine::world().sceneName(); }
+    // Once the bytes are in, the unpacking takes 8 ms slices of wall time,
+    // one a frame: a busy machine needs more frames. The notice stays
+    // meanwhile.
+    static void framesUntilOpened(const std::string& held) {
+        for (int frame = 0; frame < 600 && scene() != held; ++frame) {
+            ASSERT_TRUE(shown(notice)) << "frame " << frame;
+            frames(1);
+        }
+    }
     // The player stays where they were; the dictionary still arrives, for
     // the next time.
     void expectDroppedButFetched() {
         EXPECT_FALSE(shown(notice));
         frames(5);
-        EXPECT_EQ(scene(), "Start");
         EXPECT_TRUE(fetcher->isHere("EN.zip"));
+        // Unpacked in slices of wall time, as many frames as that takes.
+        for (int frame = 0; frame < 600 && !DictionaryFetch::isReady("en"); ++frame) frames(1);
+        EXPECT_EQ(scene(), "Start");
+        EXPECT_FALSE(shown(notice));
         load("LetraGameScene");
         EXPECT_EQ(scene(), "LetraGameScene");
         EXPECT_THAT(fetcher->started(), ElementsAre("EN.zip"));
@@ -114,14 +126,9 @@ TEST_F(DictionaryGateTest, TheBoardOpensOnceItsDictionaryIsInWithTheProgressShow
     // Nothing has read the dictionary yet.
     EXPECT_FALSE(installed("EN.rar"));
 
-    // The frame that brings the last bytes starts the unpacking, in 8 ms
-    // slices of wall time: the notice stays until the board opens, which
-    // takes more frames on a busy machine.
+    // The frame that brings the last bytes starts the unpacking.
     frames(1);
-    for (int frame = 0; frame < 600 && scene() != "LetraGameScene"; ++frame) {
-        ASSERT_TRUE(shown(notice)) << "frame " << frame;
-        frames(1);
-    }
+    framesUntilOpened("LetraGameScene");
     EXPECT_FALSE(shown(notice));
     EXPECT_EQ(scene(), "LetraGameScene");
     EXPECT_TRUE(QuerysBDD::existParaula("TRAILS"));
@@ -164,6 +171,7 @@ TEST_F(DictionaryGateTest, AFailedFetchSaysSoAndATryAgainOpensTheScreen) {
     EXPECT_TRUE(shown(std::string(dialog) + "/Bar"));
     EXPECT_FALSE(shown(std::string(dialog) + "/ButtonRetry"));
     frames(4);
+    framesUntilOpened("LetraSelectNivell");
     EXPECT_EQ(scene(), "LetraSelectNivell");
     EXPECT_FALSE(shown(notice));
     EXPECT_THAT(fetcher->started(), ElementsAre("EN.zip", "EN.zip"));
@@ -197,6 +205,7 @@ TEST_F(DictionaryGateTest, AnArchiveIsFetchedOnceAndANewLanguageFetchesItsOwn) {
     load("LetraSelectNivell");
     load("LetraGameScene");
     frames(3);
+    framesUntilOpened("LetraGameScene");
     EXPECT_EQ(scene(), "LetraGameScene");
     load("LetraSelectNivell");
     load("LetraGameFinishScene");
@@ -208,6 +217,7 @@ TEST_F(DictionaryGateTest, AnArchiveIsFetchedOnceAndANewLanguageFetchesItsOwn) {
     EXPECT_EQ(scene(), "Start");
     EXPECT_EQ(textAt(std::string(dialog) + "/Text"), "Cargando el diccionario…");
     frames(3);
+    framesUntilOpened("LetraSelectNivell");
     EXPECT_EQ(scene(), "LetraSelectNivell");
     EXPECT_THAT(fetcher->started(), ElementsAre("EN.zip", "ES.zip"));
 }
