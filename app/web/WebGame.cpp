@@ -68,6 +68,7 @@ bool WebGame::start(const LaunchOptions& launch) {
     page.services_ = std::make_shared<DeferredGameService>(GameServices::makeLocalService(true));
     engine::ctx().provide<GameServicePlatform>(page.services_);
     engine::CanvasInput::install();
+    page.mirror_.install();
     // The size first: the menu is laid out for the page's shape.
     page.painter_.fit(page.width_, page.height_);
     engine::ctx().screen().setSize(page.width_, page.height_);
@@ -113,6 +114,7 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
     const float seconds = static_cast<float>(std::max(0.0, now - last_) / 1000.0);
     last_ = now;
     engine::World& world = engine::world();
+    mirror_.apply(world);
     world.tick(seconds);
     if (firstFrame_) EM_ASM({ performance.mark("septet-ticked"); });
     engine::DisplayList list = engine::DisplayListBuilder(engine::Letterbox(width_, height_)).build(world);
@@ -131,6 +133,8 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
             reportFirstFrame();
         }
     }
+    // A screen reader's page follows what it shows.
+    mirror_.publish(world);
     // What moves on frame time asks for the next frame, drawn or not.
     return changed || input || world.wantsFrame() ? Next::frame() : idle();
 }
