@@ -26,10 +26,10 @@ engine::Object& addRewardedButton(engine::Object& canvas, const engine::Object& 
     const float x = meter.localPosition.x - meter.size.x / 2 - gap - buttonSize / 2;
     engine::Object& button = LayoutKit::button(canvas, "ButtonRewardedVideo", x, meter.localPosition.y, buttonSize,
                                                buttonSize, Palette::accent, "", 40, Palette::ink);
-    LayoutKit::panel(button, "ImageCoin", 0, 18, 50, 50, engine::Color::white(), 25)
+    LayoutKit::panel(button, "ImageCoin", 0, 20, 44, 44, engine::Color::white(), 22)
         .getComponent<engine::Image>()
         ->setSprite("coin");
-    LayoutKit::label(button, "TextReward", 0, -28, buttonSize, 48, 40, Palette::ink,
+    LayoutKit::label(button, "TextReward", 0, -17, buttonSize, 44, 36, Palette::ink,
                      "+" + std::to_string(AppParams::rewardedCoins))
         .getComponent<engine::Text>()
         ->setBold(true);

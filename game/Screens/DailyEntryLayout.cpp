@@ -15,6 +15,7 @@ constexpr float entryHeight = 190.0f;
 constexpr float dayWidth = 132.0f;
 constexpr float dayStep = 142.0f;
 constexpr float dayHeight = 140.0f;
+constexpr float dayCorner = 12.0f;
 
 engine::Text& textOf(engine::Object& object) { return *object.getComponent<engine::Text>(); }
 
@@ -66,9 +67,14 @@ void addArchive(engine::Object& canvas) {
         const float x = dayStep * static_cast<float>(i - DailyArchive::days / 2);
         engine::Object& day = LayoutKit::button(row, "Day" + std::to_string(i), x, -half + dayHeight / 2, dayWidth,
                                                 dayHeight, Palette::tile, "", 32, Palette::ink);
+        // A tile, not a round button: a date on two lines and the count under
+        // it would reach past a circle's edge.
+        day.getComponent<engine::Image>()->setCornerRadius(dayCorner);
         archive.buttons.emplace_back(day.getComponent<engine::Button>());
-        archive.textDates.emplace_back(&textOf(LayoutKit::label(day, "TextDate", 0, 22, dayWidth - 8, 96, 36, Palette::ink)));
-        archive.textCounts.emplace_back(&textOf(LayoutKit::label(day, "TextCount", 0, -48, dayWidth, 44, 36, Palette::softInk)));
+        archive.textDates.emplace_back(
+            &textOf(LayoutKit::label(day, "TextDate", 0, 22, dayWidth - 12, 92, 36, Palette::ink)));
+        archive.textCounts.emplace_back(
+            &textOf(LayoutKit::label(day, "TextCount", 0, -46, dayWidth - 12, 44, 36, Palette::softInk)));
         engine::Ref<DailyArchive> ref(&archive);
         day.getComponent<engine::Button>()->onClick().addListener([ref, i] {
             if (DailyArchive* a = ref.get()) a->openDay(i);

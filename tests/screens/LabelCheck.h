@@ -11,6 +11,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace septet_test {
@@ -23,7 +24,10 @@ namespace septet_test {
 //   height, same line), is wider than its box (the box keeps it off the
 //   button's edges), or is set below the smallest size for a button;
 // - any other label overflows its box, or is set below the smallest
-//   readable size.
+//   readable size;
+// - at the player's own text size, a label's set text reaches past the
+//   rounded corners of the panel it sits on (a round button's text cut by
+//   its edge).
 // Hidden objects count too: what a screen shows later must fit as well.
 class LabelCheck {
 public:
@@ -112,9 +116,58 @@ private:
                 rows[{button->parent(), std::lround(place.localPosition.y), std::lround(place.size.y)}].push_back(
                     {name, set.pixels});
         }
+        // The ink of a line lies within the font's size; the line's leading does not.
+        // Larger text grows each label to fill its own box, corners and all.
+        const float inkHeight = static_cast<float>(set.pixels) * static_cast<float>(set.lines.size());
+        if (textScale_ <= 1.0f && !insideRoundedParent(object, text, set.widest / (unit * std::abs(scale.x)), inkHeight / (unit * std::abs(scale.y))))
+            fault("reaches past the rounded edge of " + object.parent()->name());
         const int smallest = static_cast<int>(std::floor((button ? smallestButtonUnits : smallestUnits) * unit));
         if (set.pixels < smallest)
             fault("is set at " + std::to_string(set.pixels) + " px, below " + std::to_string(smallest) + " px");
+    }
+
+    // Whether a text block of `width` x `height` layout units, placed in the
+    // label's box as its alignment says, lies inside the rounded rectangle
+    // of the panel under it (the parent's image, when it has rounded corners).
+    static bool insideRoundedParent(const engine::Object& object, const engine::Text& text, float width, float height) {
+        const engine::Object* parent = object.parent();
+        const auto* image = parent ? parent->getComponent<engine::Image>() : nullptr;
+        if (!image || image->cornerRadius() <= 0.0f || object.transform().localScale.x != 1.0f ||
+            object.transform().localScale.y != 1.0f)
+            return true;
+        const engine::Vec2 box = object.transform().size;
+        const float cx = object.transform().localPosition.x;
+        const float cy = object.transform().localPosition.y;
+        float left = cx - width / 2.0f;
+        float top = cy + height / 2.0f;
+        switch (text.alignment()) {
+            case engine::TextAlign::TopLeft: case engine::TextAlign::Left: case engine::TextAlign::BottomLeft:
+                left = cx - box.x / 2.0f; break;
+            case engine::TextAlign::TopRight: case engine::TextAlign::Right: case engine::TextAlign::BottomRight:
+                left = cx + box.x / 2.0f - width; break;
+            default: break;
+        }
+        switch (text.alignment()) {
+            case engine::TextAlign::TopLeft: case engine::TextAlign::Top: case engine::TextAlign::TopRight:
+                top = cy + box.y / 2.0f; break;
+            case engine::TextAlign::BottomLeft: case engine::TextAlign::Bottom: case engine::TextAlign::BottomRight:
+                top = cy - box.y / 2.0f + height; break;
+            default: break;
+        }
+        const float halfWidth = parent->transform().size.x / 2.0f;
+        const float halfHeight = parent->transform().size.y / 2.0f;
+        const float radius = std::min({image->cornerRadius(), halfWidth, halfHeight});
+        for (const float x : {left, left + width})
+            for (const float y : {top, top - height}) {
+                const float ax = std::abs(x);
+                const float ay = std::abs(y);
+                // Past a straight edge is the label's own overflow, checked above.
+                if (ax > halfWidth + 0.5f || ay > halfHeight + 0.5f) continue;
+                const float dx = ax - (halfWidth - radius);
+                const float dy = ay - (halfHeight - radius);
+                if (dx > 0.0f && dy > 0.0f && std::hypot(dx, dy) > radius + 0.5f) return false;
+            }
+        return true;
     }
 
     engine::Letterbox box_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -96,6 +97,42 @@ TEST_F(LabelCheckTest, HiddenLabelsAndScaledOnesCount) {
     hidden.transform().localScale = {0.5f, 0.5f, 1.0f};
     // Half the size: 25 px letters in 150 px still wrap, and 25 px is small.
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("wraps onto 2 lines"), HasSubstr("below 42 px")));
+}
+
+// A round tile 200 units across with one label on it: the label's text,
+// 50 px letters, must keep inside the circle, not only inside its box.
+TEST_F(LabelCheckTest, TextPastARoundPanelsEdgeFails) {
+    struct Case {
+        const char* text;
+        float y;
+        engine::TextAlign align;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"0/22", 0, engine::TextAlign::Center, true},     // 100 x 50 at the centre
+        {"0/22", -70, engine::TextAlign::Center, false},  // its lower corners at (50, -95): outside
+        {"0/22", -70, engine::TextAlign::Left, false},    // set at the box's left end, further out
+        {"7", -70, engine::TextAlign::Center, true},      // 25 px wide: inside at the bottom too
+    };
+    for (const Case& c : cases) {
+        engine::Object root("Root");
+        engine::Object& tile = root.addChild("Day");
+        tile.transform().size = {200, 200};
+        tile.addComponent<engine::Image>().setCornerRadius(100);
+        engine::Object& label = tile.addChild("TextCount");
+        label.transform().localPosition = {0, c.y, 0};
+        label.transform().size = {180, 60};
+        auto& text = label.addComponent<engine::Text>();
+        text.setFontSize(50);
+        text.setAlignment(c.align);
+        text.setText(c.text);
+        EvenMetrics metrics;
+        const auto faults = septet_test::LabelCheck(1080, 1920, metrics).check(root);
+        if (c.fits)
+            EXPECT_THAT(faults, IsEmpty()) << c.text << " at " << c.y;
+        else
+            EXPECT_THAT(faults, ElementsAre(HasSubstr("reaches past the rounded edge of Day"))) << c.text << " at " << c.y;
+    }
 }
 
 }  // namespace
