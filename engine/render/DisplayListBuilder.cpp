@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Context.h"
 #include "engine/core/Input.h"
@@ -13,6 +14,30 @@ namespace engine {
 
 namespace {
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Whether the object and all above it are drawn.
+bool drawable(const Object& object) {
+    for (const Object* o = &object; o; o = o->parent())
+        if (!o->activeSelf() || o->isDestroyRequested()) return false;
+    return true;
+}
+
+// The sibling indices from the roots down to the object, which order
+// objects as the tree walk meets them.
+std::vector<std::size_t> treePosition(const World& world, const Object& object) {
+    std::vector<std::size_t> position;
+    const Object* o = &object;
+    for (; o->parent(); o = o->parent()) {
+        const auto& siblings = o->parent()->children();
+        std::size_t i = 0;
+        while (i < siblings.size() && siblings[i].get() != o) ++i;
+        position.push_back(i);
+    }
+    const std::vector<Object*> roots = world.roots();
+    position.push_back(static_cast<std::size_t>(std::find(roots.begin(), roots.end(), o) - roots.begin()));
+    std::reverse(position.begin(), position.end());
+    return position;
+}
 
 template <class T>
 const T* enabledComponent(const Object& object) {
@@ -28,6 +53,7 @@ DisplayList DisplayListBuilder::build(const World& world) {
     for (const Button* button : world.findObjectsOfType<Button>())
         if (const Image* target = button->targetGraphic()) tints_[target] = button;
     ringRect_ = {};
+    layerPlaces_ = layerPlaces(world);
     for (Object* root : world.roots()) visit(*root, childPlacement({}, root->transform()), letterbox_.canvas());
     if (!ringRect_.empty()) addRing(ringRect_, ringClip_);
     return std::move(list_);
@@ -67,8 +93,67 @@ bool DisplayListBuilder::takesPointer(const Object& object) {
     return false;
 }
 
+std::unordered_map<const Object*, Object*> DisplayListBuilder::layerPlaces(const World& world) {
+    // Each outermost open layer, ranked by the highest layer it holds.
+    std::unordered_map<const Object*, std::size_t> rank;
+    const std::vector<Layer*> open = world.layers().open();
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        Object& object = open[i]->gameObject();
+        if (drawable(object)) rank[&object] = i;
+    }
+    std::unordered_map<Object*, std::size_t> outermost;
+    for (const auto& [object, r] : rank) {
+        Object* outer = const_cast<Object*>(object);
+        for (Object* o = outer->parent(); o; o = o->parent())
+            if (rank.count(o)) outer = o;
+        std::size_t& held = outermost[outer];
+        held = std::max(held, r);
+    }
+    if (outermost.size() < 2) return {};
+    std::vector<std::pair<std::vector<std::size_t>, Object*>> places;
+    std::vector<std::pair<std::size_t, Object*>> stacked;
+    for (const auto& [object, r] : outermost) {
+        places.emplace_back(treePosition(world, *object), object);
+        stacked.emplace_back(r, object);
+    }
+    std::sort(places.begin(), places.end());
+    std::sort(stacked.begin(), stacked.end());
+    std::unordered_map<const Object*, Object*> out;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (places[i].second != stacked[i].second) out[places[i].second] = stacked[i].second;
+    return out;
+}
+
+DisplayListBuilder::Placement DisplayListBuilder::placementOf(const Object& object, PixelRect& clip) const {
+    std::vector<const Object*> chain;
+    for (const Object* o = &object; o; o = o->parent()) chain.push_back(o);
+    std::reverse(chain.begin(), chain.end());
+    clip = letterbox_.canvas();
+    Placement p = childPlacement({}, chain.front()->transform());
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        const ScrollRect* scroll = enabledComponent<ScrollRect>(*chain[i - 1]);
+        if (scroll && scroll->content() == chain[i]) {
+            clip = clip.intersect(letterbox_.toPixels(p.centre, {p.width, p.height}));
+            p = contentPlacement(p, chain[i]->transform(), scroll->offset());
+        } else {
+            p = childPlacement(p, chain[i]->transform());
+        }
+    }
+    return p;
+}
+
 void DisplayListBuilder::visit(Object& object, const Placement& placement, const PixelRect& clip) {
     if (!object.activeSelf() || object.isDestroyRequested()) return;
+    if (auto it = layerPlaces_.find(&object); it != layerPlaces_.end()) {
+        PixelRect ownClip;
+        const Placement own = placementOf(*it->second, ownClip);
+        visitOwn(*it->second, own, ownClip);
+        return;
+    }
+    visitOwn(object, placement, clip);
+}
+
+void DisplayListBuilder::visitOwn(Object& object, const Placement& placement, const PixelRect& clip) {
     const Vec2 size{placement.width, placement.height};
     const PixelRect rect = letterbox_.toPixels(placement.centre, size);
 

@@ -17,7 +17,11 @@ namespace engine {
 // centred on the canvas. On a canvas taller than laid out, each object's
 // anchor (engine/core/Anchor.h) moves or stretches it, and Object's
 // worldPosition and shownSize agree. Only objects active in the hierarchy are drawn,
-// in tree order; texts are drawn as much larger as the screen's text
+// in tree order, except that open layers (engine/core/Layer.h) trade
+// places among themselves so that they are drawn in the order of the layer
+// stack: the topmost is drawn over the others and takes the pointer where
+// they overlap. What is no layer keeps its place (a toast over a menu).
+// A layer inside another is drawn with it. Texts are drawn as much larger as the screen's text
 // scale says. An image is tinted by the state colour of the button it
 // is the target graphic of; an image's outline is a rectangle drawn just
 // before it, as much larger as the outline is wide. The control the
@@ -48,6 +52,13 @@ private:
     Placement childPlacement(const Placement& parent, const Transform& child) const;
     Placement contentPlacement(const Placement& area, const Transform& content, float offset) const;
     void visit(Object& object, const Placement& placement, const PixelRect& clip);
+    void visitOwn(Object& object, const Placement& placement, const PixelRect& clip);
+    // Where an object is drawn and what clips it, from its root down.
+    Placement placementOf(const Object& object, PixelRect& clip) const;
+    // The outermost open layers whose places in tree order are taken by
+    // another layer, and that layer: the n-th such place in tree order draws
+    // the n-th of them in stack order. Empty when the two orders agree.
+    static std::unordered_map<const Object*, Object*> layerPlaces(const World& world);
     void addImage(const Object& object, const Image& image, const PixelRect& rect, const PixelRect& clip,
                   const Placement& placement);
     void addOutline(const Object& object, const Image& image, const PixelRect& rect, const PixelRect& clip,
@@ -59,6 +70,7 @@ private:
     Letterbox letterbox_;
     DisplayList list_;
     std::unordered_map<const Image*, const Button*> tints_;
+    std::unordered_map<const Object*, Object*> layerPlaces_;
     const Object* ringed_ = nullptr;
     PixelRect ringRect_, ringClip_;
 };

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void PackagedAssets::fetch(std::string_view, Handlers handlers) {
+void PackagedAssets::fetch(std::string_view, std::string_view, Handlers handlers) {
     ctx().dispatcher().post([done = std::move(handlers.onDone)] {
         if (done) done(std::nullopt);
     });

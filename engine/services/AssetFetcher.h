@@ -31,15 +31,21 @@ public:
     virtual bool isHere(std::string_view fileName) const = 0;
     // Starts one transfer. Its progress and its end are posted to the main
     // thread's dispatcher, never called before fetch returns.
-    virtual void fetch(std::string_view fileName, Handlers handlers) = 0;
+    void fetch(std::string_view fileName, Handlers handlers) { fetch(fileName, {}, std::move(handlers)); }
+    // The same for the asset at a revision, a word naming its content (a
+    // version: letters, digits, '.', '-' and '_'): a front end that keeps
+    // copies of what it fetched (a browser's caches) never answers it with
+    // a copy of another revision. Empty: any copy will do.
+    virtual void fetch(std::string_view fileName, std::string_view revision, Handlers handlers) = 0;
 };
 
 // Every asset packed with the game is there from the start: the desktop's
 // and the scripted runs' asset folder.
 class PackagedAssets : public AssetFetcher {
 public:
+    using AssetFetcher::fetch;
     bool isHere(std::string_view) const override { return true; }
-    void fetch(std::string_view fileName, Handlers handlers) override;
+    void fetch(std::string_view fileName, std::string_view revision, Handlers handlers) override;
 };
 
 }  // namespace engine

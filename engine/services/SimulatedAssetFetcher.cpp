@@ -11,6 +11,7 @@ struct SimulatedAssetFetcher::State {
     Settings settings;
     std::set<std::string, std::less<>> here;
     std::vector<std::string> started;
+    std::vector<std::string> revisions;
     int failuresLeft = 0;
 };
 
@@ -94,7 +95,7 @@ SimulatedAssetFetcher::~SimulatedAssetFetcher() = default;
 
 bool SimulatedAssetFetcher::isHere(std::string_view fileName) const { return state_->here.contains(fileName); }
 
-void SimulatedAssetFetcher::fetch(std::string_view fileName, Handlers handlers) {
+void SimulatedAssetFetcher::fetch(std::string_view fileName, std::string_view revision, Handlers handlers) {
     auto transfer = std::make_shared<SimulatedTransfer>();
     transfer->name = std::string(fileName);
     transfer->handlers = std::move(handlers);
@@ -105,10 +106,12 @@ void SimulatedAssetFetcher::fetch(std::string_view fileName, Handlers handlers) 
     if (transfer->fails) --state_->failuresLeft;
     transfer->lastFrame = ctx().time().frameCount();
     state_->started.push_back(transfer->name);
+    state_->revisions.emplace_back(revision);
     std::weak_ptr<State> weak = state_;
     ctx().dispatcher().post([weak, transfer] { stepTransfer(weak, transfer); });
 }
 
 const std::vector<std::string>& SimulatedAssetFetcher::started() const { return state_->started; }
+const std::vector<std::string>& SimulatedAssetFetcher::revisions() const { return state_->revisions; }
 
 }  // namespace engine

@@ -31,11 +31,15 @@ public:
     explicit SimulatedAssetFetcher(Settings settings);
     ~SimulatedAssetFetcher() override;
 
+    using AssetFetcher::fetch;
     bool isHere(std::string_view fileName) const override;
-    void fetch(std::string_view fileName, Handlers handlers) override;
+    // The stand-in keeps no copies: the revision is only noted.
+    void fetch(std::string_view fileName, std::string_view revision, Handlers handlers) override;
 
     // How many transfers were started, and the names they fetched, in order.
     const std::vector<std::string>& started() const;
+    // The revision each of them asked for ("" for none).
+    const std::vector<std::string>& revisions() const;
 
     struct State;
 

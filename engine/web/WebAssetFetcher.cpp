@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -144,7 +145,17 @@ bool WebAssetFetcher::isHere(std::string_view fileName) const {
     return isSafeRelativeName(fileName) && std::filesystem::is_regular_file(assetFolder_ / fileName, error);
 }
 
-void WebAssetFetcher::fetch(std::string_view fileName, Handlers handlers) {
+std::string WebAssetFetcher::address(const std::string& remoteFolder, std::string_view fileName,
+                                     std::string_view revision) {
+    std::string out = remoteFolder + std::string(fileName);
+    const bool plain = std::all_of(revision.begin(), revision.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
+    });
+    if (!revision.empty() && plain) out += "?v=" + std::string(revision);
+    return out;
+}
+
+void WebAssetFetcher::fetch(std::string_view fileName, std::string_view revision, Handlers handlers) {
     if (!isSafeRelativeName(fileName)) {
         postToMainThread([done = std::move(handlers.onDone), name = std::string(fileName)] {
             if (done) done("refused to fetch the asset name \"" + name + "\"");
@@ -163,7 +174,7 @@ void WebAssetFetcher::fetch(std::string_view fileName, Handlers handlers) {
     transfer.name = std::string(fileName);
     transfer.path = assetFolder_ / fileName;
     transfer.handlers.push_back(std::move(handlers));
-    septet_fetch_asset(id, (remoteFolder_ + transfer.name).c_str());
+    septet_fetch_asset(id, address(remoteFolder_, transfer.name, revision).c_str());
 }
 
 }  // namespace engine

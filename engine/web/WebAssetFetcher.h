@@ -8,7 +8,9 @@
 namespace engine {
 
 // The browser's assets that are not packed with the page: each is fetched
-// from a folder beside the page (REMOTE/NAME) with the page's fetch(), read
+// from a folder beside the page (REMOTE/NAME, or REMOTE/NAME?v=REVISION for
+// a revision, so that no cache of the browser or of the page's service
+// worker answers with another one) with the page's fetch(), read
 // as a stream so that its progress shows, and written into the asset folder
 // Resources reads, in the page's memory file system. Only one transfer of a
 // name runs at a time: a second fetch of it joins the first.
@@ -19,8 +21,13 @@ public:
     WebAssetFetcher(const WebAssetFetcher&) = delete;
     WebAssetFetcher& operator=(const WebAssetFetcher&) = delete;
 
+    using AssetFetcher::fetch;
     bool isHere(std::string_view fileName) const override;
-    void fetch(std::string_view fileName, Handlers handlers) override;
+    void fetch(std::string_view fileName, std::string_view revision, Handlers handlers) override;
+
+    // The address of an asset: REMOTE/NAME, with ?v=REVISION when the
+    // revision is not empty and only of letters, digits, '.', '-' and '_'.
+    static std::string address(const std::string& remoteFolder, std::string_view fileName, std::string_view revision);
 
 private:
     std::filesystem::path assetFolder_;

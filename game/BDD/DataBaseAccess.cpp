@@ -117,13 +117,73 @@ SQLite::Database DataBaseAccess::openInstalled(const Place& place, std::string_v
     const bool fresh = !place.folder.exists(dbName);
     if (fresh) install(place, lang);
     try {
-        return openChecked(place, lang);
+        SQLite::Database db = openChecked(place, lang);
+        if (fresh) return db;
+        const std::string shipped = shippedVersion(place, lang);
+        if (shipped.empty() || installedVersion(db) == shipped) return db;
+        return replaceStale(place, lang, shipped) ? openChecked(place, lang) : std::move(db);
     } catch (const SQLite::Exception& e) {
         if (!fresh) throw;
         // A database that cannot be read is removed at once, so that it
         // never stands in the way of the next installation.
         place.folder.remove(dbName);
         throw SqliteException("The installed dictionary " + dbName + " is not usable: " + e.what());
+    }
+}
+
+std::string DataBaseAccess::shippedVersion(std::string_view lang) { return shippedVersion(here(), lang); }
+
+std::string DataBaseAccess::shippedVersion(const Place& place, std::string_view lang) {
+    const std::optional<std::string> text = place.resources.loadText(getDBNameVersion(lang));
+    return text ? WordText::trim(*text) : std::string();
+}
+
+std::string DataBaseAccess::installedVersion(SQLite::Database& db) {
+    // A dictionary of an older build has no table about.
+    if (!db.tableExists("about")) return "";
+    SQLite::Statement query(db, "SELECT value FROM about WHERE name = 'version'");
+    return query.executeStep() ? query.getColumn(0).getString() : std::string();
+}
+
+bool DataBaseAccess::replaceStale(const Place& place, std::string_view lang, const std::string& shipped) {
+    const std::string dbName = getDBName(lang);
+    const std::filesystem::path lockPath = installLockPath(place.folder);
+    engine::FileLock lock(lockPath, engine::FileLock::Wait::Yes);
+    if (!lock.held()) {
+        place.log.write(engine::LogLevel::Error,
+                        "Dictionary " + dbName + ": cannot lock " + lockPath.string() + ": " + lock.error().message());
+    }
+    // Another process may have replaced it while this one waited.
+    std::string before;
+    try {
+        SQLite::Database installed = openChecked(place, lang);
+        before = installedVersion(installed);
+        if (before == shipped) return true;
+    } catch (const SQLite::Exception&) {
+        // Unreadable now: the extraction below puts the shipped one in place.
+    }
+    place.log.write(engine::LogLevel::Info, "Dictionary " + dbName + " of another build (version " +
+                                                (before.empty() ? std::string("none") : before) + "), installing version " +
+                                                shipped);
+    // The archive is written to a temporary file and renamed over the old
+    // one: a stop halfway leaves the old dictionary whole, and it keeps
+    // serving until the next start tries again.
+    if (!extractArchive(place, lang).ok()) {
+        place.log.write(engine::LogLevel::Error, "Dictionary " + dbName + " could not be replaced: keeping version " +
+                                                     (before.empty() ? std::string("none") : before));
+        return false;
+    }
+    try {
+        SQLite::Database installed = openChecked(place, lang);
+        const std::string after = installedVersion(installed);
+        if (after != shipped) {
+            place.log.write(engine::LogLevel::Error, "Dictionary " + dbName + ": the archive holds version " + after +
+                                                         ", its version file says " + shipped);
+        }
+        return true;
+    } catch (const SQLite::Exception& e) {
+        place.log.write(engine::LogLevel::Error, "Dictionary " + dbName + ": " + e.what());
+        return true;
     }
 }
 
@@ -162,6 +222,7 @@ std::string DataBaseAccess::getName(std::string_view lang) {
 
 std::string DataBaseAccess::getDBName() { return getDBName(Idioma::getIdioma()); }
 std::string DataBaseAccess::getDBName(std::string_view lang) { return getName(lang) + ".rar"; }
+std::string DataBaseAccess::getDBNameVersion(std::string_view lang) { return getName(lang) + ".version"; }
 std::string DataBaseAccess::getDBNameZip() { return getDBNameZip(Idioma::getIdioma()); }
 std::string DataBaseAccess::getDBNameZip(std::string_view lang) { return getName(lang) + ".zip"; }
 
@@ -184,8 +245,7 @@ void DataBaseAccess::install(const Place& place, std::string_view lang) {
     // Another process may have installed it while this one waited.
     if (place.folder.exists(dbName)) return;
     place.log.write(engine::LogLevel::Info, "Database not in Persistent path");
-    const bool diskFull = extractArchive(place, lang);
-    if (diskFull) {
+    if (extractArchive(place, lang).diskFull) {
         throw SqliteException("The dictionary " + dbName + " could not be installed: the disk is full",
                               SqliteException::Cause::DiskFull);
     }
@@ -193,15 +253,14 @@ void DataBaseAccess::install(const Place& place, std::string_view lang) {
 }
 
 // Extracts the database straight from the packed archive: from its file in
-// the asset folder when it has one, from its bytes otherwise. True when it
-// failed for lack of room on the disk.
-bool DataBaseAccess::extractArchive(const Place& place, std::string_view lang) {
+// the asset folder when it has one, from its bytes otherwise.
+ZipExtractor::Result DataBaseAccess::extractArchive(const Place& place, std::string_view lang) {
     const std::string zipName = getDBNameZip(lang);
     const std::optional<std::filesystem::path> packed = place.resources.packedPath(zipName);
     const std::optional<std::string> bytes = packed ? std::nullopt : place.resources.loadBytes(zipName);
     if (!packed && !bytes) place.log.write(engine::LogLevel::Error, "Dictionary archive " + zipName + " is not in the asset folder");
     place.log.write(engine::LogLevel::Info, "Database written");
-    if (!packed && !bytes) return false;
+    if (!packed && !bytes) return {false, 0, zipName + " is not in the asset folder", false};
     const ZipExtractor::Result result =
         packed ? ZipExtractor::extractEntry(*packed, getDBName(lang), place.folder, maxDictionaryBytes)
                : ZipExtractor::extractEntryFromBytes(*bytes, zipName, getDBName(lang), place.folder, maxDictionaryBytes);
@@ -210,7 +269,7 @@ bool DataBaseAccess::extractArchive(const Place& place, std::string_view lang) {
         place.log.write(engine::LogLevel::Info,
                         "Extracting " + zipName + ": left " + std::to_string(result.ignored) + " other entries in the archive");
     }
-    return result.diskFull;
+    return result;
 }
 
 void DataBaseAccess::removeLeftovers() {

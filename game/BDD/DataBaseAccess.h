@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/BDD/KeptConnection.h"
+#include "game/BDD/ZipExtractor.h"
 
 namespace engine {
 class DataFolder;
@@ -52,10 +53,16 @@ public:
     };
     static Place here();
 
-    // Installs the dictionary when it is missing, then opens a new
-    // connection as getConnection2 does, without the reset check (which
-    // writes the preference store). With a place, for a thread other than
-    // the main one.
+    // Installs the dictionary when it is missing, or again when the
+    // installed one is of another version than the one shipped (a data
+    // folder of an older build), then opens a new connection as
+    // getConnection2 does, without the reset check (which writes the
+    // preference store). With a place, for a thread other than the main
+    // one. The shipped version is the text resource NAME.version beside the
+    // archive (made with it by the dictionary builder), the installed one
+    // the row `version` of the database's table `about`; with no version
+    // shipped, the installed dictionary is kept as it is. When the shipped
+    // one cannot be installed, the installed one stays and serves.
     static SQLite::Database openInstalled(std::string_view lang);
     static SQLite::Database openInstalled(const Place& place, std::string_view lang);
 
@@ -81,6 +88,11 @@ public:
     static std::string getName(std::string_view lang);
     static std::string getDBName();
     static std::string getDBName(std::string_view lang);
+    // The version shipped beside the archive, "" when there is none.
+    static std::string shippedVersion(std::string_view lang);
+    static std::string shippedVersion(const Place& place, std::string_view lang);
+    // The text resource of the shipped version: "ES.version" (ES.version.txt).
+    static std::string getDBNameVersion(std::string_view lang);
     static std::string getDBNameZip();
     static std::string getDBNameZip(std::string_view lang);
     static std::filesystem::path getDBInstallPath(std::string_view lang);
@@ -88,9 +100,16 @@ public:
 
 private:
     static void install(const Place& place, std::string_view lang);
-    // True when the extraction failed for lack of room on the disk.
-    static bool extractArchive(const Place& place, std::string_view lang);
+    // Unpacks the archive over the installed file (through a temporary
+    // file and a rename); what went wrong, diskFull for lack of room.
+    static ZipExtractor::Result extractArchive(const Place& place, std::string_view lang);
     // Opens the installed file read-only, never through a link and only
     // when it is a regular file, and checks that it holds words.
     static SQLite::Database openChecked(const Place& place, std::string_view lang);
+    // The version an installed dictionary holds, "" for one of an older build.
+    static std::string installedVersion(SQLite::Database& db);
+    // Replaces the installed dictionary by the shipped one, under the
+    // installation's lock; false when the installed one stays (the
+    // archive is missing or cannot be unpacked, the disk is full).
+    static bool replaceStale(const Place& place, std::string_view lang, const std::string& shipped);
 };

@@ -145,5 +145,7 @@ void DictionaryFetch::request(std::string_view lang) {
             }
         }
     };
-    engine::ctx().assetFetcher().fetch(archive, std::move(handlers));
+    // The archive of the shipped version, never a copy of an older one that
+    // a cache kept.
+    engine::ctx().assetFetcher().fetch(archive, DataBaseAccess::shippedVersion(lang), std::move(handlers));
 }

@@ -10,3 +10,12 @@ SQLite::Statement& KeptConnection::prepared(const std::string& sql) {
     }
     return *found->second;
 }
+
+bool KeptConnection::hasColumn(const std::string& table, const std::string& column) {
+    const std::string key = table + "." + column;
+    if (auto found = columns_.find(key); found != columns_.end()) return found->second;
+    SQLite::Statement query(db_, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    query.bind(1, table);
+    query.bind(2, column);
+    return columns_.emplace(key, query.executeStep()).first->second;
+}

@@ -106,8 +106,14 @@ bool QuerysBDD::isKnown(std::string_view word, std::string_view lang) {
 
 std::vector<std::string> QuerysBDD::getSpellings(const std::vector<std::string>& words, std::string_view lang) {
     return onDictionary(lang, [&](KeptConnection& kept) {
-        SQLite::Statement& query = kept.prepared(kSpellingSql);
         std::vector<std::string> spellings;
+        // A dictionary installed by an older build has no spellings: its
+        // words show as typed until it is replaced, and it still judges.
+        if (!kept.hasColumn("word", "shown")) {
+            spellings.assign(words.size(), "");
+            return spellings;
+        }
+        SQLite::Statement& query = kept.prepared(kSpellingSql);
         spellings.reserve(words.size());
         for (const std::string& word : words) {
             query.bind(1, clearText(word));

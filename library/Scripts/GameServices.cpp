@@ -90,15 +90,43 @@ void GameServices::bindPanelButton(const std::string& child, engine::Ref<engine:
 }
 
 void GameServices::onStart() {
-    if (!automaticSignIN()) return;
+    if (!automaticSignIN()) {
+        startSignIn_ = StartSignIn::Ended;
+        return;
+    }
     setAutomaticSignIN(true);
-    InicioSesionStatic();
+    startSignIn_ = StartSignIn::Running;
+    signIn([self = engine::Ref<GameServices>(this)] {
+        if (GameServices* services = self.get()) services->startSignIn_ = StartSignIn::Ended;
+    });
 }
 
-void GameServices::InicioSesionStatic() {
-    platform().signIn([dispatcher = engine::ctx().dispatcherHandle()](bool success) {
-        dispatcher->post([success] { onSignInResult(success); });
+void GameServices::InicioSesionStatic() { signIn({}); }
+
+void GameServices::signIn(std::function<void()> then) {
+    platform().signIn([dispatcher = engine::ctx().dispatcherHandle(), then = std::move(then)](bool success) {
+        dispatcher->post([success, then] {
+            onSignInResult(success);
+            if (then) then();
+        });
     });
+}
+
+bool GameServices::signInAtStartPending() const {
+    switch (startSignIn_) {
+        case StartSignIn::NotStarted: return signsInAtStart();
+        case StartSignIn::Running: return true;
+        case StartSignIn::Ended: return false;
+    }
+    return false;
+}
+
+bool GameServices::anySignInAtStartPending() {
+    for (const GameServices* services : engine::world().findObjectsOfType<GameServices>())
+        if (services->enabled() && !services->gameObject().isDestroyRequested() &&
+            services->signInAtStartPending())
+            return true;
+    return false;
 }
 
 void GameServices::onSignInResult(bool success) {
@@ -114,11 +142,13 @@ void GameServices::showPanel(bool signedIn) {
 }
 
 bool GameServices::automaticSignIN() {
-    if (isFirtstTimeAutomatic()) {
-        saveFirstTime(true);
-        return true;
-    }
-    return engine::prefs().getInt(AUTOMATIC_SIGN_IN, 0) == 0;
+    const bool signIn = signsInAtStart();
+    if (isFirtstTimeAutomatic()) saveFirstTime(true);
+    return signIn;
+}
+
+bool GameServices::signsInAtStart() {
+    return isFirtstTimeAutomatic() || engine::prefs().getInt(AUTOMATIC_SIGN_IN, 0) == 0;
 }
 
 void GameServices::setAutomaticSignIN(bool value) { engine::prefs().setInt(AUTOMATIC_SIGN_IN, value ? 1 : 0); }

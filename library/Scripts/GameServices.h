@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,13 @@ public:
     // Whether to sign in at start; the first call ever marks the first
     // start as decided and answers true.
     static bool automaticSignIN();
+    // The same answer, without marking anything.
+    static bool signsInAtStart();
+    // Whether a shown component's sign-in at start may still ask the
+    // player: from before its screen starts until the sign-in's result
+    // has come. What waits for the questions of a start (the daily coins)
+    // reads it.
+    static bool anySignInAtStartPending();
     static void setAutomaticSignIN(bool value);
     static bool isFirtstTimeAutomatic();
     static void saveFirstTime(bool value);
@@ -87,9 +95,15 @@ protected:
     void onStart() override;
 
 private:
+    enum class StartSignIn { NotStarted, Running, Ended };
+
+    bool signInAtStartPending() const;
+    static void signIn(std::function<void()> then);
     void bindPanelButton(const std::string& child, engine::Ref<engine::Button>& slot, void (*action)());
     static void onSignInResult(bool success);
     static void showPanel(bool signedIn);
     static void saveToCloud();
     static void loadFromCloud();
+
+    StartSignIn startSignIn_ = StartSignIn::NotStarted;
 };

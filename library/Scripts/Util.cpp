@@ -218,7 +218,13 @@ std::string Util::storeWebPage(const std::string& pathAndKey, const std::string&
     return std::string("https://") + BuildSettings::androidStoreWebHost + pathAndKey + escapeURL(value);
 }
 
-void Util::goToURL(const std::string& url) { PlatformBridge::current().openUrl(url); }
+void Util::goToURL(const std::string& url) {
+    PlatformBridge& bridge = PlatformBridge::current();
+    bridge.setOpenFailed(&Util::tellNotOpened);
+    bridge.openUrl(url);
+}
+
+void Util::tellNotOpened(const std::string&) { showToast(toastTimer(), Idioma::getText(notOpenedTag), toastSeconds); }
 
 void Util::goToTarnoWeb() { goToURL(BuildSettings::socialPage); }
 

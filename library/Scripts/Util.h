@@ -48,7 +48,8 @@ public:
     static bool goToRateApp(const std::string& pakage);
     // The maker's other apps in the store.
     static void goToMyAPPs();
-    // Opens the address with the app the system has for it; unchecked.
+    // Opens the address with the app the system has for it; when the
+    // system says it could not, a toast tells the player so.
     static void goToURL(const std::string& url);
     // The maker's social-network page; bound to a button.
     void goToTarnoWeb();
@@ -63,6 +64,7 @@ public:
 
     inline static const std::string shareTag = "compartir_punts";
     inline static const std::string copiedTag = "copied_to_clipboard";
+    inline static const std::string notOpenedTag = "link_not_opened";
     inline static const std::string mailSubject = "Game bugs";
     inline static constexpr float toastSeconds = 1.5f;
 
@@ -75,6 +77,7 @@ private:
     static bool nothingIsOpen();
     static void shareOnAndroid(const std::string& text);
     static void shareOnDesktop(const std::string& text);
+    static void tellNotOpened(const std::string& url);
     // A Util on the loaded screen to time toasts of callers that have no
     // component; one is added when the screen has none.
     static Util& toastTimer();

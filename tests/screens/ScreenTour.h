@@ -42,9 +42,9 @@ public:
     static constexpr const char* screens[] = {"MainScene", "LetraSelectNivell", "LetraGameScene",
                                               "LetraGameFinishScene"};
     // Every text a toast or the board's message line shows.
-    static constexpr const char* toastTags[] = {"no_coins", "no_words_left", "copied_to_clipboard", "no_level",
-                                                "no_board", "dictionary_error", "dictionary_disk_full",
-                                                "daily_coins"};
+    static constexpr const char* toastTags[] = {"no_coins",         "no_words_left",   "copied_to_clipboard",
+                                                "link_not_opened",  "no_level",        "no_board",
+                                                "dictionary_error", "dictionary_disk_full", "daily_coins"};
     static constexpr const char* verdictTags[] = {"word_short", "word_found", "missing_middle", "wrong_word"};
 
     // Starts the game's world for an output size; an empty error when it could.

@@ -246,6 +246,21 @@ const cases = [
     },
   },
   {
+    name: "the page asks for the dictionary at the version it ships with",
+    async run(player, url) {
+      const asked = [];
+      player.page.on("request", (request) => {
+        const address = new URL(request.url());
+        if (address.pathname.includes("/dictionaries/")) asked.push(address.pathname.split("/").pop() + address.search);
+      });
+      await player.open(url);
+      await player.declineFirstQuestions();
+      await player.openLevelOne();
+      const version = fs.readFileSync(path.join(site, "..", "site-package", "EN.version.txt"), "utf8").trim();
+      expect("the archives asked for", asked.join(" "), `EN.zip?v=${version}`);
+    },
+  },
+  {
     name: "a still menu runs no frames",
     async run(player, url, report) {
       await player.open(url);

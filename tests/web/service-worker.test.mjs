@@ -90,6 +90,20 @@ try {
       },
     ],
     [
+      "a new version of a dictionary is fetched once and its copy replaces the older one's",
+      async () => {
+        writeFile(site, "dictionaries/EN.zip", "EN words v2");
+        assert.deepEqual(await page.evaluate(() => window.get("dictionaries/EN.zip?v=2")), { status: 200, text: "EN words v2" });
+        assert.deepEqual(await page.evaluate(() => window.get("dictionaries/EN.zip?v=2")), { status: 200, text: "EN words v2" });
+        assert.equal(served("dictionaries/EN.zip"), 2);
+        await page.waitForFunction(async () => {
+          const kept = await (await caches.open("septet-dictionaries")).keys();
+          const english = kept.map((request) => new URL(request.url)).filter((url) => url.pathname.endsWith("/EN.zip"));
+          return english.length === 1 && english[0].search === "?v=2";
+        });
+      },
+    ],
+    [
       "a dictionary streams to the page as it downloads, and is kept once whole",
       async () => {
         server.halve.add("dictionaries/ES.zip");
@@ -122,7 +136,9 @@ try {
         assert.equal(await page.locator("#page").innerText(), "the game's page");
         assert.deepEqual(await page.evaluate(() => window.get("septet.wasm")), { status: 200, text: "septet.wasm v1" });
         assert.deepEqual(await page.evaluate(() => window.get("septet.js")), { status: 200, text: "septet.js v2" });
-        assert.deepEqual(await page.evaluate(() => window.get("dictionaries/EN.zip")), { status: 200, text: "EN words v1" });
+        assert.deepEqual(await page.evaluate(() => window.get("dictionaries/EN.zip?v=2")), { status: 200, text: "EN words v2" });
+        // A version never downloaded: the older copy plays offline.
+        assert.deepEqual(await page.evaluate(() => window.get("dictionaries/EN.zip?v=3")), { status: 200, text: "EN words v2" });
         // Revisiting the folder itself finds the cached index.html.
         await page.goto(server.url + "?from=home-screen");
         assert.equal(await page.locator("#page").innerText(), "the game's page");

@@ -122,8 +122,10 @@ int run(const Options& options) {
     for (const auto& entry : known.words()) knownWords.insert(entry.first);
 
     const auto rows = builder.rows(knownWords, ranked);
-    DictionaryWriter::writeDatabase(options.database, rows);
+    const std::string version = DictionaryWriter::writeDatabase(options.database, rows);
     DictionaryWriter::writeArchive(options.archive, options.database, options.database.filename().string());
+    // ES.zip ships with ES.version.txt.
+    DictionaryWriter::writeVersion(fs::path(options.archive).replace_extension(".version.txt"), version);
 
     std::size_t pangrams = 0;
     for (const auto& row : rows) pangrams += row.tutti ? 1 : 0;

@@ -3,8 +3,12 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <openssl/evp.h>
 #include <zip.h>
 
+#include <array>
+#include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -17,21 +21,64 @@ constexpr zip_uint16_t kDosDate = ((2000 - 1980) << 9) | (1 << 5) | 1;
 constexpr zip_uint16_t kDosTime = 0;
 constexpr zip_uint32_t kFileMode = S_IFREG | 0644;
 
+constexpr const char* kWordTable =
+    "CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL, "
+    "mask INTEGER NOT NULL, known INTEGER NOT NULL, shown TEXT) WITHOUT ROWID";
+constexpr const char* kKnownTable =
+    "CREATE TABLE known_word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, mask INTEGER NOT NULL) WITHOUT ROWID";
+constexpr const char* kTuttiIndex = "CREATE INDEX word_tutti ON word(tutti) WHERE tutti = 1";
+
 void check(int status, zip_t* archive, const std::string& what) {
     if (status < 0) throw std::runtime_error(what + ": " + zip_strerror(archive));
 }
 
 }  // namespace
 
-void DictionaryWriter::writeDatabase(const fs::path& file, const std::vector<Row>& rows) {
+std::string DictionaryWriter::contentVersion(const std::vector<Row>& rows) {
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> hash(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!hash || EVP_DigestInit_ex(hash.get(), EVP_sha256(), nullptr) != 1) throw std::runtime_error("SHA-256 is not available");
+    const auto add = [&](const std::string& text) { EVP_DigestUpdate(hash.get(), text.data(), text.size()); };
+    for (const char* layout : {kWordTable, kKnownTable, kTuttiIndex}) add(std::string(layout) + "\n");
+    for (const Row& row : rows) {
+        add(row.word + '\t' + (row.tutti ? '1' : '0') + '\t' + std::to_string(row.mask) + '\t' + (row.known ? '1' : '0') +
+            '\t' + row.spelled + '\n');
+    }
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(hash.get(), digest.data(), &length);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string version;
+    for (unsigned int i = 0; i < 8 && i < length; ++i) {
+        version += kHex[digest[i] >> 4];
+        version += kHex[digest[i] & 0xf];
+    }
+    return version;
+}
+
+void DictionaryWriter::writeVersion(const fs::path& file, const std::string& version) {
+    fs::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << version << '\n';
+        if (!out.flush()) throw std::runtime_error("cannot write " + temp.string());
+    }
+    fs::rename(temp, file);
+}
+
+std::string DictionaryWriter::writeDatabase(const fs::path& file, const std::vector<Row>& rows) {
     fs::remove(file);
     SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec("PRAGMA journal_mode = OFF");
     db.exec("PRAGMA synchronous = OFF");
-    db.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL, "
-            "mask INTEGER NOT NULL, known INTEGER NOT NULL, shown TEXT) WITHOUT ROWID");
-    db.exec("CREATE TABLE known_word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, mask INTEGER NOT NULL) WITHOUT ROWID");
+    db.exec(kWordTable);
+    db.exec(kKnownTable);
+    db.exec("CREATE TABLE about (name TEXT NOT NULL PRIMARY KEY, value TEXT NOT NULL)");
+    const std::string version = contentVersion(rows);
     SQLite::Transaction transaction(db);
+    SQLite::Statement about(db, "INSERT INTO about (name, value) VALUES ('version', ?)");
+    about.bind(1, version);
+    about.exec();
     SQLite::Statement insert(db, "INSERT INTO word (WORD, tutti, mask, known, shown) VALUES (?, ?, ?, ?, ?)");
     SQLite::Statement insertKnown(db, "INSERT INTO known_word (WORD, mask) VALUES (?, ?)");
     for (const Row& row : rows) {
@@ -51,7 +98,8 @@ void DictionaryWriter::writeDatabase(const fs::path& file, const std::vector<Row
     }
     transaction.commit();
     // Random levels draw among the pangrams.
-    db.exec("CREATE INDEX word_tutti ON word(tutti) WHERE tutti = 1");
+    db.exec(kTuttiIndex);
+    return version;
 }
 
 void DictionaryWriter::writeArchive(const fs::path& archivePath, const fs::path& file, const std::string& entryName) {

@@ -25,7 +25,20 @@ public:
     // collation of SQL LIKE, so the word-exists query is an index lookup.
     // The known words are also a table of their own, `known_word` (WORD,
     // mask), so that a random board reads a few thousand rows, in order.
-    static void writeDatabase(const std::filesystem::path& file, const std::vector<Row>& rows);
+    // Table `about` (name, value) holds the row `version`: contentVersion
+    // of the rows, which the game compares with the version file shipped
+    // beside the archive to tell an installed dictionary of another build.
+    // Returns that version.
+    static std::string writeDatabase(const std::filesystem::path& file, const std::vector<Row>& rows);
+
+    // 16 hex digits of the SHA-256 of the tables' layout and the rows: the
+    // same dictionary gives the same version, any change of a word, a mark
+    // or the layout another one.
+    static std::string contentVersion(const std::vector<Row>& rows);
+
+    // The version file shipped beside an archive: the version and a line
+    // end, written under a temporary name and renamed.
+    static void writeVersion(const std::filesystem::path& file, const std::string& version);
 
     // An archive holding the file at its root under entryName, with a
     // fixed date and mode. Written under a temporary name and renamed.

@@ -4,10 +4,12 @@
 // page has just fetched) and served network-first: a new build reaches
 // players as soon as they are online, and the copy of the last good
 // answer serves them offline (or when the network does not answer within
-// a few seconds). Dictionaries (dictionaries/XX.zip) are
-// large and never change under one name, so they are served cache-first,
-// each cached the first time the game fetches it while it streams to the
-// game. A request that neither the network nor the cache can answer gets
+// a few seconds). Dictionaries (dictionaries/XX.zip?v=VERSION, the game
+// asking for the version it ships with) are large and never change under
+// one address, so they are served cache-first, each cached the first time
+// the game fetches it while it streams to the game; a new version's copy
+// replaces the older one's once it is kept, and offline the older one
+// still serves. A request that neither the network nor the cache can answer gets
 // a clear error response.
 "use strict";
 
@@ -133,14 +135,30 @@ async function networkFirst(event) {
 async function cacheFirst(event) {
   const request = event.request;
   const cache = await caches.open(dictionaryCache);
-  const copy = await cache.match(request, { ignoreSearch: true });
+  const copy = await cache.match(request);
   if (copy) return copy;
   try {
     const answer = await fetch(request);
-    if (answer.status === 200) event.waitUntil(keep(dictionaryCache, request, answer.clone()));
+    if (answer.status === 200) event.waitUntil(keepOnlyThis(request, answer.clone()));
     return answer;
   } catch (error) {
-    return failure(request, "the dictionary was never downloaded and the network is not reachable");
+    const older = await cache.match(request, { ignoreSearch: true });
+    return older || failure(request, "the dictionary was never downloaded and the network is not reachable");
+  }
+}
+
+// Keeps a dictionary's copy, then drops the copies of its other versions.
+async function keepOnlyThis(request, copy) {
+  await keep(dictionaryCache, request, copy);
+  try {
+    const cache = await caches.open(dictionaryCache);
+    // A full storage kept nothing: the older copy stays for offline play.
+    if (!(await cache.match(request))) return;
+    const path = new URL(request.url).pathname;
+    for (const kept of await cache.keys())
+      if (kept.url !== request.url && new URL(kept.url).pathname === path) await cache.delete(kept);
+  } catch (error) {
+    console.warn(`septet: cannot drop the older copies of ${request.url}: ${error}`);
   }
 }
 

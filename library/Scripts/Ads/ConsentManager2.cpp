@@ -25,7 +25,11 @@ ConsentPlatform::Completion onFlow(ConsentManager2& flow, Work work) {
 void ConsentManager2::onCreate() {
     primesInterstitials_ = static_cast<bool>(fullBanner);
     ConsentPlatform* consent = AdPlatforms::consent();
-    if (!consent) return;
+    if (!consent) {
+        flow_ = Flow::Ended;
+        return;
+    }
+    flow_ = Flow::Asking;
     consent->requestConsentInfoUpdate(
         false, onFlow(*this, [](ConsentManager2& flow, const std::optional<std::string>& error) {
             flow.onConsentInfo(error);
@@ -33,20 +37,37 @@ void ConsentManager2::onCreate() {
 }
 
 void ConsentManager2::onConsentInfo(const std::optional<std::string>& error) {
-    if (error) {
-        alwaysLog(engine::LogLevel::Error, *error);
+    ConsentPlatform* consent = AdPlatforms::consent();
+    if (error || !consent) {
+        if (error) alwaysLog(engine::LogLevel::Error, *error);
+        flow_ = Flow::Ended;
         return;
     }
-    if (ConsentPlatform* consent = AdPlatforms::consent())
-        consent->loadAndShowFormIfRequired(onFlow(*this, [](ConsentManager2& flow, const std::optional<std::string>& formError) {
+    consent->loadAndShowFormIfRequired(onFlow(*this, [](ConsentManager2& flow, const std::optional<std::string>& formError) {
             flow.onFormDismissed(formError);
         }));
 }
 
 void ConsentManager2::onFormDismissed(const std::optional<std::string>& error) {
+    flow_ = Flow::Ended;
     if (error) alwaysLog(engine::LogLevel::Error, "Form Error: " + *error);
     ConsentPlatform* consent = AdPlatforms::consent();
     if (consent && consent->canRequestAds()) *adsMayStart_ = true;
+}
+
+bool ConsentManager2::mayStillAsk() const {
+    switch (flow_) {
+        case Flow::NotStarted: return AdPlatforms::consent() != nullptr;
+        case Flow::Asking: return true;
+        case Flow::Ended: return false;
+    }
+    return false;
+}
+
+bool ConsentManager2::anyMayStillAsk() {
+    for (const ConsentManager2* flow : engine::world().findObjectsOfType<ConsentManager2>())
+        if (flow->enabled() && !flow->gameObject().isDestroyRequested() && flow->mayStillAsk()) return true;
+    return false;
 }
 
 void ConsentManager2::onUpdate() {

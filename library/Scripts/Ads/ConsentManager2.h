@@ -28,16 +28,27 @@ public:
     // Set when ads may be requested; the next frame starts them.
     bool isAdsSdkInitialized() const { return *adsMayStart_; }
 
+    // Whether the flow may still show the consent form: from before its
+    // screen starts until the form was dismissed, or the service answered
+    // that none is needed or could not tell. Never with ads off.
+    bool mayStillAsk() const;
+    // Whether any shown flow may: what waits for the questions of a start
+    // (the daily coins) reads it.
+    static bool anyMayStillAsk();
+
 protected:
     void onCreate() override;
     void onUpdate() override;
 
 private:
+    enum class Flow { NotStarted, Asking, Ended };
+
     void onConsentInfo(const std::optional<std::string>& error);
     void onFormDismissed(const std::optional<std::string>& error);
     void startAds();
 
     bool primesInterstitials_ = false;
+    Flow flow_ = Flow::NotStarted;
     // Shared with the service's callbacks.
     std::shared_ptr<std::atomic<bool>> adsMayStart_ = std::make_shared<std::atomic<bool>>(false);
 };

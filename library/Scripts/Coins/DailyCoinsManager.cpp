@@ -4,8 +4,10 @@
 
 #include "engine/core/Context.h"
 #include "engine/services/PreferenceGroup.h"
+#include "library/Scripts/Ads/ConsentManager2.h"
 #include "library/Scripts/Coins/CoinsEffect.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
+#include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "engine/text/TextEdits.h"
 
@@ -69,16 +71,16 @@ void DailyCoinsManager::onEnable() {
     }
     std::string text = Idioma::getText(textTag);
     engine::replaceAll(text, "{n}", std::to_string(coinsToUp));
-    startRoutine(showWhenNothingIsOpen(std::move(text)));
+    startRoutine(showWhenQuestionsAreClosed(std::move(text)));
 }
 
-bool DailyCoinsManager::nothingIsOpen() { return engine::world().layers().empty(); }
+bool DailyCoinsManager::startQuestionsClosed() {
+    return !ConsentManager2::anyMayStillAsk() && !GameServices::anySignInAtStartPending() &&
+           engine::world().layers().empty();
+}
 
-engine::Routine DailyCoinsManager::showWhenNothingIsOpen(std::string text) {
-    // What the screen's start opens (the sign-in question) is open by the
-    // next frame.
-    co_await engine::nextFrame();
-    co_await engine::waitUntil(&DailyCoinsManager::nothingIsOpen);
+engine::Routine DailyCoinsManager::showWhenQuestionsAreClosed(std::string text) {
+    co_await engine::waitUntil(&DailyCoinsManager::startQuestionsClosed);
     showToast(text, toastSeconds);
 }
 

@@ -52,10 +52,12 @@ protected:
 
 private:
     engine::Routine closeToastsAfter(float seconds);
-    // The grant's toast and its flying coins wait for what opens over the
-    // screen at a start (the consent form, the sign-in question) to close.
-    engine::Routine showWhenNothingIsOpen(std::string text);
-    static bool nothingIsOpen();
+    // The grant's toast and its flying coins wait for the questions of a
+    // start (the consent form, the sign-in question) to be answered, also
+    // while they are still to open, and for nothing to be open over the
+    // screen.
+    engine::Routine showWhenQuestionsAreClosed(std::string text);
+    static bool startQuestionsClosed();
 
     void setOwed(int coins);
     // Pays `coins` of what is owed, in one write with the balance.

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Context.h"
+#include "engine/core/Layer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -263,6 +266,74 @@ TEST_F(DisplayListBuilderTest, AnImageThatCatchesNoTapsIsDrawnButNoTarget) {
     std::vector<const Object*> targets;
     for (const auto& area : list.targets()) targets.push_back(area.object.get());
     EXPECT_EQ(targets, (std::vector<const Object*>{&button, &label}));
+}
+
+}  // namespace
+
+namespace {
+
+// Two dialogs over a screen, each a root with a dim shade that takes taps
+// and a panel; a toast after them. Shown in tree order and then the first
+// shown again, which puts it on top of the stack.
+class LayerOrderTest : public DisplayListBuilderTest {
+protected:
+    Object& addDialog(const char* name, engine::Color panel) {
+        Object& root = addCanvas();
+        root.addComponent<engine::Layer>();
+        Object& shade = place(root.addChild(std::string(name) + "Shade"), 0, 0, 1080, 1920);
+        image(shade, {0, 0, 0, 0.5f});
+        image(place(shade.addChild(name), 0, 0, 400, 300), panel);
+        return root;
+    }
+    static std::size_t drawnAt(const engine::DisplayList& list, const Object& owner) {
+        const auto& owners = list.owners();
+        return static_cast<std::size_t>(std::find(owners.begin(), owners.end(), &owner) - owners.begin());
+    }
+};
+
+TEST_F(LayerOrderTest, OpenLayersAreDrawnAndHitInStackOrderAndTheRestKeepsItsPlace) {
+    Object& screen = addCanvas();
+    image(place(screen.addChild("Background"), 0, 0, 1080, 1920));
+    Object& first = addDialog("First", {1, 0, 0, 1});
+    Object& second = addDialog("Second", {0, 0, 1, 1});
+    Object& toast = addCanvas();
+    image(place(toast.addChild("Toast"), 0, -700, 600, 100));
+    const Object& firstPanel = *first.find("FirstShade/First");
+    const Object& secondPanel = *second.find("SecondShade/Second");
+
+    auto list = build();  // shown in tree order
+    EXPECT_LT(drawnAt(list, firstPanel), drawnAt(list, secondPanel));
+    EXPECT_EQ(list.targetAt(270, 480), second.find("SecondShade/Second"));
+
+    first.setActive(false);
+    first.setActive(true);  // the first is shown again: now on top
+    ASSERT_EQ(engine::world().layers().topObject(), &first);
+    list = build();
+    EXPECT_LT(drawnAt(list, secondPanel), drawnAt(list, firstPanel));
+    EXPECT_EQ(list.targetAt(270, 480), first.find("FirstShade/First"));
+    EXPECT_EQ(list.targetAt(10, 10), first.find("FirstShade"));
+    // In place and whole: each dialog once, where it was laid out.
+    EXPECT_EQ(list.items().size(), 6u);
+    expectRect(list.items()[drawnAt(list, firstPanel)].rect, {170, 405, 200, 150});
+    // What is no layer keeps its place: the background under both, the
+    // toast over both.
+    EXPECT_EQ(drawnAt(list, *screen.find("Background")), 0u);
+    EXPECT_EQ(drawnAt(list, *toast.find("Toast")), 5u);
+}
+
+TEST_F(LayerOrderTest, ALayerInsideAnotherIsDrawnWithItAndLiftsItOverTheRest) {
+    Object& first = addDialog("First", {1, 0, 0, 1});
+    Object& second = addDialog("Second", {0, 0, 1, 1});
+    // A question opened from the first dialog, inside it.
+    Object& question = place(first.find("FirstShade/First")->addChild("Question"), 0, 0, 200, 100);
+    image(question, {0, 1, 0, 1});
+    question.addComponent<engine::Layer>();
+    ASSERT_EQ(engine::world().layers().topObject(), &question);
+
+    const auto list = build();
+    EXPECT_LT(drawnAt(list, *second.find("SecondShade/Second")), drawnAt(list, *first.find("FirstShade/First")));
+    EXPECT_EQ(drawnAt(list, question), list.items().size() - 1);
+    EXPECT_EQ(list.targetAt(270, 480), &question);
 }
 
 }  // namespace

@@ -41,6 +41,16 @@ TEST_F(WebAssetFetcherTest, AnAssetIsHereOnceItsFileIsInTheAssetFolder) {
     EXPECT_FALSE(fetcher.isHere("../EN.zip"));
 }
 
+// A revision goes into the address, so that no cache answers with another
+// one; a revision that is no plain word stays out of it.
+TEST(WebAssetAddressTest, TheRevisionIsAskedForWhenItIsAPlainWord) {
+    EXPECT_EQ(WebAssetFetcher::address("dictionaries/", "ES.zip", ""), "dictionaries/ES.zip");
+    EXPECT_EQ(WebAssetFetcher::address("dictionaries/", "ES.zip", "8c203da3ff2ca8ed"), "dictionaries/ES.zip?v=8c203da3ff2ca8ed");
+    EXPECT_EQ(WebAssetFetcher::address("dictionaries/", "ES.zip", "1.2_b-3"), "dictionaries/ES.zip?v=1.2_b-3");
+    for (const char* unsafe : {"a b", "x&y=1", "v#2", "ü"})
+        EXPECT_EQ(WebAssetFetcher::address("dictionaries/", "ES.zip", unsafe), "dictionaries/ES.zip") << unsafe;
+}
+
 TEST_F(WebAssetFetcherTest, AFailedTransferIsToldThroughTheDispatcher) {
     FetchOutcome outcome;
     fetcher.fetch("FR.zip", recordFetchInto(outcome));

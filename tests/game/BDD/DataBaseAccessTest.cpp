@@ -15,6 +15,7 @@
 #include "game/BDD/DictionaryFixture.h"
 #include "game/BDD/QuerysBDD.h"
 #include "game/BDD/SqliteException.h"
+#include "game/BDD/WordSpelling.h"
 #include "game/Scripts/Dovuv/AnswerJudge.h"
 #include "library/Scripts/AppParams.h"
 
@@ -222,6 +223,94 @@ TEST_F(DataBaseAccessTest, InstalledDictionaryWithoutWordsIsReinstalled) {
     EXPECT_TRUE(QuerysBDD::existParaula("huis"));
     EXPECT_GE(log().count("holds no word"), 1u);
     EXPECT_EQ(log().count("Database not in Persistent path"), 1u);
+}
+
+// A data folder of an older build holds a dictionary of another version
+// than the one shipped: it is replaced when the language is opened, and
+// the new one's spellings show.
+struct StaleCase {
+    const char* what;
+    bool olderLayout;     // no column shown
+    const char* version;  // "" for no table about
+};
+
+void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.what; }
+
+class DataBaseAccessStaleTest : public DataBaseAccessTest, public ::testing::WithParamInterface<StaleCase> {};
+
+TEST_P(DataBaseAccessStaleTest, AnInstalledDictionaryOfAnotherVersionIsReplaced) {
+    // The one-time reset of an older update is done: only the version tells.
+    DataBaseAccess::saveDeleteDBB(true);
+    useLanguage("es");
+    useOlderLayout(GetParam().olderLayout);
+    stamp(GetParam().version);
+    std::filesystem::copy_file(makeDatabase("old", {"VIEJA", "DIA"}), data() / "ES.rar");
+    useOlderLayout(false);
+    stamp("v2");
+    spell("DIA", "día");
+    makeDictionary("ES", {"NUEVA", "DIA"});
+    shipVersion("ES", "v2");
+
+    EXPECT_TRUE(QuerysBDD::existParaula("nueva"));
+    EXPECT_FALSE(QuerysBDD::existParaula("vieja"));
+    EXPECT_EQ(WordSpelling::shown("DIA", "es"), "DÍA");
+    EXPECT_EQ(log().count("of another build"), 1u);
+    EXPECT_EQ(log().count("installing version v2"), 1u);
+    for (const auto& entry : std::filesystem::directory_iterator(data()))
+        EXPECT_FALSE(engine::DataFolder::isTemporaryName(entry.path().filename().string())) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Installs, DataBaseAccessStaleTest,
+                         ::testing::Values(StaleCase{"older layout, no version", true, ""},
+                                           StaleCase{"this layout, no version", false, ""},
+                                           StaleCase{"this layout, an older version", false, "v1"}));
+
+// An up-to-date dictionary is opened as it is: the archive (here with
+// other words) is not unpacked again.
+TEST_F(DataBaseAccessTest, AnUpToDateDictionaryIsNotInstalledAgain) {
+    DataBaseAccess::saveDeleteDBB(true);
+    useLanguage("es");
+    stamp("v2");
+    std::filesystem::copy_file(makeDatabase("installed", {"INSTALADA"}), data() / "ES.rar");
+    makeDictionary("ES", {"EMPAQUETADA"});
+    shipVersion("ES", "v2");
+    const auto before = std::filesystem::last_write_time(data() / "ES.rar");
+
+    EXPECT_TRUE(QuerysBDD::existParaula("instalada"));
+    EXPECT_FALSE(QuerysBDD::existParaula("empaquetada"));
+    EXPECT_EQ(std::filesystem::last_write_time(data() / "ES.rar"), before);
+    EXPECT_EQ(log().count("Database written"), 0u);
+}
+
+// When the shipped dictionary cannot be unpacked, the installed one stays
+// and judges: a player never loses the dictionary to a failed update.
+TEST_F(DataBaseAccessTest, AStaleDictionaryServesWhenTheShippedOneCannotBeInstalled) {
+    DataBaseAccess::saveDeleteDBB(true);
+    useLanguage("es");
+    std::filesystem::copy_file(makeDatabase("old", {"VIEJA"}), data() / "ES.rar");
+    shipVersion("ES", "v2");
+    std::ofstream(assets() / "ES.zip", std::ios::binary) << "PK\x03\x04 this is not a zip archive";
+
+    EXPECT_TRUE(QuerysBDD::existParaula("vieja"));
+    EXPECT_GE(log().count("could not be replaced: keeping version none"), 1u);
+    std::filesystem::remove(assets() / "ES.zip");
+    EXPECT_TRUE(QuerysBDD::existParaula("vieja"));
+}
+
+// A dictionary of an older build without spellings, with no newer one to
+// replace it: its words show as typed and it goes on judging (it is not
+// removed as unusable, which would leave the game without a dictionary).
+TEST_F(DataBaseAccessTest, ADictionaryWithoutSpellingsShowsWordsAsTypedAndStays) {
+    DataBaseAccess::saveDeleteDBB(true);
+    useLanguage("es");
+    useOlderLayout(true);
+    std::filesystem::copy_file(makeDatabase("old", {"DIA", "TENIA"}), data() / "ES.rar");
+
+    EXPECT_EQ(WordSpelling::shown(std::vector<std::string>{"DIA", "TENIA"}, "es"),
+              (std::vector<std::string>{"DIA", "TENIA"}));
+    EXPECT_TRUE(QuerysBDD::existParaula("tenia"));
+    EXPECT_TRUE(installed("ES.rar"));
+    EXPECT_EQ(log().count("Dictionary ES.rar"), 0u);
 }
 
 TEST_F(DataBaseAccessTest, ANulByteEndsNoWord) {

@@ -47,7 +47,8 @@ protected:
     static void useLanguage(const std::string& lang) { Idioma::saveIdioma(lang); }
 
     // A dictionary database file: tables word (WORD, tutti, mask, known,
-    // shown) and known_word (WORD, mask), words given in normalized form,
+    // shown, the last left out by useOlderLayout), known_word (WORD, mask)
+    // and, once stamped, about (name, value), words given in normalized form,
     // each known unless listed in `unknown`, spelled as `spell` said. The masks are those of the language the name starts with
     // ("ES.rar"), English otherwise.
     std::filesystem::path makeDatabase(const std::string& name, const std::vector<std::string>& words,
@@ -58,13 +59,20 @@ protected:
         std::string lang = name.size() >= 2 ? WordText::toLower(name.substr(0, 2)) : "en";
         if (DataBaseAccess::getName(lang) != WordText::toUpper(lang)) lang = "en";
         SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL, "
-                "mask INTEGER NOT NULL, known INTEGER NOT NULL, shown TEXT) WITHOUT ROWID");
+        db.exec(std::string("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL, "
+                            "mask INTEGER NOT NULL, known INTEGER NOT NULL") +
+                (olderLayout_ ? "" : ", shown TEXT") + ") WITHOUT ROWID");
+        if (!version_.empty()) {
+            db.exec("CREATE TABLE about (name TEXT NOT NULL PRIMARY KEY, value TEXT NOT NULL)");
+            SQLite::Statement about(db, "INSERT INTO about VALUES ('version', ?)");
+            about.bind(1, version_);
+            about.exec();
+        }
         db.exec("CREATE TABLE known_word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, mask INTEGER NOT NULL) "
                 "WITHOUT ROWID");
         // One transaction: a commit per row takes seconds on a busy disk.
         SQLite::Transaction transaction(db);
-        SQLite::Statement insert(db, "INSERT INTO word VALUES (?, 0, ?, ?, ?)");
+        SQLite::Statement insert(db, olderLayout_ ? "INSERT INTO word VALUES (?, 0, ?, ?)" : "INSERT INTO word VALUES (?, 0, ?, ?, ?)");
         SQLite::Statement insertKnown(db, "INSERT INTO known_word VALUES (?, ?)");
         for (const std::string& word : words) {
             const bool known = std::find(unknown.begin(), unknown.end(), word) == unknown.end();
@@ -72,8 +80,11 @@ protected:
             insert.bind(1, word);
             insert.bind(2, mask);
             insert.bind(3, known ? 1 : 0);
-            if (auto spelled = spellings_.find(word); spelled != spellings_.end()) insert.bind(4, spelled->second);
-            else insert.bind(4);
+            if (!olderLayout_) {
+                const auto spelled = spellings_.find(word);
+                if (spelled != spellings_.end()) insert.bind(4, spelled->second);
+                else insert.bind(4);
+            }
             insert.exec();
             insert.reset();
             if (!known) continue;
@@ -88,6 +99,15 @@ protected:
 
     // The spelling the next databases made give a normalized word (día).
     void spell(const std::string& word, const std::string& spelled) { spellings_[word] = spelled; }
+    // The version the next databases made hold in their table about; ""
+    // (the default) makes them without that table, as older builds did.
+    void stamp(const std::string& version) { version_ = version; }
+    // The next databases made lack the column shown, as older builds' did.
+    void useOlderLayout(bool older) { olderLayout_ = older; }
+    // The version file shipped beside NAME.zip.
+    void shipVersion(const std::string& name, const std::string& version) {
+        std::ofstream(assets() / (name + ".version.txt")) << version << "\n";
+    }
 
     static std::string readFile(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -124,4 +144,6 @@ private:
     const std::filesystem::path root_ = temp_.path();
     engine::MemoryLogSink* log_ = nullptr;
     std::map<std::string, std::string> spellings_;
+    std::string version_;
+    bool olderLayout_ = false;
 };

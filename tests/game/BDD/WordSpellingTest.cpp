@@ -57,17 +57,23 @@ TEST_F(WordSpellingTest, AWordTheDictionaryLacksOrCannotReadShowsAsTyped) {
     EXPECT_EQ(WordSpelling::shown("CITTA", "it"), "CITTA");
 }
 
-// A dictionary installed by an earlier build has no spellings: the first
-// word shown installs the packed one again.
+// A dictionary installed by an earlier build has no spellings and no
+// version: the packed one, which ships with its version, replaces it
+// before the first word is shown.
 TEST_F(WordSpellingTest, ADictionaryInstalledWithoutSpellingsIsInstalledAgain) {
     spell("DIA", "día");
+    stamp("v1");
     makeDictionary("ES", {"DIA"});
+    shipVersion("ES", "v1");
     DataBaseAccess::saveDeleteDBB(true);
     {
         SQLite::Database old((data() / "ES.rar").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         old.exec("CREATE TABLE word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, tutti INTEGER NOT NULL, "
                  "mask INTEGER NOT NULL, known INTEGER NOT NULL) WITHOUT ROWID");
+        old.exec("CREATE TABLE known_word (WORD TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, mask INTEGER NOT NULL) "
+                 "WITHOUT ROWID");
         old.exec("INSERT INTO word VALUES ('DIA', 0, 0, 1)");
+        old.exec("INSERT INTO known_word VALUES ('DIA', 0)");
     }
     EXPECT_EQ(WordSpelling::shown("DIA", "es"), "DÍA");
 }

@@ -123,6 +123,23 @@ TEST_F(DictionaryGateTest, TheBoardOpensOnceItsDictionaryIsInWithTheProgressShow
     EXPECT_THAT(fetcher->started(), ElementsAre("EN.zip"));
 }
 
+// The page asks for the archive of the version it ships with, so that no
+// cache answers with an older one; what comes in is installed once.
+TEST_F(DictionaryGateTest, TheFetchAsksForTheShippedVersion) {
+    stamp("v7");
+    makeDictionary("EN", {"ARTS", "STAR", "TRAILS", "REALIST"});
+    shipVersion("EN", "v7");
+    useFetcher();
+    load("LetraGameScene");
+    // The unpacking takes 8 ms slices of wall time: a busy machine needs
+    // more frames.
+    for (int frame = 0; frame < 600 && scene() != "LetraGameScene"; ++frame) frames(1);
+    ASSERT_EQ(scene(), "LetraGameScene");
+    EXPECT_TRUE(QuerysBDD::existParaula("TRAILS"));
+    EXPECT_THAT(fetcher->revisions(), ElementsAre("v7"));
+    EXPECT_EQ(log().count("of another build"), 0u);
+}
+
 TEST_F(DictionaryGateTest, AFailedFetchSaysSoAndATryAgainOpensTheScreen) {
     useFetcher(1);
     load("LetraSelectNivell");

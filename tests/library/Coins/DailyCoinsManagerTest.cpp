@@ -9,11 +9,16 @@
 
 #include "engine/core/Context.h"
 #include "engine/ui/Text.h"
+#include "library/Ads/FakeAdServices.h"
 #include "library/Coins/TestCoin.h"
+#include "library/FakeGameService.h"
 #include "library/Idiomes/StringResourcesFixture.h"
+#include "library/Scripts/Ads/ConsentManager2.h"
 #include "library/Scripts/App.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
+#include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/Plugins/SimulatedAds/AdPlatforms.h"
 #include "library/Scripts/Templates/CanvasToastDailyCoinsTemplate.h"
 #include "library/Scripts/Templates/CanvasToastTemplate.h"
 #include "support/MemoryLog.h"
@@ -42,6 +47,10 @@ protected:
             meter.transform().localPosition = {330, 860, 0};
             meter.addComponent<CoinsHelper>().TextCoins = &meter.addChild("TextCoins").addComponent<engine::Text>();
             canvas->addChild("DailyCoins").addComponent<DailyCoinsManager>().coinsUpMeter = &meter;
+            if (withStartQuestions) {
+                canvas->addChild("Ads").addComponent<ConsentManager2>();
+                canvas->addChild("PlayServices").addComponent<GameServices>();
+            }
             std::vector<std::unique_ptr<engine::Object>> roots;
             roots.push_back(std::move(canvas));
             return roots;
@@ -76,6 +85,8 @@ protected:
     engine::ScopedContext scope;
     engine::MemoryLogSink* log = nullptr;
     bool withApp = false;
+    // The menu asks for consent and signs in at its start, as the game's does.
+    bool withStartQuestions = false;
 };
 
 TEST_F(DailyCoinsManagerTest, FirstRunGrantsWithTheTranslatedTextForThreeAndAHalfSeconds) {
@@ -288,6 +299,54 @@ TEST_F(DailyCoinsManagerTest, AGameKilledWhileTheCoinsFlyPaysTheRestAtTheNextSta
     EXPECT_EQ(toastText(), "<no toast>");  // the same day: no second grant
     open("Levels");
     EXPECT_EQ(CoinsHelper::getCoins(), 10);
+}
+
+// The consent form and the sign-in question of a first start may open late
+// (the consent service answers over the network): the coins wait for both
+// to be answered, whatever the order, and never fly before the form has
+// even opened.
+TEST_F(DailyCoinsManagerTest, TheGrantWaitsForTheConsentFormAndTheSignInQuestionOfAStart) {
+    enum class Step { SignIn, ConsentUpdate, ConsentForm };
+    const std::vector<std::vector<Step>> orders = {
+        {Step::SignIn, Step::ConsentUpdate, Step::ConsentForm},
+        {Step::ConsentUpdate, Step::SignIn, Step::ConsentForm},
+        {Step::ConsentUpdate, Step::ConsentForm, Step::SignIn},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE("order " + std::to_string(&order - orders.data()));
+        engine::ScopedContext fresh;
+        SetUp();
+        withStartQuestions = true;
+        auto consent = std::make_shared<fake_ads::Consent>();
+        AdPlatforms::install(engine::ctx(), consent, nullptr, nullptr);
+        auto service = std::make_shared<FakeGameService>();
+        engine::ctx().provide<GameServicePlatform>(service);
+        open("Menu");
+        ASSERT_EQ(service->signIns, 1);
+        for (const Step step : order) {
+            runFor(1.0f);
+            EXPECT_EQ(toastText(), "<no toast>");
+            if (step == Step::SignIn) service->answer(false);
+            if (step == Step::ConsentUpdate) consent->answerUpdate();
+            if (step == Step::ConsentForm) {
+                ASSERT_TRUE(consent->form);  // the form opens only now
+                consent->answerForm();
+            }
+        }
+        runFor(2.0f * frame);
+        EXPECT_EQ(toastText(), "Daily bonus! +10 coins (10)");
+    }
+}
+
+// Without ads (no consent service) and on a later start (no sign-in at
+// start) nothing is awaited.
+TEST_F(DailyCoinsManagerTest, WithNoQuestionsToAskTheGrantShowsAtOnce) {
+    withStartQuestions = true;
+    GameServices::saveFirstTime(true);
+    GameServices::setAutomaticSignIN(true);
+    engine::ctx().provide<GameServicePlatform>(std::make_shared<FakeGameService>());
+    open("Menu");
+    EXPECT_EQ(toastText(), "Daily bonus! +10 coins (10)");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -23,8 +24,12 @@ public:
 
     virtual ~PlatformBridge() = default;
 
-    // Hands the address to the app the system registered for it.
+    // Hands the address to the app the system registered for it. A bridge
+    // that learns it could not (no such app, or it failed) says so to the
+    // handler set below, on the main thread.
     virtual void openUrl(const std::string& url) = 0;
+    using OpenFailed = std::function<void(const std::string& url)>;
+    void setOpenFailed(OpenFailed handler) { openFailed_ = std::move(handler); }
     // startActivity on the current activity.
     virtual void androidStartActivity(const AndroidIntent& intent) = 0;
     // getLaunchIntentForPackage through the activity's package manager:
@@ -54,4 +59,10 @@ public:
     // installed), else by the device kind the desktop's, or a stand-in that
     // only logs on Android and iOS (this build has no native side).
     static PlatformBridge& current();
+
+protected:
+    const OpenFailed& openFailed() const { return openFailed_; }
+
+private:
+    OpenFailed openFailed_;
 };

@@ -10,7 +10,13 @@
 #include <sstream>
 #include <thread>
 
+#include <cstdlib>
+
 #include "engine/core/Context.h"
+#include "engine/services/Resources.h"
+#include "engine/ui/Text.h"
+#include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/Templates/CanvasToastTemplate.h"
 #include "library/Scripts/Util.h"
 #include "engine/services/TempFolder.h"
 #include "support/MemoryLog.h"
@@ -124,6 +130,80 @@ TEST_F(DesktopBridgeTest, DeviceCallsDoNothingHere) {
     bridge.iosShareSimpleText("hello");
     EXPECT_EQ(log->entries().size(), 3u);
     EXPECT_EQ(scope->clipboard().text(), "");
+}
+
+// Rate, Report a bug and More apps on a desktop whose xdg-open, found in
+// PATH, fails, is missing, is killed or succeeds: the player is told in a
+// toast whenever the link did not open, once the opener has ended.
+class OpenerFailureTest : public DesktopBridgeTest {
+protected:
+    void SetUp() override {
+        DesktopBridgeTest::SetUp();
+        if (const char* path = std::getenv("PATH")) oldPath = path;
+        fs::create_directory(bin);
+        ::setenv("PATH", bin.string().c_str(), 1);
+        scope->setResources(std::make_unique<engine::FolderResources>(SEPTET_STAGED_ASSETS));
+        Idioma::saveIdioma("en");
+        registerCanvasToastTemplate(engine::world());
+        scope->device().platform = engine::PlatformKind::Desktop;
+        scope->provide<PlatformBridge>(std::make_shared<DesktopBridge>());
+    }
+    void TearDown() override { ::setenv("PATH", oldPath.c_str(), 1); }
+
+    // xdg-open as a script running body; none when body is empty.
+    void installOpener(const std::string& body) {
+        fs::remove(bin / "xdg-open");
+        if (body.empty()) return;
+        std::ofstream(bin / "xdg-open") << "#!/bin/sh\n" << body << "\n";
+        fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    }
+    static std::string toastShown() {
+        engine::ctx().dispatcher().settle();
+        engine::world().tick(1.0f / 60);
+        engine::Object* label = engine::world().findPath("CanvasToast/Toast/TextToast");
+        return label ? label->getComponent<engine::Text>()->text() : "<no toast>";
+    }
+    static void closeToasts() {
+        for (engine::Object* toast : engine::world().findWithTag(Util::toastTag)) engine::world().destroy(*toast);
+        engine::world().applyPendingChanges();
+    }
+
+    const fs::path bin = folder / "bin";
+    std::string oldPath;
+};
+
+TEST_F(OpenerFailureTest, ALinkThatDidNotOpenIsToldInAToast) {
+    struct Case {
+        const char* name;
+        std::string opener;
+        const char* toast;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"exits 4", "exit 4", "Could not open the link", "xdg-open: it exited with status 4"},
+        {"missing", "", "Could not open the link", "xdg-open: No such file or directory"},
+        {"killed", "kill -9 $$", "Could not open the link", "xdg-open: it was ended by signal 9"},
+        {"opens", "exit 0", "<no toast>", nullptr},
+    };
+    const std::pair<const char*, void (*)()> actions[] = {
+        {"Rate", [] { Util::goToRateThisApp(); }},
+        {"Report a bug", [] { Util::SendEmail(); }},
+        {"More apps", Util::goToMyAPPs},
+    };
+    for (const Case& c : cases) {
+        installOpener(c.opener);
+        for (const auto& [action, run] : actions) {
+            SCOPED_TRACE(std::string(c.name) + ", " + action);
+            log->clear();
+            run();
+            EXPECT_EQ(toastShown(), c.toast);
+            EXPECT_EQ(log->count("Cannot open"), c.logged ? 1u : 0u);
+            if (c.logged) {
+                EXPECT_EQ(log->count(c.logged), 1u);
+            }
+            closeToasts();
+        }
+    }
 }
 
 }  // namespace
