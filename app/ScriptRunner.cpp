@@ -164,7 +164,8 @@ const std::map<std::string, engine::Key>& keyNames() {
         {"escape", engine::Key::Escape}, {"backspace", engine::Key::Backspace}, {"return", engine::Key::Return},
         {"enter", engine::Key::Return},  {"space", engine::Key::Space},         {"left", engine::Key::Left},
         {"right", engine::Key::Right},   {"up", engine::Key::Up},               {"down", engine::Key::Down},
-        {"tab", engine::Key::Tab},       {"shift+tab", engine::Key::BackTab}};
+        {"tab", engine::Key::Tab},       {"shift+tab", engine::Key::BackTab}, {"f2", engine::Key::F2},
+        {"f3", engine::Key::F3},         {"f4", engine::Key::F4}};
     return names;
 }
 
@@ -176,7 +177,7 @@ std::string ScriptRunner::usage() {
            "  back                       press the back key\n"
            "  click PATH                 press and release the pointer over an object\n"
            "  key NAME                   press a key: escape backspace enter space left right up down\n"
-           "                             tab shift+tab\n"
+           "                             tab shift+tab f2 f3 f4\n"
            "  type TEXT                  type text on the keyboard\n"
            "  word WORD                  tap the buttons showing WORD's letters, then press enter\n"
            "  wait SECONDS               advance the clock at 60 frames a second (at most ") +

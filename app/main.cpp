@@ -64,7 +64,9 @@ std::string usageText() {
     "  --no-ads       show no ads in this run (the preference ads_off = 1 turns\n"
     "                 them off for good)\n"
     "  --spoken       turn the spoken mode on: the game says the focused control,\n"
-    "                 the letters and each verdict (the side menu turns it off)\n"
+    "                 the letters, each verdict and what opens (the side menu turns\n"
+    "                 it off); on the board F2 says the state again, F3 the found\n"
+    "                 words, F4 the word typed so far\n"
     "  --platform P   take the paths of device kind P (" + Launcher::platformNames() + ", default desktop)\n";
 }
 

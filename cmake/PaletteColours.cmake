@@ -1,17 +1,24 @@
 # The palette's colours as CSS hex ("#fcf5e3"), read from
-# library/Scripts/Palette.h: septet_palette_colour(NAME OUT) sets OUT to the
-# colour `inline constexpr engine::Color NAME{r, g, b, a}` there.
-function(septet_palette_colour name out)
-  file(STRINGS ${PROJECT_SOURCE_DIR}/library/Scripts/Palette.h line
-       REGEX "engine::Color ${name}\\{")
-  if(NOT line MATCHES "\\{([0-9.]+)f, ([0-9.]+)f, ([0-9.]+)f,")
-    message(FATAL_ERROR "library/Scripts/Palette.h has no colour ${name}")
+# library/Scripts/Palette.h: septet_palette_colour(THEME NAME OUT) sets OUT
+# to the colour `.NAME{r, g, b, a}` of `inline constexpr Theme THEME{...};`
+# there (THEME standard or highContrast).
+function(septet_palette_colour theme name out)
+  file(READ ${PROJECT_SOURCE_DIR}/library/Scripts/Palette.h palette)
+  string(FIND "${palette}" "Theme ${theme}{" start)
+  if(start LESS 0)
+    message(FATAL_ERROR "library/Scripts/Palette.h has no theme ${theme}")
+  endif()
+  string(SUBSTRING "${palette}" ${start} -1 palette)
+  string(FIND "${palette}" "};" end)
+  string(SUBSTRING "${palette}" 0 ${end} palette)
+  if(NOT palette MATCHES "\\.${name}\\{([0-9.]+)f, ([0-9.]+)f, ([0-9.]+)f,")
+    message(FATAL_ERROR "library/Scripts/Palette.h: the theme ${theme} has no colour ${name}")
   endif()
   set(hex "#")
   foreach(channel ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3})
     # A fraction with up to three decimals, in thousandths, to 0..255.
     if(NOT channel MATCHES "^([01])(\\.([0-9]*))?$")
-      message(FATAL_ERROR "Palette.h: ${name} has a channel ${channel} out of 0..1")
+      message(FATAL_ERROR "Palette.h: ${theme} ${name} has a channel ${channel} out of 0..1")
     endif()
     set(whole ${CMAKE_MATCH_1})
     string(SUBSTRING "${CMAKE_MATCH_3}000" 0 3 thousandths)

@@ -9,8 +9,10 @@ cmake_policy(SET CMP0057 NEW)
 #     dictionary archives as plain files in dictionaries/, and the icons
 #     (made by PYTHON with Pillow). In the page files @PALETTE_BACKGROUND@,
 #     @PALETTE_INK@ and @PALETTE_PRIMARY@ become the game's colours
-#     BACKGROUND, INK and PRIMARY (its action buttons).
-foreach(variable ASSETS PACKAGE STAMP SITE PAGE FONTS PYTHON OPUSENC BACKGROUND INK PRIMARY)
+#     BACKGROUND, INK and PRIMARY, and @PALETTE_HC_BACKGROUND@ and the
+#     others those of the high-contrast theme, HC_BACKGROUND and so on.
+set(page_colours BACKGROUND INK PRIMARY)
+foreach(variable ASSETS PACKAGE STAMP SITE PAGE FONTS PYTHON OPUSENC ${page_colours} HC_BACKGROUND HC_INK HC_PRIMARY)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "StageSite.cmake needs -D${variable}=...")
   endif()
@@ -71,9 +73,10 @@ endif()
 # The site around the page, the page files with the game's colours.
 function(stage_page from to)
   file(READ ${from} text)
-  string(REPLACE "@PALETTE_BACKGROUND@" "${BACKGROUND}" text "${text}")
-  string(REPLACE "@PALETTE_INK@" "${INK}" text "${text}")
-  string(REPLACE "@PALETTE_PRIMARY@" "${PRIMARY}" text "${text}")
+  foreach(colour ${page_colours})
+    string(REPLACE "@PALETTE_${colour}@" "${${colour}}" text "${text}")
+    string(REPLACE "@PALETTE_HC_${colour}@" "${HC_${colour}}" text "${text}")
+  endforeach()
   set(old "")
   if(EXISTS ${to})
     file(READ ${to} old)

@@ -19,6 +19,18 @@ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$septet" --data-dir "$work/boar
   --script "$root/tests/screenshots/board.script" \
   --screenshot "$root/docs/screenshots/board_tall.png" --size 390x844 >/dev/null
 echo "docs/screenshots/board_tall.png"
+# A phone, 360 x 640: the high-contrast theme and 150 % text
+# (docs/contrast-and-motion.md), each setting a prelude of steps before the
+# screen's script, as the screenshot tests play them.
+for shot in board_high_contrast:board:high_contrast side_menu_high_contrast:side_menu_high_contrast: \
+  hint_grid_high_contrast:hint_grid:high_contrast board_larger_text:board:larger_text; do
+  IFS=: read -r name script prelude <<<"$shot"
+  { [ -z "$prelude" ] || cat "$root/tests/screenshots/$prelude.prelude"; cat "$root/tests/screenshots/$script.script"; } \
+    >"$work/$name.script"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$septet" --data-dir "$work/$name" --script "$work/$name.script" \
+    --screenshot "$root/docs/screenshots/$name.png" --size 360x640 >/dev/null
+  echo "docs/screenshots/$name.png"
+done
 # A wide window, 1280 x 720: the screens side by side (docs/wide-windows.md).
 for screen in menu_wide board_full; do
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$septet" --data-dir "$work/${screen}_1280" \

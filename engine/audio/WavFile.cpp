@@ -1,6 +1,7 @@
 #include "engine/audio/WavFile.h"
 
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/audio/WavHeader.h"
@@ -13,6 +14,10 @@ namespace {
 std::int16_t sample16(const unsigned char* p, int bytes) {
     if (bytes == 1) return static_cast<std::int16_t>((p[0] - 128) * 256);
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[bytes - 2] | p[bytes - 1] << 8));
+}
+
+void put(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 }  // namespace
@@ -39,6 +44,29 @@ std::optional<PcmSamples> WavFile::readPcm(const std::filesystem::path& file) {
     for (std::size_t at = 0; at < data.size(); at += static_cast<std::size_t>(bytes))
         pcm.samples.push_back(sample16(data.data() + at, bytes));
     return pcm;
+}
+
+bool WavFile::writePcm(const std::filesystem::path& file, const PcmSamples& pcm) {
+    if (pcm.sampleRate <= 0 || pcm.channels <= 0) return false;
+    const auto channels = static_cast<std::uint32_t>(pcm.channels);
+    const auto rate = static_cast<std::uint32_t>(pcm.sampleRate);
+    const auto dataBytes = static_cast<std::uint32_t>(pcm.samples.size() * 2);
+    std::string out = "RIFF";
+    put(out, 36 + dataBytes, 4);
+    out += "WAVEfmt ";
+    put(out, 16, 4);
+    put(out, 1, 2);  // integer PCM
+    put(out, channels, 2);
+    put(out, rate, 4);
+    put(out, rate * channels * 2, 4);
+    put(out, channels * 2, 2);
+    put(out, 16, 2);
+    out += "data";
+    put(out, dataBytes, 4);
+    for (std::int16_t sample : pcm.samples) put(out, static_cast<std::uint16_t>(sample), 2);
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+    return static_cast<bool>(stream);
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ public:
     // Nothing when the file is not a PCM WAV file of those sizes or holds
     // no whole frame.
     static std::optional<PcmSamples> readPcm(const std::filesystem::path& file);
+    // Writes the samples as a 16-bit PCM WAV file, replacing the file; false
+    // when it cannot be written or the samples have no rate or channels.
+    static bool writePcm(const std::filesystem::path& file, const PcmSamples& pcm);
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ public:
 };
 
 std::filesystem::path scratchFolder() {
-    return std::filesystem::temp_directory_path() / ("septet-scratch-" + processTag());
+    return temporaryFolder() / ("septet-scratch-" + processTag());
 }
 }  // namespace
 

@@ -10,8 +10,9 @@ namespace engine {
 
 class Object;
 
-// Tab moves the keyboard focus forward, BackTab (Shift+Tab) back.
-enum class Key { Escape, Backspace, Return, Space, Left, Right, Up, Down, Tab, BackTab };
+// Tab moves the keyboard focus forward, BackTab (Shift+Tab) back. The
+// function keys are no text: a screen may give them a meaning of its own.
+enum class Key { Escape, Backspace, Return, Space, Left, Right, Up, Down, Tab, BackTab, F2, F3, F4 };
 
 // Input for one frame. Backends and scripts queue what happened; the world
 // delivers it at the start of the next frame, and getKeyDown answers for

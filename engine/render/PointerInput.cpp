@@ -85,6 +85,9 @@ bool PointerInput::key(Key key, bool repeat) {
         case Key::Space:
         case Key::Tab:
         case Key::BackTab:
+        case Key::F2:
+        case Key::F3:
+        case Key::F4:
             if (repeat) return false;
             break;
         case Key::Backspace:

@@ -23,6 +23,9 @@ std::optional<Key> SdlInput::keyOf(int keycode, bool shift) {
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
         case SDLK_TAB: return shift ? Key::BackTab : Key::Tab;
+        case SDLK_F2: return Key::F2;
+        case SDLK_F3: return Key::F3;
+        case SDLK_F4: return Key::F4;
         default: return std::nullopt;
     }
 }

@@ -21,6 +21,12 @@ public:
     // Whether the player asked the browser for reduced motion
     // (prefers-reduced-motion: reduce).
     virtual bool prefersReducedMotion() const { return false; }
+    // Whether the player asked the browser for more contrast
+    // (prefers-contrast: more, or forced colours).
+    virtual bool prefersMoreContrast() const { return false; }
+    // Draws the page's own parts (its loading line, its notices) in the
+    // high-contrast colours or in the game's own.
+    virtual void showTheme(bool highContrast) {}
 };
 
 }  // namespace engine

@@ -199,4 +199,10 @@ std::string DataFolder::prepare(const fs::path& root) {
     return "";
 }
 
+std::filesystem::path temporaryFolder() {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    return error ? std::filesystem::path("/tmp") : folder;
+}
+
 }  // namespace engine

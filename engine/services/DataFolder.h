@@ -67,4 +67,8 @@ private:
     std::filesystem::path root_;
 };
 
+// The system's folder for temporary files: the one TMPDIR names when it is
+// a folder, else /tmp. Never throws.
+std::filesystem::path temporaryFolder();
+
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include <set>
 #include <system_error>
 
+#include "engine/services/DataFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace engine {
@@ -23,7 +25,7 @@ namespace {
 class PrivateCopy {
 public:
     PrivateCopy(const fs::path& file, bool restore) {
-        std::string pattern = (fs::temp_directory_path() / "septet-salvage-XXXXXX").string();
+        std::string pattern = (temporaryFolder() / "septet-salvage-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) return;
         folder_ = pattern;
         std::error_code ec;

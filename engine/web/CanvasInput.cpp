@@ -54,7 +54,7 @@ EM_JS(void, septet_input_install, (), {
         queue({type: 4, x: p[0], y: p[1], value: -lines});
     }, {"passive": false});
     canvas.addEventListener("contextmenu", function(e) { e.preventDefault(); });
-    const keys = {"Escape": 0, "Backspace": 1, "Enter": 2, " ": 3, "ArrowLeft": 4, "ArrowRight": 5, "ArrowUp": 6, "ArrowDown": 7, "Tab": 8};
+    const keys = {"Escape": 0, "Backspace": 1, "Enter": 2, " ": 3, "ArrowLeft": 4, "ArrowRight": 5, "ArrowUp": 6, "ArrowDown": 7, "Tab": 8, "F2": 10, "F3": 11, "F4": 12};
     window.addEventListener("keydown", function(e) {
         if (e.ctrlKey || e.metaKey || e.altKey) return;
         const key = e.key === "Tab" && e.shiftKey ? 9 : keys[e.key];

@@ -38,6 +38,20 @@ EM_JS(int, septet_prefers_reduced_motion, (), {
     return globalThis.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
 });
 
+EM_JS(int, septet_prefers_more_contrast, (), {
+    if (typeof globalThis.matchMedia !== "function") return 0;
+    return globalThis.matchMedia("(prefers-contrast: more), (forced-colors: active)").matches ? 1 : 0;
+});
+
+EM_JS(void, septet_show_theme, (int high), {
+    if (!globalThis.document || !document.documentElement) return;
+    document.documentElement.setAttribute("data-theme", high ? "high-contrast" : "standard");
+    // The browser's own bar takes the page's background.
+    var bar = document.querySelector('meta[name="theme-color"]');
+    var background = getComputedStyle(document.documentElement).getPropertyValue("--septet-background").trim();
+    if (bar && background) bar.setAttribute("content", background);
+});
+
 // location.href without the query and the fragment.
 EM_JS(int, septet_page_address, (char* out, int size), {
     var address = String(globalThis.location ? globalThis.location.href : "").replace(/[?#].*$/, "");
@@ -68,5 +82,9 @@ bool WebBrowser::share(const std::string& text) {
 }
 
 bool WebBrowser::prefersReducedMotion() const { return septet_prefers_reduced_motion() != 0; }
+
+bool WebBrowser::prefersMoreContrast() const { return septet_prefers_more_contrast() != 0; }
+
+void WebBrowser::showTheme(bool highContrast) { septet_show_theme(highContrast ? 1 : 0); }
 
 }  // namespace engine

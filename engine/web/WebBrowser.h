@@ -13,6 +13,10 @@ public:
     bool share(const std::string& text) override;
     std::string pageAddress() const override;
     bool prefersReducedMotion() const override;
+    bool prefersMoreContrast() const override;
+    // Sets data-theme on the page's root element, "high-contrast" or
+    // "standard", and the page's theme-color to its background.
+    void showTheme(bool highContrast) override;
 };
 
 }  // namespace engine

@@ -48,6 +48,16 @@ public:
         }
         return kAll[2];
     }
+    // The game a code plays: a game language its own; an interface
+    // language only the game language of its dictionary (English).
+    static constexpr std::string_view playedGame(std::string_view code) {
+        const Entry& entry = of(code);
+        if (entry.game) return entry.code;
+        for (const Entry& other : kAll) {
+            if (other.game && other.dictionary == entry.dictionary) return other.code;
+        }
+        return kAll[2].code;
+    }
     static constexpr bool isInterface(std::string_view code) {
         for (const Entry& entry : kAll) {
             if (entry.code == code) return true;

@@ -27,6 +27,7 @@ void addBoardPicture(engine::Object& card, float y) {
         const float ty = i == 0 ? 0.0f : ring * std::sin(angle);
         engine::Object& letter = LayoutKit::panel(board, "Letter" + std::to_string(i), x, ty, tile, tile,
                                                   i == 0 ? Palette::accent : Palette::tile, tile / 2);
+        if (i == 0) LayoutKit::markRequired(letter);
         LayoutKit::label(letter, "Text", 0, 0, tile - 10, tile - 10, 56, Palette::ink, pictureLetters[i])
             .getComponent<engine::Text>()
             ->setBold(true);

@@ -74,6 +74,14 @@ engine::Object& spoken(engine::Object& control, const std::string& tag) {
     return control;
 }
 
+engine::Object& markRequired(engine::Object& tile) {
+    if (auto* image = tile.getComponent<engine::Image>()) {
+        const bool key = tile.getComponent<engine::Button>() != nullptr;
+        image->setOutline(Palette::ink, key ? 2.0f * Palette::outlineWidth : Palette::outlineWidth);
+    }
+    return tile;
+}
+
 engine::Object& focusFirst(engine::Object& control) {
     control.addComponent<engine::FocusStart>();
     return control;

@@ -57,6 +57,11 @@ engine::Object& button(engine::Object& parent, const std::string& name, float x,
 // focus and speech, translated from `tag`; returns the object.
 engine::Object& spoken(engine::Object& control, const std::string& tag);
 
+// Marks the required letter's tile (already in the accent colour) by shape
+// too: a ring in ink, twice a control's when the tile is a key (its ring
+// is the controls' one otherwise). Returns the tile.
+engine::Object& markRequired(engine::Object& tile);
+
 // Makes the control the one its screen or layer focuses first.
 engine::Object& focusFirst(engine::Object& control);
 

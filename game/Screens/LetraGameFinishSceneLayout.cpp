@@ -48,6 +48,7 @@ void addLetters(engine::Object& canvas, CanvasFinishLetra& finish) {
         const bool required = i == 0;
         engine::Object& tile = LayoutKit::panel(letters, "Letter" + std::to_string(i), (i - 3) * 140.0f, 0, 124, 124,
                                                 required ? Palette::accent : Palette::tile, 30);
+        if (required) LayoutKit::markRequired(tile);
         engine::Object& label = LayoutKit::label(tile, "Text", 0, 0, 124, 124, 72, Palette::ink);
         label.getComponent<engine::Text>()->setBold(required);
         finish.textsLletra.emplace_back(label.getComponent<engine::Text>());

@@ -1,6 +1,6 @@
 // "LetraGameScene", the board. Paths:
 //   Canvas                                  Idioma, BackButton (to "LetraSelectNivell"), AudioSource,
-//                                           CanvasGameLetra, BoardKeyboard
+//                                           CanvasGameLetra, BoardKeyboard, BoardSpeech
 //   Canvas/Background
 //   Canvas/ButtonBack                       back to level selection
 //   Canvas/Score/Label, Canvas/Score/TextScore
@@ -42,7 +42,7 @@
 // completed board the answer, hint, shuffle and erase buttons are hidden.
 //
 // The keyboard (BoardKeyboard) presses the same buttons: letters, Backspace,
-// Return and Space.
+// Return and Space; F2, F3 and F4 read the board out (BoardSpeech).
 
 #include "game/Screens/LetraGameSceneLayout.h"
 
@@ -51,6 +51,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Screens/AdsLayout.h"
 #include "game/Screens/DailyShareLayout.h"
@@ -61,6 +62,8 @@
 #include "game/Screens/RankBarLayout.h"
 #include "game/Screens/WideLayout.h"
 #include "game/Scripts/Dovuv/BoardKeyboard.h"
+#include "game/Scripts/Dovuv/BoardSpeech.h"
+#include "game/Scripts/HintGridPanel.h"
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
 #include "game/Scripts/Dovuv/ClickButtonKeyBoardLetra.h"
 #include "game/Scripts/PopAnimation.h"
@@ -69,6 +72,7 @@
 #include "library/Scripts/BackButton.h"
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/SpokenMode.h"
 #include "library/Scripts/TextToSpeechTarno.h"
 #include "library/Scripts/Util.h"
 
@@ -178,6 +182,7 @@ void addBoard(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyb
         const engine::Vec2 at = letterPlace(i);
         engine::Object& key = LayoutKit::button(board, "Letter" + std::to_string(i), at.x, at.y, letterSize, letterSize,
                                                 i == 0 ? Palette::accent : Palette::tile, "");
+        if (i == 0) LayoutKit::markRequired(key);
         engine::Text& label = *LayoutKit::label(key, "Text", 0, 0, letterSize - 20, letterSize - 20, 80, Palette::ink)
                                    .getComponent<engine::Text>();
         label.setBold(true);
@@ -323,6 +328,20 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     DailyShareLayout::build(*canvas);
     HintGridLayout::build(*canvas, game);
     HowToPlayLayout::build(*canvas, HowToPlay::Where::Board);
+    auto& speech = canvas->addComponent<BoardSpeech>();
+    speech.game = &game;
+    speech.word = &textUser;
+    speech.hintGrid = canvas->getComponentInChildren<HintGridPanel>(true);
+    // An erase says what is left of the word.
+    for (engine::Button* erase : {game.buttonDeleteOneLetter.get(), game.buttonDeleteAll.get()})
+        erase->onClick().addListener([said = engine::Ref<BoardSpeech>(&speech)] {
+            if (const BoardSpeech* s = said.get()) s->sayWord();
+        });
+    // Said when a card or the hint grid closes and the keys are the board's.
+    canvas->addComponent<engine::SpokenLabel>().text = [judge = engine::Ref<CanvasGameLetra>(&game)] {
+        const CanvasGameLetra* board = judge.get();
+        return board && board->hasBoard() ? SpokenMode::boardText(board->lg->letters) : std::string();
+    };
     keyboard.wordField = textUser.textUser;
     engine::Ref<CanvasGameLetra> judge(&game);
     keyboard.holding = [judge] { return judge && judge->isJudging(); };

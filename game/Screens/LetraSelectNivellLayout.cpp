@@ -60,6 +60,7 @@ std::vector<engine::Ref<engine::Text>> addLetters(engine::Object& parent, const 
         const bool required = j == 0;
         engine::Object& tile = LayoutKit::panel(letters, "Letter" + std::to_string(j), (j - 3) * row.step, 0, row.tile,
                                                 row.tile, required ? Palette::accent : Palette::tile, row.tile / 4);
+        if (required) LayoutKit::markRequired(tile);
         engine::Object& label = LayoutKit::label(tile, "Text", 0, 0, row.tile, row.tile, row.fontSize, Palette::ink);
         label.getComponent<engine::Text>()->setBold(required);
         texts.emplace_back(label.getComponent<engine::Text>());

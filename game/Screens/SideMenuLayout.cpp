@@ -3,11 +3,13 @@
 #include "game/Screens/LayoutKit.h"
 #include "game/Screens/Palette.h"
 #include "library/Scripts/Components/DialogAbout.h"
+#include "library/Scripts/ContrastSetting.h"
 #include "engine/core/Layer.h"
 #include "library/Scripts/Components/SettingSwitch.h"
 #include "library/Scripts/Components/SpeechSwitch.h"
 #include "library/Scripts/Components/DropDownMenu/ButtonDropdown.h"
 #include "library/Scripts/MotionSetting.h"
+#include "library/Scripts/SpokenMode.h"
 #include "library/Scripts/Plugins/Bridges/PlatformBridge.h"
 #include "library/Scripts/ServerAddresses.h"
 #include "library/Scripts/TextSizeSetting.h"
@@ -59,6 +61,15 @@ void addMotionSwitch(engine::Object& panel, int row, float height) {
     setting.choose = [](int choice) { MotionSetting::setReduced(choice == 1); };
 }
 
+// The spoken-mode switch: off, on.
+void addSpokenSwitch(engine::Object& panel, int row, float height) {
+    engine::Object& button = addMenuButton(panel, "ButtonSpoken", row, "spoken_mode_off", height);
+    auto& setting = button.addComponent<SettingSwitch>();
+    setting.tags = {"spoken_mode_off", "spoken_mode_on"};
+    setting.choice = [] { return SpokenMode::isOn() ? 1 : 0; };
+    setting.choose = [](int choice) { SpokenMode::setOn(choice == 1); };
+}
+
 // The larger-text switch: 100, 125, 150 %.
 void addTextSizeSwitch(engine::Object& panel, int row, float height) {
     engine::Object& button = addMenuButton(panel, "ButtonTextSize", row, "larger_text_100", height);
@@ -71,6 +82,19 @@ void addTextSizeSwitch(engine::Object& panel, int row, float height) {
     setting.choose = [](int choice) { TextSizeSetting::setPercent(TextSizeSetting::sizes[choice]); };
 }
 
+// The high-contrast switch: off, on. The screen is built again in the
+// chosen colours, its menu open on the switch.
+void addContrastSwitch(engine::Object& panel, int row, float height) {
+    engine::Object& button = addMenuButton(panel, "ButtonContrast", row, "high_contrast_off", height);
+    auto& setting = button.addComponent<SettingSwitch>();
+    setting.tags = {"high_contrast_off", "high_contrast_on"};
+    setting.choice = [] { return ContrastSetting::high() ? 1 : 0; };
+    setting.choose = [](int choice) {
+        ContrastSetting::setHigh(choice == 1);
+        ButtonDropdown::reopenOnNextScreen("ButtonContrast");
+    };
+}
+
 struct MenuEntry {
     const char* name;
     const char* tag;
@@ -81,10 +105,12 @@ struct MenuEntry {
 };
 
 // In order; the speech switch is "ButtonSpeech", the settings' switches
-// "ButtonMotion" and "ButtonTextSize".
+// "ButtonSpoken", "ButtonMotion", "ButtonTextSize" and "ButtonContrast".
 constexpr MenuEntry menuEntries[] = {
     {"ButtonLanguage", "choose_language", false}, {"ButtonSpeech", "read_aloud", false},
+    {"ButtonSpoken", "spoken_mode_off", false},
     {"ButtonMotion", "reduce_motion_off", false}, {"ButtonTextSize", "larger_text_100", false},
+    {"ButtonContrast", "high_contrast_off", false},
     {"ButtonHowToPlay", "how_to_play", false},    {"ButtonShare", "share", false},
     {"ButtonRate", "rate_now", true},             {"ButtonMyAPPs", "my_apps", true},
     {"ButtonMoreGames", "more_games", true, true}, {"ButtonSendMail", "send_bug", true},
@@ -114,10 +140,14 @@ engine::Object& addPanel(engine::Object& sideMenu, float& upY, float& downY) {
         if (!shown(entry, leaves)) continue;
         if (std::string(entry.name) == "ButtonSpeech")
             addSpeechSwitch(panel, row++, height);
+        else if (std::string(entry.name) == "ButtonSpoken")
+            addSpokenSwitch(panel, row++, height);
         else if (std::string(entry.name) == "ButtonMotion")
             addMotionSwitch(panel, row++, height);
         else if (std::string(entry.name) == "ButtonTextSize")
             addTextSizeSwitch(panel, row++, height);
+        else if (std::string(entry.name) == "ButtonContrast")
+            addContrastSwitch(panel, row++, height);
         else
             addMenuButton(panel, entry.name, row++, entry.tag, height);
     }
@@ -156,6 +186,8 @@ void build(engine::Object& sideMenu, engine::Object& dialogs) {
     float upY = 0.0f;
     float downY = 0.0f;
     engine::Object& panel = addPanel(sideMenu, upY, downY);
+    // Named for the spoken mode when it opens.
+    LayoutKit::spoken(panel, "menu");
     engine::Object& button = LayoutKit::panel(sideMenu, "ButtonMenu", 0, 0, 110, 110, Palette::tile, 55);
     LayoutKit::spoken(button, "menu");
     button.getComponent<engine::Image>()->setSprite("menu");

@@ -13,6 +13,7 @@
 #include "game/BDD/SqliteException.h"
 #include "game/BDD/WordText.h"
 #include "game/Scripts/DailyBoards.h"
+#include "game/Languages/Languages.h"
 #include "game/Scripts/LettersGame.h"
 #include "library/Scripts/Logs.h"
 
@@ -50,7 +51,7 @@ std::map<std::string, std::vector<DailyBoard>, std::less<>>& DailyPuzzle::cache(
 void DailyPuzzle::forgetBoards() { cache().clear(); }
 
 void DailyPuzzle::provideBoards(const std::string& lang, std::vector<DailyBoard> boards) {
-    cache()[lang] = std::move(boards);
+    cache()[std::string(Languages::playedGame(lang))] = std::move(boards);
 }
 
 namespace {
@@ -108,28 +109,29 @@ DailyBoardBuilds& builds() {
 
 }  // namespace
 
-void DailyPuzzle::prepare(std::string_view lang) {
+void DailyPuzzle::prepare(std::string_view code) {
+    const std::string_view lang = Languages::playedGame(code);
     if (cache().count(lang) > 0 || isPreparing(lang) || !DictionaryFetch::isReady(lang)) return;
     // The reset check writes the preference store: here, not on the thread.
     DataBaseAccess::deleteDB(lang);
-    const std::string code(lang);
+    const std::string game(lang);
     std::weak_ptr<engine::MainThreadDispatcher> dispatcher = engine::ctx().dispatcherHandle();
-    auto work = [place = DataBaseAccess::here(), code, dispatcher] {
-        BuiltBoards built = buildBoards(place, code);
-        if (auto home = dispatcher.lock()) home->post([code] { takeBuilt(code); });
+    auto work = [place = DataBaseAccess::here(), game, dispatcher] {
+        BuiltBoards built = buildBoards(place, game);
+        if (auto home = dispatcher.lock()) home->post([game] { takeBuilt(game); });
         return built;
     };
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    builds().underWay[code] = std::async(std::launch::deferred, work).share();
-    builds().underWay[code].wait();
+    builds().underWay[game] = std::async(std::launch::deferred, work).share();
+    builds().underWay[game].wait();
 #else
-    builds().underWay[code] = std::async(std::launch::async, work).share();
+    builds().underWay[game] = std::async(std::launch::async, work).share();
 #endif
 }
 
 bool DailyPuzzle::isPreparing(std::string_view lang) {
     const auto* all = engine::ctx().service<DailyBoardBuilds>();
-    return all && all->underWay.count(lang) > 0;
+    return all && all->underWay.count(Languages::playedGame(lang)) > 0;
 }
 
 void DailyPuzzle::takeBuilt(std::string_view lang) {
@@ -146,7 +148,8 @@ void DailyPuzzle::takeBuilt(std::string_view lang) {
     cache()[std::string(lang)] = std::move(built.boards);
 }
 
-const std::vector<DailyBoard>& DailyPuzzle::boards(std::string_view lang) {
+const std::vector<DailyBoard>& DailyPuzzle::boards(std::string_view code) {
+    const std::string_view lang = Languages::playedGame(code);
     auto& all = cache();
     if (auto found = all.find(lang); found != all.end()) return found->second;
     if (isPreparing(lang)) {

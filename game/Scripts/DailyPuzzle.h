@@ -11,7 +11,8 @@
 #include "game/Scripts/DailyBoard.h"
 
 // Today's puzzle: one board per game language and local date, the same for
-// every player of a release. The boards of a language (DailyBoards, from
+// every player of a release. An interface language without a game of its
+// own takes the board of the game it plays (English). The boards of a language (DailyBoards, from
 // the known words of its dictionary) are taken one a day from firstDate on
 // and start over once all are used, so a board comes back only after as
 // many days as the language has boards (content tests hold every language

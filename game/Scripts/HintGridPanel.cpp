@@ -85,12 +85,16 @@ void HintGridPanel::onUpdate() {
     if (isOpen() && level_.found() != shownFound_) refresh();
 }
 
-void HintGridPanel::refresh() {
-    shownFound_ = level_.found();
+HintGrid HintGridPanel::grid() const {
     const CanvasGameLetra* board = game.get();
     const std::vector<std::string> letters =
         board && board->lg && board->hasBoard() ? board->lg->letters : std::vector<std::string>{};
-    const HintGrid grid(letters.empty() ? std::vector<std::string>{} : level_.wordsLeft(), letters);
+    return HintGrid(letters.empty() ? std::vector<std::string>{} : level_.wordsLeft(), letters);
+}
+
+void HintGridPanel::refresh() {
+    shownFound_ = level_.found();
+    const HintGrid grid = this->grid();
     const auto texts = table(grid);
     for (std::size_t r = 0; r < cells.size() && r < texts.size(); ++r)
         for (std::size_t c = 0; c < cells[r].size() && c < texts[r].size(); ++c)

@@ -49,6 +49,9 @@ public:
     inline static const std::string noBreak = "\u00A0";
     static std::string startsText(const HintGrid& grid, int perLine);
 
+    // The hints of the words not found yet on the board shown.
+    HintGrid grid() const;
+
     void open();
     void close();
     bool isOpen() const;

@@ -11,11 +11,8 @@
 #include "library/Scripts/Idiomes/Idioma.h"
 
 namespace {
-const engine::Color reachedTint{0.16f, 0.52f, 0.20f, 1.0f};
-const engine::Color aheadTint{0.70f, 0.68f, 0.64f, 1.0f};
 // A rank ahead is a ring on the track, a reached one a solid dot: told
 // apart by shape as well as by colour.
-const engine::Color aheadFill = Palette::tile;
 constexpr float aheadRing = 5.0f;
 }  // namespace
 
@@ -46,13 +43,16 @@ std::string RankBar::nextText(int points, int maxScore) {
     return Idioma::getText(toNextRankTag, {{"n", std::to_string(needed)}, {"rank", RankLadder::nameOf(rank + 1)}});
 }
 
+bool RankBar::ranks(GameMode mode) { return mode == GameMode::Daily || mode == GameMode::Random; }
+
+std::string RankBar::spokenNewRank(int rank) { return Idioma::getText(spokenNewRankTag, {{"rank", RankLadder::nameOf(rank)}}); }
+
 bool RankBar::setUp() {
     CanvasGameLetra* board = game.get();
     if (!board || !board->lg) return false;
     ready_ = true;
     level_ = PlayedLevel::stored();
-    const bool ranked = level_.mode() == GameMode::Daily || level_.mode() == GameMode::Random;
-    if (!ranked || !board->hasBoard()) {
+    if (!ranks(level_.mode()) || !board->hasBoard()) {
         gameObject().setActive(false);
         return false;
     }
@@ -78,8 +78,8 @@ void RankBar::show(int score) {
     for (std::size_t r = 0; r < marks.size(); ++r)
         if (engine::Image* mark = marks[r].get()) {
             const bool reached = static_cast<int>(r) <= rank;
-            mark->setColor(reached ? reachedTint : aheadFill);
-            mark->setOutline(aheadTint, reached ? 0.0f : aheadRing);
+            mark->setColor(reached ? Palette::rankReached : Palette::tile);
+            mark->setOutline(Palette::rankAhead, reached ? 0.0f : aheadRing);
         }
     if (engine::Text* text = textRank.get()) text->setText(RankLadder::nameOf(rank));
     if (engine::Text* text = textNext.get()) text->setText(nextText(score, maxScore_));

@@ -42,6 +42,13 @@ public:
 
     inline static const std::string newRankTag = "new_rank";
     inline static const std::string toNextRankTag = "to_next_rank";
+    inline static const std::string spokenNewRankTag = "spoken_new_rank";
+
+    // Whether boards of the mode have ranks: the daily puzzle's and the
+    // random level's.
+    static bool ranks(GameMode mode);
+    // "New rank: Scholar", as the spoken mode says it.
+    static std::string spokenNewRank(int rank);
 
     // What the next rank needs from `points` ("12 to Scholar"); "" at the top.
     static std::string nextText(int points, int maxScore);

@@ -6,14 +6,12 @@
 #include "engine/core/Context.h"
 #include "engine/core/Object.h"
 #include "game/BDD/WordText.h"
-#include "library/Scripts/ColorUtil.h"
+#include "game/Screens/Palette.h"
 #include "library/Scripts/Components/ComponentSo.h"
 
 namespace {
 constexpr float whiteTolerance = 1e-10f;
 }  // namespace
-
-engine::Color TextUser::wrongColor() { return ColorUtil::hexToColor("FF4E4E"); }
 
 bool TextUser::isWhite(engine::Color c) {
     auto sq = [](float v) { return (v - 1.0f) * (v - 1.0f); };
@@ -82,7 +80,7 @@ void TextUser::onUpdate() {
         return;
     }
     timeChangeColor += engine::time().deltaTime();
-    if (background && isWhite(background->color())) background->setColor(changeColor == 2 ? rightColor : wrongColor());
+    if (background && isWhite(background->color())) background->setColor(changeColor == 2 ? Palette::rightFlash : Palette::wrongFlash);
     if (timeChangeColor >= flashSeconds) changeColor = 0;
 }
 

@@ -27,11 +27,8 @@ public:
     float timeChangeColor = 0.0f;
 
     static constexpr float flashSeconds = 0.5f;
-    // A soft green of the game's palette; pure green glared against it.
-    static constexpr engine::Color rightColor{0.62f, 0.86f, 0.55f, 1.0f};
+    // The flashes are the palette's rightFlash and wrongFlash.
     static constexpr engine::Color restColor = engine::Color::white();
-    // The wrong flash, "FF4E4E".
-    static engine::Color wrongColor();
 
     // The typed word: the field's text without blanks and "_".
     std::string getText() const;

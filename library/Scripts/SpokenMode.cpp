@@ -2,11 +2,15 @@
 
 #include <memory>
 
+#include <algorithm>
+
 #include "engine/core/Context.h"
+#include "engine/core/Layer.h"
 #include "engine/core/World.h"
 #include "engine/text/TextEdits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardFocus.h"
+#include "engine/ui/Text.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/TextToSpeechTarno.h"
 
@@ -18,6 +22,19 @@ std::string filled(const std::string& tag, std::initializer_list<std::pair<std::
     std::string text = Idioma::getText(tag);
     for (const auto& [name, value] : values) engine::replaceAll(text, "{" + name + "}", value);
     return text;
+}
+
+// The first shown text of the tree in its order, its buttons left out.
+std::string firstText(const engine::Object& object) {
+    if (!object.activeSelf() || object.getComponent<engine::Button>()) return "";
+    if (const auto* text = object.getComponent<engine::Text>(); text && text->enabled() && !text->text().empty()) {
+        std::string shown = text->text();
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        return shown;
+    }
+    for (const auto& child : object.children())
+        if (std::string shown = firstText(*child); !shown.empty()) return shown;
+    return "";
 }
 
 }  // namespace
@@ -64,10 +81,42 @@ std::string SpokenMode::rejectedText(const std::string& word, const std::string&
     return word.empty() ? message : word + ", " + message;
 }
 
+std::string SpokenMode::titleOf(const engine::Object& layer) {
+    if (const auto* label = layer.getComponent<engine::SpokenLabel>(); label && label->text)
+        if (std::string text = label->text(); !text.empty()) return text;
+    return firstText(layer);
+}
+
 void SpokenMode::onUpdate() {
     engine::World& world = engine::world();
+    const std::vector<engine::Layer*> open = world.layers().open();
+    engine::Layer* top = open.empty() ? nullptr : open.back();
+    const bool closed = std::erase_if(announced_, [&open](const auto& l) {
+                            return std::find(open.begin(), open.end(), l.get()) == open.end();
+                        }) > 0;
+    // A layer is named once, when it first comes on top: as it opens, or
+    // once what opened over it at once closes.
+    const bool opened =
+        top && std::none_of(announced_.begin(), announced_.end(), [top](const auto& l) { return l.get() == top; });
+    if (opened) announced_.emplace_back(top);
     engine::Object* focus = world.focus().focused(world);
-    if (focus == lastFocus_.get()) return;
+    if (!opened && !closed && focus == lastFocus_.get()) return;
+    // What opened is named first, in the same breath as its control; named
+    // before its controls showed, it is named again with the first of them.
+    const bool named = opened || (top && focus && !lastFocus_.get() && untitled_.get() == top);
+    untitled_ = opened && !focus ? top : nullptr;
     lastFocus_ = focus;
-    if (focus) say(describe(*focus));
+    std::string text = named ? titleOf(top->gameObject()) : "";
+    if (focus)
+        text += (text.empty() ? "" : ", ") + describe(*focus);
+    else if (closed && !top)
+        text = screenText(world);  // back on a screen that keeps the keys (the board)
+    say(text);
+}
+
+std::string SpokenMode::screenText(const engine::World& world) {
+    for (const engine::Object* root : world.roots())
+        if (const auto* label = root->getComponent<engine::SpokenLabel>(); label && label->text && root->activeSelf())
+            return label->text();
+    return "";
 }

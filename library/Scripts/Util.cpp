@@ -15,6 +15,7 @@
 #include "library/Scripts/Platform.h"
 #include "library/Scripts/Plugins/GeneralSharingiOSBridge.h"
 #include "library/Scripts/Plugins/Bridges/PlatformBridge.h"
+#include "library/Scripts/SpokenMode.h"
 #include "engine/text/TextEdits.h"
 
 namespace {
@@ -62,6 +63,7 @@ void Util::showToast(engine::Component& mb, const std::string& text, float secon
         if (auto* widget = label->getComponent<engine::Text>()) widget->setText(text);
     }
     placeToast(*toast);
+    SpokenMode::say(text);
     // Timed on the toast itself: a caller hidden or gone before the time
     // is up would leave the toast for good, and with it every later toast
     // dropped.

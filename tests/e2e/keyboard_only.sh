@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The whole game by keyboard alone: from the menu through every dialog it
-# opens, level selection, a board played to its finish screen from the
-# keys, and back to the quit question, printing the focused control at
+# opens and the daily coins, level selection, a board played to its finish
+# screen from the keys, the finish screen's share, leaderboard and
+# achievements, back to the quit question, and a new language whose
+# dictionary is fetched behind its notice, printing the focused control at
 # each step. The level's words are read from the game.
 #
 # Usage: keyboard_only.sh SEPTET EXPECTED WORK
@@ -26,8 +28,12 @@ key tab
 key enter
 focus
 key enter
-echo --- the menu starts on Play; Tab goes round its controls and back
+echo --- the menu starts on Play; the daily coins show over it and leave the focus there
 focus
+frames 2
+text CanvasToastDailyCoins/Toast/TextToast
+focus
+echo --- Tab goes round the menu's controls and back
 key tab
 focus
 key tab
@@ -177,6 +183,32 @@ focus
 EOF
   tabs 6
   cat <<'EOF'
+echo --- share: the text is copied, a toast says so, the focus stays
+key enter
+text CanvasToast/Toast/TextToast
+focus
+echo --- the leaderboard asks to sign in first, then opens, and closes with the back key
+key tab
+focus
+key enter
+focus
+key tab
+focus
+key enter
+focus
+key enter
+frames 2
+focus
+key escape
+focus
+echo --- the achievements
+key tab
+focus
+key enter
+frames 2
+focus
+key escape
+focus
 echo --- back to level selection, the menu and the quit question
 key escape
 scene
@@ -191,6 +223,39 @@ focus
 key escape
 focus
 scene
+echo --- a new language: its dictionary is fetched when first needed, behind a notice
+fetcher frames=3,fail=2
+key tab
+key enter
+key tab
+key tab
+key tab
+focus
+key enter
+key escape
+focus
+key tab
+key tab
+key tab
+focus
+key enter
+focus
+frames 3
+text DictionaryNotice/Panel/Dialog/Text
+key tab
+focus
+echo --- the back key closes the failed notice; tried again, its own button fetches once more
+key escape
+active DictionaryNotice/Panel
+focus
+key enter
+frames 3
+key tab
+focus
+key enter
+frames 3
+scene
+focus
 EOF
 } >"$work/keyboard_only.script"
 "$septet" --data-dir "$work/data" --script "$work/keyboard_only.script" >"$work/actual.txt" 2>"$work/stderr.txt" ||

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "engine/core/Context.h"
+#include "engine/core/Layer.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Text.h"
 #include "library/Idiomes/StringResourcesFixture.h"
 #include "library/Scripts/Idiomes/Idioma.h"
@@ -79,6 +81,107 @@ TEST_F(SpokenModeTest, TheBoardAndTheVerdictsInTheInterfaceLanguage) {
     EXPECT_EQ(SpokenMode::rejectedText("", "Word too short"), "Word too short") << "nothing typed";
     Idioma::saveIdioma("es");
     EXPECT_EQ(SpokenMode::acceptedText("ABADÍA", 6, 12, 29), "ABADÍA, aceptada, 6 puntos, 12 de 29");
+}
+
+engine::Object& addButton(engine::Object& parent, const std::string& name, const std::string& label) {
+    engine::Object& button = parent.addChild(name);
+    button.transform().size = {200, 100};
+    button.addComponent<engine::Button>();
+    button.addChild("Text").addComponent<engine::Text>().setText(label);
+    return button;
+}
+
+TEST_F(SpokenModeTest, ALayerIsCalledByItsSpokenLabelElseItsFirstShownTextOutsideItsButtons) {
+    engine::Object& dialog = engine::world().addRoot(std::make_unique<engine::Object>("Dialog"));
+    addButton(dialog, "ButtonClose", "Close");
+    EXPECT_EQ(SpokenMode::titleOf(dialog), "") << "a button's text names no layer";
+    engine::Object& card = dialog.addChild("Card");
+    engine::Object& hidden = card.addChild("Note");
+    hidden.addComponent<engine::Text>().setText("hidden");
+    hidden.setActive(false);
+    card.addChild("Title").addComponent<engine::Text>().setText("Your\nstatistics");
+    card.addChild("Body").addComponent<engine::Text>().setText("Played: 3");
+    EXPECT_EQ(SpokenMode::titleOf(dialog), "Your statistics");
+    dialog.addComponent<engine::SpokenLabel>().text = [] { return std::string("Menu"); };
+    EXPECT_EQ(SpokenMode::titleOf(dialog), "Menu");
+}
+
+// What opens is said with the control it focuses, in one utterance that
+// the control would otherwise cut off; closing it says the control the
+// focus goes back to, and nothing is said while nothing moves.
+TEST_F(SpokenModeTest, WhatOpensIsNamedWithItsFocusedControlAndClosingSaysWhereTheFocusWentBack) {
+    SpokenMode::setOn(true);
+    engine::World& world = engine::world();
+    SpokenMode::install(world);
+    engine::Object& canvas = world.addRoot(std::make_unique<engine::Object>("Canvas"));
+    addButton(canvas, "ButtonPlay", "Play").addComponent<engine::FocusStart>();
+    engine::Object& dialog = canvas.addChild("DialogStats");
+    dialog.addComponent<engine::Layer>();
+    dialog.addChild("Title").addComponent<engine::Text>().setText("Statistics");
+    addButton(dialog, "ButtonClose", "Close");
+    dialog.setActive(false);
+    auto said = [this] {
+        std::vector<std::string> out;
+        for (const std::string& call : speech->calls)
+            if (call.starts_with("speak ")) out.push_back(call.substr(6));
+        speech->calls.clear();
+        return out;
+    };
+    world.tick(1.0f / 60);
+    world.tick(1.0f / 60);
+    EXPECT_THAT(said(), ElementsAre("Play"));
+    dialog.setActive(true);
+    world.tick(1.0f / 60);
+    world.tick(1.0f / 60);
+    EXPECT_THAT(said(), ElementsAre("Statistics, Close"));
+    dialog.setActive(false);
+    world.tick(1.0f / 60);
+    EXPECT_THAT(said(), ElementsAre("Play"));
+}
+
+// An ad's close corner shows a moment after the card: the card is named
+// at once, and again with the corner once it shows.
+TEST_F(SpokenModeTest, ALayerNamedBeforeItsControlShowsIsNamedAgainWithIt) {
+    SpokenMode::setOn(true);
+    engine::World& world = engine::world();
+    SpokenMode::install(world);
+    engine::Object& card = world.addRoot(std::make_unique<engine::Object>("AdInterstitial"));
+    card.addComponent<engine::Layer>();
+    card.addChild("Title").addComponent<engine::Text>().setText("Test ad");
+    engine::Object& corner = addButton(card, "ButtonClose", "Close");
+    corner.setActive(false);
+    world.tick(1.0f / 60);
+    world.tick(1.0f / 60);
+    corner.setActive(true);
+    world.tick(1.0f / 60);
+    world.tick(1.0f / 60);
+    std::vector<std::string> said;
+    for (const std::string& call : speech->calls)
+        if (call.starts_with("speak ")) said.push_back(call.substr(6));
+    EXPECT_THAT(said, ElementsAre("Test ad", "Test ad, Close"));
+}
+
+// A screen that keeps the keys to itself (the board, no control focused)
+// says what its SpokenLabel gives once the card over it closes.
+TEST_F(SpokenModeTest, BackOnAScreenWithoutFocusItsOwnLabelIsSaid) {
+    SpokenMode::setOn(true);
+    engine::World& world = engine::world();
+    SpokenMode::install(world);
+    engine::Object& canvas = world.addRoot(std::make_unique<engine::Object>("Canvas"));
+    canvas.addComponent<engine::SpokenLabel>().text = [] { return std::string("Letters: H required"); };
+    addButton(canvas, "ButtonShuffle", "Shuffle");
+    engine::Object& card = canvas.addChild("HowToPlay");
+    card.addComponent<engine::Layer>();
+    card.addChild("Title").addComponent<engine::Text>().setText("How to play");
+    addButton(card, "ButtonOK", "OK");
+    world.tick(1.0f / 60);
+    world.tick(1.0f / 60);
+    card.setActive(false);
+    world.tick(1.0f / 60);
+    std::vector<std::string> said;
+    for (const std::string& call : speech->calls)
+        if (call.starts_with("speak ")) said.push_back(call.substr(6));
+    EXPECT_THAT(said, ElementsAre("How to play, OK", "Letters: H required"));
 }
 
 }  // namespace

@@ -15,9 +15,10 @@ namespace septet_test {
 
 // Reads a frame's display list as the player's eye would, and lists what
 // is hard to tell apart from what lies under it, by the contrast ratio of
-// the Web Content Accessibility Guidelines 2.1 (level AA):
+// the Web Content Accessibility Guidelines 2.1 (level AA, or AAA when asked):
 // - a text, its colour against the colours drawn under its centre: 4.5:1,
-//   or 3:1 for large text, 24 px and over or 18.66 px and over in bold;
+//   or 3:1 for large text, 24 px and over or 18.66 px and over in bold
+//   (AAA: 7:1, or 4.5:1);
 // - a control (a button's rectangle), its fill or its outline against what
 //   lies around it: 3:1.
 // Pixel sizes count in CSS pixels, one of which is `cssPixel` output
@@ -32,6 +33,11 @@ public:
     static constexpr float textRatio = 4.5f;
     static constexpr float largeTextRatio = 3.0f;
     static constexpr float controlRatio = 3.0f;
+    // What texts need at the guidelines' enhanced level (AAA); controls
+    // need 3:1 at either level.
+    static constexpr float enhancedTextRatio = 7.0f;
+    static constexpr float enhancedLargeTextRatio = 4.5f;
+    enum class Level { AA, AAA };
 
     // The relative luminance of a colour as the renderer paints it (each
     // channel rounded to a byte).
@@ -51,7 +57,8 @@ public:
         return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1.0f};
     }
 
-    ContrastCheck(float cssPixel, engine::TextMetrics& metrics) : cssPixel_(cssPixel), metrics_(metrics) {}
+    ContrastCheck(float cssPixel, engine::TextMetrics& metrics, Level level = Level::AA)
+        : cssPixel_(cssPixel), metrics_(metrics), level_(level) {}
 
     std::vector<std::string> check(const engine::DisplayList& list) const {
         std::vector<std::string> faults;
@@ -81,7 +88,9 @@ public:
                 continue;
             }
             if (text) {
-                const double need = large(item) ? largeTextRatio : textRatio;
+                const bool enhanced = level_ == Level::AAA;
+                const double need = large(item) ? (enhanced ? enhancedLargeTextRatio : largeTextRatio)
+                                                : (enhanced ? enhancedTextRatio : textRatio);
                 const double got = ratio(over(item.color, under), under);
                 if (got < need) faults.push_back(name + ": " + describe(got) + " against " + hex(under) + ", needs " +
                                                  describe(need));
@@ -188,6 +197,7 @@ private:
 
     float cssPixel_;
     engine::TextMetrics& metrics_;
+    Level level_;
 };
 
 }  // namespace septet_test

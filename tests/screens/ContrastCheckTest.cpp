@@ -78,9 +78,9 @@ protected:
         o.addComponent<engine::Button>();
         return o;
     }
-    std::vector<std::string> faults() {
+    std::vector<std::string> faults(ContrastCheck::Level level = ContrastCheck::Level::AA) {
         const auto list = engine::DisplayListBuilder(engine::Letterbox(360, 640)).build(engine::world());
-        return ContrastCheck(1.0f, fonts).check(list);
+        return ContrastCheck(1.0f, fonts, level).check(list);
     }
 
     engine::ScopedContext scope;
@@ -94,6 +94,21 @@ TEST_F(ContrastCheckTest, AMidGreyTextPassesOnlyWhenLarge) {
     text(*canvas, "Small", 300, 48, midGrey);
     text(*canvas, "Large", -300, 72, midGrey);
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("Canvas/Small \"Play\": 3.")));
+}
+
+TEST_F(ContrastCheckTest, TheEnhancedLevelAsksSevenToOneOfSmallTextAndFourAndAHalfOfLarge) {
+    if (!fonts.available(false)) GTEST_SKIP() << "the game's font is not installed";
+    // #595959 on cream is about 6.4:1, #767676 about 4.2:1.
+    const engine::Color darkGrey{0x59 / 255.0f, 0x59 / 255.0f, 0x59 / 255.0f, 1};
+    const engine::Color grey{0x76 / 255.0f, 0x76 / 255.0f, 0x76 / 255.0f, 1};
+    text(*canvas, "SmallDark", 600, 48, darkGrey);
+    text(*canvas, "LargeDark", 300, 72, darkGrey);
+    text(*canvas, "LargeGrey", 0, 72, grey);
+    text(*canvas, "SmallBlack", -300, 48, engine::Color::black());
+    EXPECT_THAT(faults(), IsEmpty());
+    EXPECT_THAT(faults(ContrastCheck::Level::AAA),
+                ElementsAre(HasSubstr("Canvas/SmallDark \"Play\": 6."),
+                            HasSubstr("Canvas/LargeGrey \"Play\": 4.")));
 }
 
 TEST_F(ContrastCheckTest, AControlStandsOutByItsFillOrItsOutlineAndAnOffOneIsExempt) {

@@ -1,6 +1,6 @@
 // Every text and every control of every screen, dialog, card and toast,
-// in every interface language, read from what the screen draws at a
-// phone's 360 x 640, against what lies under it.
+// in every interface language and in both themes, read from what the
+// screen draws at a phone's 360 x 640, against what lies under it.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "engine/core/Layer.h"
 #include "engine/render/DisplayListBuilder.h"
 #include "game/Screens/Palette.h"
+#include "library/Scripts/ContrastSetting.h"
 #include "screens/ContrastCheck.h"
 #include "screens/ScreenTour.h"
 
@@ -28,14 +29,19 @@ void layersUnder(engine::Object& object, std::vector<engine::Object*>& layers) {
     for (const auto& child : object.children()) layersUnder(*child, layers);
 }
 
-class ScreenContrastTest : public ::testing::Test {
+// The theme the screens are built in: the game's own, or high contrast.
+class ScreenContrastTest : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override { ASSERT_EQ(tour_.start(phoneWidth, phoneHeight), ""); }
+    void SetUp() override {
+        ASSERT_EQ(tour_.start(phoneWidth, phoneHeight), "");
+        engine::prefs().setInt(ContrastSetting::key, GetParam() ? 1 : 0);
+    }
+    void TearDown() override { Palette::shown = Palette::standard; }
 
     void checkFrame(const std::string& where) {
         septet_test::ScreenTour::frames(1);
         const engine::DisplayList list = engine::DisplayListBuilder(engine::Letterbox(phoneWidth, phoneHeight)).build(engine::world());
-        const ContrastCheck check(1.0f, tour_.fonts());
+        const ContrastCheck check(1.0f, tour_.fonts(), GetParam() ? ContrastCheck::Level::AAA : ContrastCheck::Level::AA);
         for (const std::string& fault : check.check(list)) faults_.insert(where + ": " + fault);
     }
 
@@ -56,12 +62,17 @@ protected:
     std::set<std::string> faults_;
 };
 
-TEST_F(ScreenContrastTest, EveryTextAndControlStandsOutInEveryLanguage) {
+TEST_P(ScreenContrastTest, EveryTextAndControlStandsOutInEveryLanguage) {
     for (const char* lang : septet_test::interfaceLanguages)
         septet_test::ScreenTour::visit(lang, [this](const std::string& where) { checkStop(where); });
+    ASSERT_EQ(Palette::ink, GetParam() ? Palette::highContrast.ink : Palette::standard.ink)
+        << "the screens were built in the theme asked for";
     std::string listed;
     for (const std::string& fault : faults_) listed += "\n  " + fault;
     EXPECT_THAT(faults_, IsEmpty()) << "what is too faint at " << phoneWidth << "x" << phoneHeight << ":" << listed;
 }
+
+INSTANTIATE_TEST_SUITE_P(Themes, ScreenContrastTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& high) { return high.param ? "HighContrast" : "Standard"; });
 
 }  // namespace

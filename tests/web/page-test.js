@@ -43,6 +43,7 @@ const paths = {
   menuButton: "Canvas/SideMenu/ButtonMenu",
   menuShare: "Canvas/SideMenu/VerticalLayout/ButtonShare",
   menuAbout: "Canvas/SideMenu/VerticalLayout/ButtonAbout",
+  menuContrast: "Canvas/SideMenu/VerticalLayout/ButtonContrast",
   howToPlayOk: "Canvas/DialogHowToPlay/Body/Card/ButtonOK",
 };
 
@@ -374,6 +375,31 @@ const cases = [
       // The daily bonus's banner comes and goes first.
       await player.page.waitForTimeout(4000);
       await compareWithNative(player, report, "menu", ["wait 4"]);
+    },
+  },
+  {
+    name: "a browser asking for more contrast gets the page and the game in high contrast, until the switch turns it off",
+    // Without motion the side menu jumps open: its switch is where it stays.
+    context: { contrast: "more", reducedMotion: "reduce" },
+    async run(player, url, report) {
+      // The page's own colours and the theme the game says it draws in.
+      const look = () => player.page.evaluate(() => [document.documentElement.dataset.theme || "",
+                                                     getComputedStyle(document.body).backgroundColor,
+                                                     document.querySelector('meta[name="theme-color"]').content]);
+      await player.open(url);
+      expect("the theme, the page's background and the browser's bar", (await look()).join(" "),
+             "high-contrast rgb(255, 255, 255) #ffffff");
+      await player.declineFirstQuestions();
+      // The daily bonus's banner comes and goes first.
+      await player.page.waitForTimeout(4000);
+      await compareWithNative(player, report, "menu-high-contrast", ["pref set high_contrast int 1", "open MainScene", "wait 4"]);
+      await player.tap(paths.menuButton);
+      await player.rect(paths.menuContrast);
+      await player.tap(paths.menuContrast);
+      await player.page.waitForFunction(() => document.documentElement.dataset.theme === "standard", null, { timeout: 5000 });
+      expect("the theme, the page's background and the browser's bar", (await look()).join(" "),
+             "standard rgb(252, 245, 227) #fcf5e3");
+      expect("the side menu, still open", await player.shown(paths.menuContrast, 2000), true);
     },
   },
   {
@@ -760,7 +786,7 @@ async function main() {
   let failed = 0;
   try {
     for (const c of cases.filter((x) => !only || x.name.includes(only))) {
-      const context = await browser.newContext({ ...phone, ...(c.locale ? { locale: c.locale } : {}) });
+      const context = await browser.newContext({ ...phone, ...(c.locale ? { locale: c.locale } : {}), ...(c.context || {}) });
       const errors = [];
       context.on("page", (p) => p.on("pageerror", (e) => errors.push(e.message)));
       const page = await context.newPage();

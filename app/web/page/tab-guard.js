@@ -33,7 +33,7 @@
     box.setAttribute("role", "alert");
     box.style.cssText =
       "position:fixed;inset:0;display:flex;flex-direction:column;align-items:center;justify-content:center;" +
-      "gap:1.2em;padding:0 1.5em;background:@PALETTE_BACKGROUND@;color:@PALETTE_INK@;font:18px sans-serif;text-align:center;z-index:10";
+      "gap:1.2em;padding:0 1.5em;background:var(--septet-background);color:var(--septet-ink);font:18px sans-serif;text-align:center;z-index:10";
     const message = document.createElement("p");
     message.style.margin = "0";
     message.textContent = words.otherTab;
@@ -41,7 +41,7 @@
     button.type = "button";
     button.textContent = words.playHere;
     button.style.cssText =
-      "font:inherit;min-height:48px;padding:0.6em 1.4em;border-radius:0.6em;border:0;background:@PALETTE_PRIMARY@;color:#fff;" +
+      "font:inherit;min-height:48px;padding:0.6em 1.4em;border-radius:0.6em;border:0;background:var(--septet-primary);color:#fff;" +
       "cursor:pointer";
     box.append(message, button);
     document.body.append(box);

@@ -14,6 +14,8 @@
 #include "game/Scripts/NivellsPredefinits.h"
 #include "game/Scripts/PastAnswers.h"
 #include "game/Scripts/PopAnimation.h"
+#include "game/Scripts/RankBar.h"
+#include "game/Scripts/RankLadder.h"
 #include "game/Scripts/DateText.h"
 #include "game/Scripts/WrappedTextEstimate.h"
 #include "library/Scripts/Ads/FullBanner.h"
@@ -142,9 +144,15 @@ void CanvasGameLetra::buttonClickAnswer() {
     if (result.accepted()) {
         // A verdict left standing by a pause cut short goes.
         if (message) message->setText("");
+        const int rankBefore = rankNow();
         recordAccepted(word, result.points);
-        SpokenMode::say(SpokenMode::acceptedText(shown, result.points, level_.hasList() ? level_.found() : 0,
-                                                 level_.hasList() ? level_.target() : 0));
+        std::string said = SpokenMode::acceptedText(shown, result.points, level_.hasList() ? level_.found() : 0,
+                                                    level_.hasList() ? level_.target() : 0);
+        // A rank reached is said with the word that reached it, which it
+        // would otherwise cut off.
+        if (const int rank = rankNow(); rankBefore >= 0 && rank > rankBefore) said += ". " + RankBar::spokenNewRank(rank);
+        if (isFinish()) said += ". " + Idioma::getText(levelCompleteTag);
+        SpokenMode::say(said);
     } else {
         const std::string tag(AnswerJudge::tagOf(result.verdict));
         if (message) message->setText(Idioma::getTextUp(tag));
@@ -157,12 +165,18 @@ void CanvasGameLetra::buttonClickAnswer() {
 void CanvasGameLetra::buttonClickLetter(const engine::Text& label) {
     TextUser* field = textUser.get();
     if (!field) return;
+    SpokenMode::say(label.text());
     if (!judging_) {
         field->buttonAddLetter(label);
         return;
     }
     field->playKey();
     waitingTaps_.push_back(label.text());
+}
+
+int CanvasGameLetra::rankNow() const {
+    if (!RankBar::ranks(level_.mode()) || !hasBoard()) return -1;
+    return RankLadder::rankOf(level_.rankPoints(), level_.maxScore(lg->letters));
 }
 
 bool CanvasGameLetra::hasWaitingLetters() const {

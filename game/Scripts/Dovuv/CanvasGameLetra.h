@@ -111,6 +111,8 @@ public:
     bool isFinish() const;
     // Whether a board with letters is shown.
     bool hasBoard() const;
+    // The board's rank now; -1 on a board without ranks.
+    int rankNow() const;
     // Whether an answer's pause runs: keys typed now wait for its end.
     bool isJudging() const { return judging_; }
     // Whether letters tapped during the pause wait to be applied.

@@ -9,6 +9,7 @@
 #include "library/Scripts/Coins/CoinsHelper.h"
 #include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
+#include "library/Scripts/SpokenMode.h"
 #include "engine/text/TextEdits.h"
 
 namespace {
@@ -120,6 +121,7 @@ void DailyCoinsManager::showToast(const std::string& text, float seconds) {
     if (engine::Object* label = toast->find("Toast/TextToast")) {
         if (auto* widget = label->getComponent<engine::Text>()) widget->setText(text);
     }
+    SpokenMode::say(text);
     if (auto* effect = toast->getComponentInChildren<CoinsEffect>(true)) {
         effect->coinsUpMeter = coinsUpMeter;
         effect->payCoin = [self = engine::Ref<DailyCoinsManager>(this)] {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "library/Scripts/ColorUtil.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Idiomes/TextScript.h"
@@ -48,7 +49,13 @@ void DialogChangeLanguage::colorButtons() {
     for (std::size_t row = 0; row < rows.size(); ++row) {
         engine::Button* button = buttonOf(row).get();
         if (!button) continue;
-        ColorUtil::setColorToButton(rows[row].code == current ? colorActualLanguage : engine::Color::white(), *button);
+        const bool chosen = rows[row].code == current;
+        ColorUtil::setColorToButton(chosen ? colorActualLanguage : engine::Color::white(), *button);
+        // Told by shape as well as by colour: the current language's ring is
+        // in ink and twice as heavy.
+        if (engine::Image* image = button->targetGraphic())
+            image->setOutline(chosen ? Palette::ink : Palette::outline,
+                              chosen ? 2.0f * Palette::outlineWidth : Palette::outlineWidth);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Idiomes/TextScript.h"
 #include "library/Scripts/Logs.h"
+#include "library/Scripts/SpokenMode.h"
 
 void SettingSwitch::onEnable() {
     if (!tags.empty() && choice) showChoice(choice());
@@ -28,6 +30,8 @@ void SettingSwitch::next() {
     const int following = now >= 0 && now < count - 1 ? now + 1 : 0;
     choose(following);
     showChoice(following);
+    // The focus stays on the switch: what it now says is said again.
+    SpokenMode::say(Idioma::getText(tags[static_cast<std::size_t>(following)]));
 }
 
 void SettingSwitch::showChoice(int index) {

@@ -13,8 +13,8 @@ class Button;
 
 // A menu button that steps through the choices of one setting (reduce
 // motion off and on; text at 100, 125 and 150 %): its label names the
-// current choice, and a click moves to the next one, stores it and leaves
-// the menu open. `choice` reads the stored choice, `choose` stores one.
+// current choice, and a click moves to the next one, stores it, says it in
+// the spoken mode and leaves the menu open. `choice` reads the stored choice, `choose` stores one.
 class SettingSwitch : public engine::Component {
 public:
     // The label's text tag for each choice, in the order a click steps.

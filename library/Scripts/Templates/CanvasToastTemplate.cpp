@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "library/Scripts/Palette.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::unique_ptr<engine::Object> buildCanvasToast() {
     panel.transform().size = {900.0f, 160.0f};
     panel.transform().anchor = engine::Anchor::Bottom;
     auto& background = panel.addComponent<engine::Image>();
-    background.setColor({0.12f, 0.12f, 0.14f, 0.9f});
+    background.setColor(Palette::toast);
     background.setCornerRadius(40.0f);
 
     engine::Object& label = panel.addChild("TextToast");

@@ -61,5 +61,20 @@ TEST(WavFileTest, FilesWithNoSamplesToPlayGiveNothing) {
     EXPECT_FALSE(WavFile::readPcm(folder / "missing.wav"));
 }
 
+TEST(WavFileTest, WrittenSamplesReadBackAsTheyWere) {
+    septet_test::TempFolder folder;
+    const PcmSamples stereo{{0, 1, -1, 32767, -32768, 1234}, 22050, 2};
+    ASSERT_TRUE(WavFile::writePcm(folder / "out.wav", stereo));
+    const auto pcm = WavFile::readPcm(folder / "out.wav");
+    ASSERT_TRUE(pcm);
+    EXPECT_EQ(pcm->samples, stereo.samples);
+    EXPECT_EQ(pcm->sampleRate, 22050);
+    EXPECT_EQ(pcm->channels, 2);
+    EXPECT_FLOAT_EQ(wavLength(folder / "out.wav"), 3.0f / 22050.0f);
+
+    EXPECT_FALSE(WavFile::writePcm(folder / "none.wav", PcmSamples{{1}, 0, 1})) << "no rate";
+    EXPECT_FALSE(WavFile::writePcm(folder / "missing" / "out.wav", stereo)) << "no such folder";
+}
+
 }  // namespace
 }  // namespace engine

@@ -42,15 +42,15 @@ std::vector<std::string> sideMenuButtons() {
 TEST(SideMenuLayoutTest, APageHasNoButtonsForStoresOrMail) {
     {
         engine::ScopedContext device;
-        EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonMotion",
-                                                           "ButtonTextSize", "ButtonHowToPlay", "ButtonShare",
+        EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonSpoken", "ButtonMotion",
+                                                           "ButtonTextSize", "ButtonContrast", "ButtonHowToPlay", "ButtonShare",
                                                            "ButtonRate", "ButtonMyAPPs", "ButtonSendMail",
                                                            "ButtonAbout"}));
     }
     engine::ScopedContext page;
     page->provide<engine::Browser>(std::make_shared<SideMenuPageBrowser>());
-    EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonMotion",
-                                                           "ButtonTextSize", "ButtonHowToPlay", "ButtonShare",
+    EXPECT_EQ(sideMenuButtons(), (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonSpoken", "ButtonMotion",
+                                                           "ButtonTextSize", "ButtonContrast", "ButtonHowToPlay", "ButtonShare",
                                                            "ButtonAbout"}));
 }
 
@@ -59,8 +59,8 @@ TEST(SideMenuLayoutTest, MoreGamesIsListedOnlyWithTheListsAddress) {
     ::setenv("SEPTET_MORE_GAMES_SERVER", "http://127.0.0.1:9/moregames", 1);
     const std::vector<std::string> buttons = sideMenuButtons();
     ::unsetenv("SEPTET_MORE_GAMES_SERVER");
-    EXPECT_EQ(buttons, (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonMotion", "ButtonTextSize",
-                                                 "ButtonHowToPlay", "ButtonShare", "ButtonRate", "ButtonMyAPPs",
+    EXPECT_EQ(buttons, (std::vector<std::string>{"ButtonLanguage", "ButtonSpeech", "ButtonSpoken", "ButtonMotion", "ButtonTextSize",
+                                                 "ButtonContrast", "ButtonHowToPlay", "ButtonShare", "ButtonRate", "ButtonMyAPPs",
                                                  "ButtonMoreGames", "ButtonSendMail", "ButtonAbout"}));
 }
 

@@ -114,8 +114,14 @@ TEST_F(DictionaryGateTest, TheBoardOpensOnceItsDictionaryIsInWithTheProgressShow
     // Nothing has read the dictionary yet.
     EXPECT_FALSE(installed("EN.rar"));
 
-    // The frame that brings the last bytes opens the board.
+    // The frame that brings the last bytes starts the unpacking, in 8 ms
+    // slices of wall time: the notice stays until the board opens, which
+    // takes more frames on a busy machine.
     frames(1);
+    for (int frame = 0; frame < 600 && scene() != "LetraGameScene"; ++frame) {
+        ASSERT_TRUE(shown(notice)) << "frame " << frame;
+        frames(1);
+    }
     EXPECT_FALSE(shown(notice));
     EXPECT_EQ(scene(), "LetraGameScene");
     EXPECT_TRUE(QuerysBDD::existParaula("TRAILS"));

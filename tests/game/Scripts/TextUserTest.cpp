@@ -1,4 +1,5 @@
 #include "game/Scripts/TextUser.h"
+#include "game/Screens/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ TEST_F(TextUserTest, FlashesLastHalfASecondThenTheFieldTurnsWhite) {
         bool right;
         engine::Color colour;
     };
-    const Flash flashes[] = {{true, TextUser::rightColor}, {false, {1.0f, 78 / 255.0f, 78 / 255.0f, 1}}};
+    const Flash flashes[] = {{true, Palette::rightFlash}, {false, Palette::wrongFlash}};
     for (const Flash& flash : flashes) {
         if (flash.right)
             user->animationCorrect();

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "engine/core/Context.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/Idiomes/StringResourcesFixture.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Idiomes/TextScript.h"
+#include "library/Scripts/Palette.h"
 #include "library/Scripts/Plugins/Speech/RecordingSpeech.h"
 #include "library/Scripts/TextToSpeechTarno.h"
 #include "support/RecordingPreferenceStore.h"
@@ -61,6 +63,7 @@ protected:
         for (const auto& row : DialogChangeLanguage::rows) {
             if (!withRussian && row.code == "ru") continue;
             engine::Object& button = grid.addChild(std::string(row.path.substr(row.path.rfind('/') + 1)));
+            button.addComponent<engine::Image>();
             button.addComponent<engine::Button>();
             button.addChild("Text").addComponent<engine::Text>();
             button.addComponent<TextScript>();
@@ -92,11 +95,24 @@ protected:
     std::string menuLabel() const { return engine::world().findPath("Canvas/Label")->getComponent<engine::Text>()->text(); }
     // The codes whose buttons show the current-language colour.
     std::string coloured() const {
+        return codesWhere([](const engine::Object& button) {
+            return button.getComponent<engine::Button>()->colors().normalColor == gold;
+        });
+    }
+    // The codes whose buttons wear the heavier ink ring, and so are told
+    // apart without their colour.
+    std::string ringed() const {
+        return codesWhere([](const engine::Object& button) {
+            const auto* image = button.getComponent<engine::Image>();
+            return image->outlineColor() == Palette::ink && image->outlineWidth() > Palette::outlineWidth;
+        });
+    }
+    template <class Test>
+    std::string codesWhere(Test test) const {
         std::string codes;
         for (const auto& row : DialogChangeLanguage::rows) {
             engine::Object* button = body->find(row.path);
-            if (button && button->getComponent<engine::Button>()->colors().normalColor == gold)
-                codes += std::string(codes.empty() ? "" : " ") + std::string(row.code);
+            if (button && test(*button)) codes += std::string(codes.empty() ? "" : " ") + std::string(row.code);
         }
         return codes;
     }
@@ -118,6 +134,7 @@ TEST_F(DialogChangeLanguageTest, OpeningInCatalanColoursTheCatalanButtonAndLabel
     build();
     open();
     EXPECT_EQ(coloured(), "ca");
+    EXPECT_EQ(ringed(), "ca");
     // Each button, by its object's name, and the name it shows.
     const std::pair<std::string, std::string> labels[] = {
         {"ES", "spanish"}, {"EN", "english"}, {"FR", "french"},  {"PT", "portuguese"}, {"IT", "italian"},
@@ -149,6 +166,7 @@ TEST_F(DialogChangeLanguageTest, ChoosingFrenchSwitchesRelabelsRecoloursAndStays
     EXPECT_EQ(Idioma::getIdioma(), "fr");
     EXPECT_EQ(engine::prefs().getString("IDIOMA", ""), "fr");
     EXPECT_EQ(coloured(), "fr");
+    EXPECT_EQ(ringed(), "fr");
     EXPECT_EQ(colorOf("ca"), engine::Color::white());
     EXPECT_EQ(menuLabel(), "Jouer") << "the labels behind the dialog switch at once";
     EXPECT_EQ(labelOf("fr"), "Français");

@@ -1,10 +1,12 @@
 #include "library/Scripts/Components/DropDownMenu/ButtonDropdown.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Context.h"
 #include "engine/core/Object.h"
 #include "engine/core/SmoothDamp.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "library/Scripts/Idiomes/TextScript.h"
 #include "library/Scripts/Logs.h"
 #include "library/Scripts/MotionSetting.h"
@@ -105,6 +107,19 @@ void ButtonDropdown::onStart() {
             });
         }
     }
+    if (!reopenAt_.empty()) openAt(std::exchange(reopenAt_, {}));
+}
+
+void ButtonDropdown::openAt(const std::string& button) {
+    engine::Object* panel = panelDropdown.get();
+    if (!panel) return;
+    if (engine::Object* control = panel->find(button); control && !control->getComponent<engine::FocusStart>())
+        control->addComponent<engine::FocusStart>();
+    move_ = false;
+    velocity_ = {};
+    place(downPos_);
+    isOpen_ = false;
+    showPanelFor(false);
 }
 
 void ButtonDropdown::MovePanel() {

@@ -36,6 +36,11 @@ public:
     // Sliding: MovePanel. Jumping: hides the panel where it is.
     void closeMenu();
 
+    // The menu of the next screen that starts one opens at once, focused
+    // on its button of that name: a setting that builds the screen again
+    // leaves the player where they were.
+    static void reopenOnNextScreen(const std::string& button) { reopenAt_ = button; }
+
     // True while the panel rests at, or slides to, the up position.
     bool isOpen() const { return isOpen_; }
     engine::Vec2 upPos() const { return upPos_; }
@@ -68,6 +73,9 @@ private:
     void showPanelFor(bool goingUp);
     engine::Routine iMove(float wait);
 
+    void openAt(const std::string& button);
+
+    inline static std::string reopenAt_;
     bool isOpen_ = true;
     engine::Vec2 upPos_;
     engine::Vec2 downPos_;

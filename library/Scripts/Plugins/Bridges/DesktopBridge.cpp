@@ -19,6 +19,7 @@ namespace {
 
 void warn(const std::string& text) { engine::log().write(engine::LogLevel::Warning, text); }
 
+#ifndef __EMSCRIPTEN__
 // How an opener ended, when it failed; empty when it exited with 0.
 std::string failureOf(int status) {
     if (WIFEXITED(status))
@@ -26,6 +27,7 @@ std::string failureOf(int status) {
     if (WIFSIGNALED(status)) return "it was ended by signal " + std::to_string(WTERMSIG(status));
     return "it ended in an unknown way";
 }
+#endif
 
 }  // namespace
 

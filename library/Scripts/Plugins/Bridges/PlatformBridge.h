@@ -53,6 +53,12 @@ public:
     // Whether the host asks for as little motion as possible (a browser's
     // prefers-reduced-motion); false, the default, where it has no such setting.
     virtual bool prefersReducedMotion() const { return false; }
+    // Whether the host asks for more contrast (a browser's prefers-contrast:
+    // more); false, the default, where it has no such setting.
+    virtual bool prefersMoreContrast() const { return false; }
+    // Tells the host which theme the game is drawn in, for what it draws
+    // itself (a page's loading line); nothing by default.
+    virtual void showTheme(bool highContrast) {}
 
     // The bridge installed in the engine context; when none is, installs
     // the one for the host: the web kind in a page (an engine::Browser is

@@ -24,6 +24,8 @@ public:
     }
     void copyToClipboard(const std::string& text) override { copied.push_back(text); }
     bool prefersReducedMotion() const override { return reducedMotion; }
+    bool prefersMoreContrast() const override { return moreContrast; }
+    void showTheme(bool highContrast) override { themes.push_back(highContrast); }
 
     // The bridge installed in the engine context when it is a recording one.
     static RecordingPlatformBridge* installed();
@@ -34,6 +36,8 @@ public:
     std::vector<std::pair<std::string, std::string>> iosSharedWithImage;
     std::vector<std::string> copied;
     bool reducedMotion = false;  // what the host asks for
+    bool moreContrast = false;   // what the host asks for
+    std::vector<bool> themes;    // each theme shown, true for high contrast
     std::vector<std::string> asked;
     std::set<std::string> installedApps;
     bool packageManagerFails = false;

@@ -27,6 +27,8 @@ public:
     std::string ownAddress() const override { return browser_.pageAddress(); }
     bool opensStoresAndMail() const override { return false; }
     bool prefersReducedMotion() const override { return browser_.prefersReducedMotion(); }
+    bool prefersMoreContrast() const override { return browser_.prefersMoreContrast(); }
+    void showTheme(bool highContrast) override { browser_.showTheme(highContrast); }
 
 private:
     engine::Browser& browser_;

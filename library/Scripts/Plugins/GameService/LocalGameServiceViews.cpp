@@ -13,9 +13,6 @@ namespace LocalGameServiceViews {
 
 namespace {
 
-// Still readable: the row's own value says it is not done.
-constexpr engine::Color fadedInk = Palette::softInk;
-
 constexpr float listWidth = 900.0f;
 constexpr float listHeight = 1100.0f;
 
@@ -87,7 +84,7 @@ void addRow(engine::Object& view, const std::string& name, const std::string& va
     if (!content) return;
     engine::Object& row = content->addChild("Row" + std::to_string(content->childCount()));
     paint(row, Palette::tile, 20.0f);
-    const engine::Color color = done ? Palette::ink : fadedInk;
+    const engine::Color color = done ? Palette::ink : Palette::softInk;  // still readable: the row's own value says it is not done
     label(row, "TextName", {-190, 0}, {520, rowHeight - 10.0f}, 42).getComponent<engine::Text>()->setText(name);
     label(row, "TextValue", {270, 0}, {340, rowHeight - 10.0f}, 42).getComponent<engine::Text>()->setText(value);
     for (auto* text : row.getComponentsInChildren<engine::Text>(true)) text->setColor(color);

@@ -2,6 +2,7 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include "engine/audio/WavFile.h"
 #include "engine/core/Context.h"
 
 namespace {
@@ -69,6 +70,10 @@ std::string EspeakSpeech::engineName() const {
 void EspeakSpeech::waitIdle() {
     if (worker_) worker_->waitIdle();
     engine::ctx().dispatcher().runPending();
+}
+
+bool EspeakSpeech::writeLastSpoken(const std::filesystem::path& file) const {
+    return !lastSpoken_.samples.empty() && engine::WavFile::writePcm(file, lastSpoken_);
 }
 
 void EspeakSpeech::take(EspeakWorker::Outcome outcome) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ public:
     // call until they played; 0 before any.
     const engine::PcmSamples& lastSpoken() const { return lastSpoken_; }
     double secondsToLastAudio() const { return secondsToLastAudio_; }
+    // Writes the last text played as a WAV file, to be heard or measured;
+    // false when nothing was played or the file cannot be written.
+    bool writeLastSpoken(const std::filesystem::path& file) const;
 
 private:
     void take(EspeakWorker::Outcome outcome);

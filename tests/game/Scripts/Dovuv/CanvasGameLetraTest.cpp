@@ -1,4 +1,5 @@
 #include "game/Scripts/Dovuv/CanvasGameLetra.h"
+#include "game/Screens/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "library/Scripts/GameServiceIds.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/Plugins/Speech/RecordingSpeech.h"
+#include "library/Scripts/SpokenMode.h"
 #include "library/Scripts/TextToSpeechTarno.h"
 #include "game/Scripts/NivellsPredefinits.h"
 #include "support/RecordingPreferenceStore.h"
@@ -307,7 +309,7 @@ TEST_F(CanvasGameLetraTest, AnAcceptedWordRebuildsThePanelAndFlashesTheField) {
     answer("TRAILS");
     EXPECT_EQ(panel(), "\n4 letters: STAR\n6 letters: TRAILS");
     tick();
-    EXPECT_EQ(at("Canvas/WordField").getComponent<engine::Image>()->color(), TextUser::rightColor);
+    EXPECT_EQ(at("Canvas/WordField").getComponent<engine::Image>()->color(), Palette::rightFlash);
 }
 
 // ---- Reading words aloud ----
@@ -332,6 +334,33 @@ TEST_F(CanvasGameLetraTest, WithSpeechOffNoWordIsRead) {
     EXPECT_EQ(panel(), "\n6 letters: TRAILS");
     EXPECT_TRUE(std::none_of(speech->calls.begin(), speech->calls.end(),
                              [](const std::string& call) { return call.rfind("initialize", 0) == 0 || call.rfind("speak", 0) == 0; }));
+}
+
+// The spoken mode says each letter as it is tapped, and the last word's
+// verdict says the level is complete, in the same breath.
+TEST_F(CanvasGameLetraTest, InTheSpokenModeEachLetterIsSaidAndTheLastWordSaysTheLevelIsComplete) {
+    auto speech = std::make_shared<RecordingSpeech>();
+    engine::ctx().provide<SpeechPlatform>(speech);
+    SpokenMode::setOn(true);
+    open(GameMode::Predefinit, 1);
+    auto said = [&speech] {
+        std::vector<std::string> out;
+        for (const std::string& call : speech->calls)
+            if (call.starts_with("speak ")) out.push_back(call.substr(6));
+        speech->calls.clear();
+        return out;
+    };
+    said();
+    answer("SAC");
+    const std::vector<std::string> first = said();
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_FALSE(first.back().ends_with(". Level complete")) << first.back();
+    runFor(1.5f);
+    answer("ACES");
+    const std::vector<std::string> last = said();
+    ASSERT_EQ(last.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(last.begin(), last.begin() + 4), (std::vector<std::string>{"A", "C", "E", "S"}));
+    EXPECT_TRUE(last.back().ends_with(". Level complete")) << last.back();
 }
 
 // ---- Hints ----
