@@ -13,14 +13,8 @@
 #        RUNS=N (default 15) sets the game starts of each case.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-septet=$(realpath "${1:-$here/../build/release/app/septet}")
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 600x1000x24" "$0" "$septet"
-fi
+. "$here/virtual-display.sh"
 runs=${RUNS:-15}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=dummy
 
 # The first start's questions answered, the daily gift taken, nothing installed.
 cat > "$work/setup.script" <<'SCRIPT'

@@ -12,14 +12,8 @@
 #        RUNS=N (default 5) sets the starts of each renderer.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-septet=$(realpath "${1:-$here/../build/release/app/septet}")
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 600x1000x24" "$0" "$septet"
-fi
+. "$here/virtual-display.sh"
 runs=${RUNS:-5}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=dummy
 ticks=$(getconf CLK_TCK)
 
 # The sign-in question answered and the day's coins paid beforehand.
