@@ -68,6 +68,7 @@ bool WebGame::start(const LaunchOptions& launch) {
     page.services_ = std::make_shared<DeferredGameService>(GameServices::makeLocalService(true));
     engine::ctx().provide<GameServicePlatform>(page.services_);
     engine::CanvasInput::install();
+    page.mirror_.install();
     // The size first: the menu is laid out for the page's shape.
     page.painter_.fit(page.width_, page.height_);
     engine::ctx().screen().setSize(page.width_, page.height_);
@@ -113,8 +114,16 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
     const float seconds = static_cast<float>(std::max(0.0, now - last_) / 1000.0);
     last_ = now;
     engine::World& world = engine::world();
+    mirror_.apply(world);
+    const long loads = world.sceneLoads();
     world.tick(seconds);
     if (firstFrame_) EM_ASM({ performance.mark("septet-ticked"); });
+    // A screen opened in this frame is drawn in the next: building it and
+    // drawing it in one task held a phone's main thread twice as long.
+    if (world.sceneLoads() != loads && !firstFrame_) {
+        redraw_ = true;
+        return Next::frame();
+    }
     engine::DisplayList list = engine::DisplayListBuilder(engine::Letterbox(width_, height_)).build(world);
     // A finger's size: every button takes taps 44 CSS pixels across.
     list.setButtonReach(static_cast<float>(fingerCssPixels * septet_device_pixel_ratio()));
@@ -131,6 +140,8 @@ engine::FrameScheduler::Next WebGame::frame(double now) {
             reportFirstFrame();
         }
     }
+    // A screen reader's page follows what it shows.
+    mirror_.publish(world);
     // What moves on frame time asks for the next frame, drawn or not.
     return changed || input || world.wantsFrame() ? Next::frame() : idle();
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/Launcher.h"
+#include "app/web/PageMirror.h"
 #include "app/web/WebDictionaryMemory.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/PixelRect.h"
@@ -66,6 +67,7 @@ private:
     engine::CanvasInput input_;
     engine::DisplayList shown_;
     WebDictionaryMemory dictionaries_;
+    PageMirror mirror_;
     int width_ = 0;
     int height_ = 0;
     bool ready_ = false;

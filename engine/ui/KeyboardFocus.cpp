@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Layer.h"
 #include "engine/core/Object.h"
@@ -62,24 +63,31 @@ Vec2 drawnCentre(const Object& object) {
 
 // Rows from the top (tops within a few units are one row), each from the
 // left; a scrolling list keeps its entries together at its own place.
-bool readsBefore(const Object* a, const Object* b) {
-    const ScrollRect* areaA = scrollAreaOf(*a);
-    const ScrollRect* areaB = scrollAreaOf(*b);
-    const Object& whereA = areaA && areaA != areaB ? areaA->gameObject() : *a;
-    const Object& whereB = areaB && areaA != areaB ? areaB->gameObject() : *b;
-    const Place pa = placeOf(whereA), pb = placeOf(whereB);
+// Each object's places are found once, not at each comparison.
+struct Placed {
+    Object* object = nullptr;
+    const ScrollRect* area = nullptr;
+    Place own;
+    Place ofArea;
+};
+
+bool readsBefore(const Placed& a, const Placed& b) {
+    const Place& pa = a.area && a.area != b.area ? a.ofArea : a.own;
+    const Place& pb = b.area && a.area != b.area ? b.ofArea : b.own;
     const long rowA = std::lround(-pa.top / 4.0f), rowB = std::lround(-pb.top / 4.0f);
     if (rowA != rowB) return rowA < rowB;
     return pa.left < pb.left;
 }
 
-void collectTexts(const Object& object, std::string& out) {
-    if (!object.activeSelf()) return;
+// A control inside the control (a card's own buttons) is named by itself,
+// not as a part of the card.
+void collectTexts(const Object& object, std::string& out, bool inner = false) {
+    if (!object.activeSelf() || (inner && object.getComponent<Button>())) return;
     if (const auto* text = object.getComponent<Text>(); text && text->enabled() && !text->text().empty()) {
         if (!out.empty()) out += ", ";
         out += text->text();
     }
-    for (const auto& child : object.children()) collectTexts(*child, out);
+    for (const auto& child : object.children()) collectTexts(*child, out, true);
 }
 
 }  // namespace
@@ -94,8 +102,19 @@ std::vector<Object*> KeyboardFocus::controls(const World& world) {
     for (Object* root : roots)
         for (Button* button : root->getComponentsInChildren<Button>())
             if (button->enabled() && shown(button->gameObject())) out.push_back(&button->gameObject());
-    std::stable_sort(out.begin(), out.end(), readsBefore);
+    sortInReadingOrder(out);
     return out;
+}
+
+void KeyboardFocus::sortInReadingOrder(std::vector<Object*>& objects) {
+    std::vector<Placed> placed;
+    placed.reserve(objects.size());
+    for (Object* object : objects) {
+        const ScrollRect* area = scrollAreaOf(*object);
+        placed.push_back({object, area, placeOf(*object), area ? placeOf(area->gameObject()) : Place{}});
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return readsBefore(a, b); });
+    for (std::size_t i = 0; i < placed.size(); ++i) objects[i] = placed[i].object;
 }
 
 std::string KeyboardFocus::labelOf(const Object& control) {
@@ -131,6 +150,13 @@ void KeyboardFocus::follow(World& world) {
             return;
         }
     if (!scope.screen && !all.empty()) scope.focus = all.front();
+}
+
+bool KeyboardFocus::isShown(const Object& object) { return shown(object); }
+
+void KeyboardFocus::focusOn(World& world, Object& control) {
+    move(world, &control);
+    ringShown_ = true;
 }
 
 Object* KeyboardFocus::focused(World& world) {
@@ -211,7 +237,10 @@ const Object* KeyboardFocus::ringTarget() const {
 }
 
 void KeyboardFocus::handle(World& world, Input& input, bool pointed) {
-    if (pointed) ringShown_ = false;
+    if (pointed) {
+        ringShown_ = false;
+        for (Scope& scope : scopes_) scope.pointed = true;
+    }
     // Typing goes to the screen: the focus leaves the control it was on.
     const std::string& typed = input.textThisFrame();
     if (typed.find_first_not_of(' ') != std::string::npos && focused(world)) {
@@ -223,12 +252,11 @@ void KeyboardFocus::handle(World& world, Input& input, bool pointed) {
         input.useKey(key);
         return true;
     };
-    if (use(Key::Tab)) {
-        move(world, next(world, 1));
-        ringShown_ = true;
-    }
-    if (use(Key::BackTab)) {
-        move(world, next(world, -1));
+    // With nothing to go to (a card whose close button is still to come)
+    // Tab moves nothing: the control that shows later takes the focus.
+    for (const auto& [key, step] : {std::pair{Key::Tab, 1}, std::pair{Key::BackTab, -1}}) {
+        if (!use(key)) continue;
+        if (Object* to = next(world, step)) move(world, to);
         ringShown_ = true;
     }
     for (Key arrow : {Key::Left, Key::Right, Key::Up, Key::Down}) {
@@ -237,13 +265,17 @@ void KeyboardFocus::handle(World& world, Input& input, bool pointed) {
         ringShown_ = true;
     }
     // Enter and Space press a control the player has seen focused (the
-    // ring shows), or the one a screen starts on; otherwise they stay the
-    // screen's. Any of them, or the back key, shows the ring from now on.
+    // ring shows), the one a screen starts on, or the one a layer starts on
+    // while no pointer came since it opened (a question that shows by
+    // itself answers the first Enter); otherwise they stay the screen's.
+    // Any of them, or the back key, shows the ring from now on.
     const bool seen = ringShown_;
     for (Key key : {Key::Return, Key::Space, Key::Escape})
         if (input.getKeyDown(key)) ringShown_ = true;
     Object* focus = focused(world);
-    if (!focus || !(seen || focus->getComponent<FocusStart>())) return;
+    const Scope& scope = scopes_.back();
+    const bool layerStart = !scope.screen && !scope.moved && !scope.pointed;
+    if (!focus || !(seen || layerStart || focus->getComponent<FocusStart>())) return;
     const bool enter = use(Key::Return);
     const bool space = use(Key::Space);
     if (!enter && !space) return;

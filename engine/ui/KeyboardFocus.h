@@ -32,7 +32,8 @@ public:
 // order: rows from the top, each row from the left. Tab and BackTab move
 // through them, the arrows move to the nearest control that way, Enter
 // and Space press the focused one once the ring shows (or when it is the
-// control the screen starts on); what it acts on, it takes from the
+// control the screen starts on, or the one a layer starts on and no
+// pointer came since it opened); what it acts on, it takes from the
 // frame's keys. Typed text leaves the focus (the keys go back to the
 // screen), and a pointer hides the ring until a key comes again.
 //
@@ -47,6 +48,9 @@ public:
 
     // The focused control, or none.
     Object* focused(World& world);
+    // Moves the focus to a control of the topmost layer and shows the ring,
+    // as a key would (a screen reader's focus moving in the page).
+    void focusOn(World& world, Object& control);
     // Whether the ring is drawn around the focused control.
     bool ringShown() const { return ringShown_; }
     // The control the ring is drawn around, as of the last frame.
@@ -55,8 +59,14 @@ public:
     // The focusable controls of the topmost layer, in reading order.
     static std::vector<Object*> controls(const World& world);
     // The label a control is read out by: its SpokenLabel, else its shown
-    // texts joined by ", ", else its name.
+    // texts joined by ", " (those of the controls inside it left out), else
+    // its name.
     static std::string labelOf(const Object& control);
+    // Whether the object is shown: live, active and not being destroyed.
+    static bool isShown(const Object& object);
+    // Puts objects in reading order: rows from the top, each row from the
+    // left, the entries of a scrolling list together at the list's place.
+    static void sortInReadingOrder(std::vector<Object*>& objects);
 
 private:
     struct Scope {
@@ -64,6 +74,8 @@ private:
         Ref<Layer> layer;
         Ref<Object> focus;
         bool moved = false;
+        // A pointer came while it was open.
+        bool pointed = false;
     };
     void follow(World& world);
     void move(World& world, Object* to);

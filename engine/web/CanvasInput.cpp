@@ -55,8 +55,20 @@ EM_JS(void, septet_input_install, (), {
     }, {"passive": false});
     canvas.addEventListener("contextmenu", function(e) { e.preventDefault(); });
     const keys = {"Escape": 0, "Backspace": 1, "Enter": 2, " ": 3, "ArrowLeft": 4, "ArrowRight": 5, "ArrowUp": 6, "ArrowDown": 7, "Tab": 8, "F2": 10, "F3": 11, "F4": 12};
+    // An element of the page marked data-own-keys (the screen-reader
+    // mirror's controls) moves and presses with these keys itself, or with
+    // those the attribute names ("Tab"); the game still takes letters,
+    // Backspace and Escape from it.
+    const ownKeys = ["Enter", " ", "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Tab"];
+    const owned = function(e) {
+        const owner = e.target && e.target.closest ? e.target.closest("[data-own-keys]") : null;
+        if (!owner || ownKeys.indexOf(e.key) < 0) return false;
+        const named = owner.getAttribute("data-own-keys");
+        return !named || named.split(" ").indexOf(e.key) >= 0;
+    };
     window.addEventListener("keydown", function(e) {
         if (e.ctrlKey || e.metaKey || e.altKey) return;
+        if (owned(e)) return;
         const key = e.key === "Tab" && e.shiftKey ? 9 : keys[e.key];
         let used = false;
         if (key !== undefined) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <system_error>
@@ -36,22 +35,9 @@ void postToMainThread(std::function<void()> work) {
     if (engine::hasContext()) engine::ctx().dispatcher().post(std::move(work));
 }
 
-// Writes the file beside its place and renames it there, so that a
-// Resources lookup never reads half of it.
-std::optional<std::string> writeFetchedAsset(const std::filesystem::path& path, const char* bytes, std::size_t size) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) return "cannot make the folder " + path.parent_path().string() + ": " + error.message();
-    const std::filesystem::path part = path.string() + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (size > 0) out.write(bytes, static_cast<std::streamsize>(size));
-        if (!out) return "cannot write " + part.string();
-    }
-    std::filesystem::rename(part, path, error);
-    if (error) return "cannot move " + part.string() + " to " + path.string() + ": " + error.message();
-    return std::nullopt;
-}
+// Where the script writes a transfer's bytes: beside the file's place, so
+// that a Resources lookup never reads half of it.
+std::filesystem::path partOf(const std::filesystem::path& path) { return path.string() + ".part"; }
 
 void finishTransfer(int id, const std::optional<std::string>& error) {
     auto found = transfers().find(id);
@@ -68,10 +54,14 @@ void finishTransfer(int id, const std::optional<std::string>& error) {
 }  // namespace
 
 // The transfer itself, in the page's script: fetch() read as a stream,
-// its progress and its end handed back through the functions above.
+// its progress and its end handed back through the functions below. The
+// bytes go straight into the memory file system's file, which takes the
+// script's buffer as its own: the archive is never copied into the
+// module's heap, which would grow by its size and never shrink.
 // clang-format off
-EM_JS(void, septet_fetch_asset, (int id, const char* address), {
+EM_JS(void, septet_fetch_asset, (int id, const char* address, const char* partPath), {
     const url = UTF8ToString(address);
+    const part = UTF8ToString(partPath);
     const fail = (text) => {
         const bytes = new TextEncoder().encode(text);
         const buffer = _septetAssetBuffer(bytes.length);
@@ -113,13 +103,23 @@ EM_JS(void, septet_fetch_asset, (int id, const char* address), {
                 received = whole.length;
                 _septetAssetProgress(id, received, received);
             }
-            const buffer = received > 0 ? _septetAssetBuffer(received) : 0;
-            let at = buffer;
-            for (const chunk of chunks) {
-                HEAPU8.set(chunk, at);
-                at += chunk.length;
+            let whole = chunks.length === 1 ? chunks[0] : new Uint8Array(received);
+            if (chunks.length > 1) {
+                let at = 0;
+                for (const chunk of chunks) {
+                    whole.set(chunk, at);
+                    at += chunk.length;
+                }
             }
-            _septetAssetArrived(id, buffer, received);
+            chunks.length = 0;
+            try {
+                FS.writeFile(part, whole, { canOwn: true });
+            } catch (e) {
+                fail('cannot write ' + part + ' (' + e + ')');
+                return;
+            }
+            whole = null;
+            _septetAssetStored(id);
         } catch (e) {
             fail('the transfer of ' + url + ' broke off (' + e + ')');
         }
@@ -174,7 +174,11 @@ void WebAssetFetcher::fetch(std::string_view fileName, std::string_view revision
     transfer.name = std::string(fileName);
     transfer.path = assetFolder_ / fileName;
     transfer.handlers.push_back(std::move(handlers));
-    septet_fetch_asset(id, address(remoteFolder_, transfer.name, revision).c_str());
+    std::error_code error;
+    const std::filesystem::path folder = transfer.path.parent_path();
+    std::filesystem::create_directories(folder, error);
+    if (error) return finishTransfer(id, "cannot make the folder " + folder.string() + ": " + error.message());
+    septet_fetch_asset(id, address(remoteFolder_, transfer.name, revision).c_str(), partOf(transfer.path).c_str());
 }
 
 }  // namespace engine
@@ -194,11 +198,15 @@ EMSCRIPTEN_KEEPALIVE void septetAssetProgress(int id, double received, double to
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void septetAssetArrived(int id, void* bytes, double size) {
-    std::unique_ptr<void, decltype(&std::free)> owned(bytes, &std::free);
+EMSCRIPTEN_KEEPALIVE void septetAssetStored(int id) {
     auto found = transfers().find(id);
     if (found == transfers().end()) return;
-    finishTransfer(id, writeFetchedAsset(found->second.path, static_cast<const char*>(bytes), static_cast<std::size_t>(size)));
+    const std::filesystem::path& path = found->second.path;
+    std::error_code error;
+    std::filesystem::rename(partOf(path), path, error);
+    finishTransfer(id, error ? std::optional<std::string>("cannot move " + partOf(path).string() + " to " + path.string() +
+                                                          ": " + error.message())
+                             : std::nullopt);
 }
 
 EMSCRIPTEN_KEEPALIVE void septetAssetFailed(int id, void* message, double size) {

@@ -43,8 +43,8 @@ extern "C" {
 // A buffer the script fills; the one it is handed to frees it.
 void* septetAssetBuffer(double size);
 void septetAssetProgress(int id, double received, double total);
-// The whole asset, in a buffer from septetAssetBuffer (null for an empty one).
-void septetAssetArrived(int id, void* bytes, double size);
+// The whole asset has been written beside its place (NAME.part).
+void septetAssetStored(int id);
 // What went wrong, as UTF-8 in a buffer from septetAssetBuffer.
 void septetAssetFailed(int id, void* message, double size);
 }

@@ -217,12 +217,23 @@ std::string QuerysBDD::getParaulesNivellRandom(const std::vector<std::string>& l
     return getParaulesNivellRandom(lletres, Idioma::getIdioma());
 }
 
-std::string QuerysBDD::getParaulesNivellRandom(const std::vector<std::string>& lletres, std::string_view lang) {
-    const BoardMasks masks = boardMasks(lletres, lang);
+namespace {
+
+// Words in display form, joined by ",".
+std::string displayList(const std::vector<std::string>& words) {
     std::string list;
-    for (const std::string& word : RandomLevelWords::of(lang).fitting(masks.board, masks.required)) {
-        list += reclearText(WordText::trim(word)) + ",";
-    }
+    for (const std::string& word : words) list += WordText::reclearText(WordText::trim(word)) + ",";
     if (!list.empty()) list.pop_back();
     return list;
+}
+
+}  // namespace
+
+std::string QuerysBDD::getParaulesNivellRandom(const std::vector<std::string>& lletres, std::string_view lang) {
+    const BoardMasks masks = boardMasks(lletres, lang);
+    return displayList(RandomLevelWords::of(lang).fitting(masks.board, masks.required));
+}
+
+std::string QuerysBDD::knownWordsOfBoard(const std::vector<std::string>& lletres, std::string_view lang) {
+    return displayList(getParaules(crearConsultaConegudes(lletres, lang), lang));
 }

@@ -74,4 +74,7 @@ public:
     // still accepted.
     static std::string getParaulesNivellRandom(const std::vector<std::string>& lletres);
     static std::string getParaulesNivellRandom(const std::vector<std::string>& lletres, std::string_view lang);
+    // The same list for one board, asked of the dictionary itself: for a
+    // single board, without reading every known word into memory first.
+    static std::string knownWordsOfBoard(const std::vector<std::string>& lletres, std::string_view lang);
 };

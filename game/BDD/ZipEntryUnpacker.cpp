@@ -173,6 +173,13 @@ void ZipEntryUnpacker::begin(std::string name, const engine::DataFolder& folder,
     if (parts.fd < 0) return fail("cannot create a file for \"" + parts.name + "\" in the data folder: " + ec.message());
     parts.entry.reset(zip_fopen_index(archive, index, 0));
     if (!parts.entry) return fail("\"" + parts.name + "\": " + zip_strerror(archive));
+    // The file takes its whole size at once: a file in memory (the page's)
+    // would otherwise be copied to a larger buffer again and again as it
+    // grows. The size is set to what was written once it is done.
+    if (size_ > 0 && ::ftruncate(parts.fd, static_cast<off_t>(size_)) != 0) {
+        result_.diskFull = isDiskFull(errno);
+        return fail("cannot make room for \"" + parts.name + "\" in the data folder: " + std::generic_category().message(errno));
+    }
 }
 
 // Reads blocks until the budget is spent; libzip checks the CRC when the
@@ -212,6 +219,16 @@ void ZipEntryUnpacker::finish() {
     parts.archive.reset();
     const int fd = std::exchange(parts.fd, -1);
     std::error_code ec;
+    if (total_ != size_ && ::ftruncate(fd, static_cast<off_t>(total_)) != 0) {
+        const int error = errno;
+        ::close(fd);
+        std::error_code ignored;
+        fs::remove(parts.temp, ignored);
+        result_.diskFull = isDiskFull(error);
+        result_.error = "cannot store \"" + parts.name + "\": " + std::generic_category().message(error);
+        done_ = true;
+        return;
+    }
     // The file is made again from the archive should a power cut lose the
     // rename: the folder needs no sync of its own.
     if (!parts.folder->commitTemporary(fd, parts.temp, parts.name, ec, engine::DataFolder::Sync::FileOnly)) {

@@ -38,7 +38,7 @@ engine::Object& addToday(engine::Object& parent, float x, float y) {
     title.setAlignment(engine::TextAlign::Left);
     entry.textDate = &textOf(LayoutKit::label(card, "TextDate", -330, -20, 300, 56, 40, Palette::softInk));
     entry.textDate->setAlignment(engine::TextAlign::Left);
-    entry.textCount = &textOf(LayoutKit::label(card, "TextCount", 320, 45, 320, 64, 44, Palette::ink, "0 / 0"));
+    entry.textCount = &textOf(LayoutKit::label(card, "TextCount", 320, 45, 320, 64, 44, Palette::ink));
     entry.textCount->setAlignment(engine::TextAlign::Right);
     entry.textRank = &textOf(LayoutKit::label(card, "TextRank", 320, -20, 320, 56, 40, Palette::successDark));
     entry.textRank->setAlignment(engine::TextAlign::Right);

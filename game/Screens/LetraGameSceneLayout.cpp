@@ -52,6 +52,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
 #include "engine/ui/KeyboardFocus.h"
+#include "engine/ui/ReaderMirror.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Screens/AdsLayout.h"
 #include "game/Screens/DailyShareLayout.h"
@@ -148,6 +149,11 @@ void addPanelWords(engine::Object& canvas, CanvasGameLetra& game) {
     engine::Text& words = *LayoutKit::label(content, "TextWords", 0, 0, 940, CanvasGameLetra::minPanelHeight, messageSize,
                                             Palette::ink).getComponent<engine::Text>();
     words.setAlignment(engine::TextAlign::TopLeft);
+    // A screen reader reads the found words as lists, a length each.
+    auto& list = words.gameObject().addComponent<engine::SpokenList>();
+    list.label = [] { return Idioma::getText("spoken_found_words"); };
+    engine::Ref<CanvasGameLetra> judge(&game);
+    list.groups = [judge] { return judge ? judge->spokenGroups() : std::vector<engine::SpokenList::Group>{}; };
     game.contentScroll = &content;
     game.textParaules = &words;
 }
@@ -158,6 +164,7 @@ TextUser& addWordField(engine::Object& canvas, CanvasGameLetra& game) {
     engine::Object& field = LayoutKit::panel(canvas, "WordField", 0, 140, 900, 120, engine::Color::white(), 30);
     auto& typed = *LayoutKit::label(field, "TextWord", 0, 0, 860, 110, 70, Palette::ink).getComponent<engine::Text>();
     typed.setBold(true);
+    typed.gameObject().addComponent<engine::SpokenLive>().label = [] { return Idioma::getText("spoken_word_field"); };
     auto& source = field.addComponent<engine::AudioSource>();
     auto& textUser = field.addComponent<TextUser>();
     textUser.textUser = &typed;
@@ -177,6 +184,7 @@ engine::Vec2 letterPlace(int i) {
 
 void addBoard(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyboard, TextUser& textUser) {
     engine::Object& board = LayoutKit::place(canvas.addChild("Board"), 0, boardY, boardSize, boardSize);
+    board.addComponent<engine::SpokenGroup>().label = [] { return Idioma::getText(CanvasGameLetra::lletresTag); };
     engine::Ref<CanvasGameLetra> judge(&game);
     for (int i = 0; i < 7; ++i) {
         const engine::Vec2 at = letterPlace(i);
@@ -186,6 +194,13 @@ void addBoard(engine::Object& canvas, CanvasGameLetra& game, BoardKeyboard& keyb
         engine::Text& label = *LayoutKit::label(key, "Text", 0, 0, letterSize - 20, letterSize - 20, 80, Palette::ink)
                                    .getComponent<engine::Text>();
         label.setBold(true);
+        // Read out by its letter, the required one said so.
+        if (i == 0) {
+            engine::Ref<engine::Text> letter(&label);
+            key.addComponent<engine::SpokenLabel>().text = [letter] {
+                return letter ? Idioma::getText("spoken_required", {{"letter", letter->text()}}) : std::string();
+            };
+        }
         engine::Button& button = buttonOf(key);
         auto& click = key.addComponent<ClickButtonKeyBoardLetra>();
         click.canvasGame = &canvas;

@@ -7,7 +7,8 @@
 
 #include "game/Scripts/WordUnits.h"
 
-namespace {
+// Named, not anonymous: the maker's state holds these.
+namespace boardmaking {
 
 using Mask = std::uint32_t;
 
@@ -36,20 +37,15 @@ struct Groups {
     std::vector<Mask> pangramSets;
 };
 
-Groups groupByUnits(const std::vector<std::string>& words, std::span<const std::string_view> alphabet) {
-    Groups groups;
-    if (alphabet.size() > 32) return groups;
-    for (const std::string& word : words) {
-        const auto units = WordUnits::split(word, alphabet);
-        if (!units) continue;
-        Mask mask = 0;
-        for (std::size_t u : *units) mask |= Mask{1} << u;
-        auto& group = groups.words[mask];
-        if (group.empty() && std::popcount(mask) == 7) groups.pangramSets.push_back(mask);
-        group.push_back(&word);
-    }
-    std::sort(groups.pangramSets.begin(), groups.pangramSets.end());
-    return groups;
+// Adds a word to its group.
+void addToGroup(Groups& groups, const std::string& word, std::span<const std::string_view> alphabet) {
+    const auto units = WordUnits::split(word, alphabet);
+    if (!units) return;
+    Mask mask = 0;
+    for (std::size_t u : *units) mask |= Mask{1} << u;
+    auto& group = groups.words[mask];
+    if (group.empty() && std::popcount(mask) == 7) groups.pangramSets.push_back(mask);
+    group.push_back(&word);
 }
 
 // The boards of one set of seven units: its groups are looked up through
@@ -89,7 +85,7 @@ std::vector<DailyBoard> boardsOf(Mask set, const Groups& groups, std::span<const
     return choices;
 }
 
-}  // namespace
+}  // namespace boardmaking
 
 std::uint64_t DailyBoards::seedOf(std::string_view lang) {
     // FNV-1a of the code.
@@ -98,19 +94,73 @@ std::uint64_t DailyBoards::seedOf(std::string_view lang) {
     return hash;
 }
 
+// The words are grouped, then each pangram's set gives its board, then the
+// boards are shuffled; `next` counts the words or the sets done.
+struct DailyBoards::Maker::Work {
+    enum class Phase { Group, Boards, Done };
+    std::vector<std::string> words;
+    std::span<const std::string_view> alphabet;
+    boardmaking::Sequence sequence;
+    boardmaking::Groups groups;
+    std::vector<DailyBoard> boards;
+    Phase phase = Phase::Group;
+    std::size_t next = 0;
+
+    Work(std::vector<std::string> known, std::span<const std::string_view> letters, std::uint64_t seed)
+        : words(std::move(known)), alphabet(letters), sequence(seed) {
+        if (alphabet.size() > 32) phase = Phase::Done;
+    }
+
+    // One word grouped or one set's board chosen; false once all are done.
+    bool advance() {
+        if (phase == Phase::Group) {
+            if (next < words.size()) {
+                boardmaking::addToGroup(groups, words[next++], alphabet);
+                return true;
+            }
+            std::sort(groups.pangramSets.begin(), groups.pangramSets.end());
+            phase = Phase::Boards;
+            next = 0;
+        }
+        if (phase == Phase::Boards) {
+            if (next < groups.pangramSets.size()) {
+                std::vector<DailyBoard> choices = boardmaking::boardsOf(groups.pangramSets[next++], groups, alphabet);
+                // Drawn for every set, chosen or not, so that one set's
+                // choices never shift another's.
+                const std::uint64_t draw = sequence.next();
+                if (!choices.empty()) boards.push_back(std::move(choices[draw % choices.size()]));
+                return true;
+            }
+            // Fisher-Yates with the same sequence.
+            for (std::size_t i = boards.size(); i > 1; --i) std::swap(boards[i - 1], boards[sequence.below(i)]);
+            phase = Phase::Done;
+        }
+        return false;
+    }
+};
+
+DailyBoards::Maker::Maker(std::vector<std::string> knownWords, std::span<const std::string_view> alphabet,
+                          std::uint64_t seed)
+    : work_(std::make_unique<Work>(std::move(knownWords), alphabet, seed)) {}
+
+DailyBoards::Maker::~Maker() = default;
+
+bool DailyBoards::Maker::step(std::chrono::steady_clock::duration budget) {
+    const auto until = std::chrono::steady_clock::now() + budget;
+    // The clock is read every few dozen words or sets.
+    constexpr int kBetweenClockReads = 64;
+    for (int done = 0; work_->advance();) {
+        if (++done % kBetweenClockReads == 0 && std::chrono::steady_clock::now() >= until) return false;
+    }
+    return true;
+}
+
+std::vector<DailyBoard> DailyBoards::Maker::take() { return std::move(work_->boards); }
+
 std::vector<DailyBoard> DailyBoards::make(const std::vector<std::string>& knownWords,
                                           std::span<const std::string_view> alphabet, std::uint64_t seed) {
-    const Groups groups = groupByUnits(knownWords, alphabet);
-    Sequence sequence(seed);
-    std::vector<DailyBoard> boards;
-    for (const Mask set : groups.pangramSets) {
-        std::vector<DailyBoard> choices = boardsOf(set, groups, alphabet);
-        // Drawn for every set, chosen or not, so that one set's choices never
-        // shift another's.
-        const std::uint64_t draw = sequence.next();
-        if (!choices.empty()) boards.push_back(std::move(choices[draw % choices.size()]));
+    Maker maker(knownWords, alphabet, seed);
+    while (!maker.step(std::chrono::hours(1))) {
     }
-    // Fisher-Yates with the same sequence.
-    for (std::size_t i = boards.size(); i > 1; --i) std::swap(boards[i - 1], boards[sequence.below(i)]);
-    return boards;
+    return maker.take();
 }

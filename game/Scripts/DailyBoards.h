@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,4 +30,22 @@ public:
 
     // The seed of a language's order.
     static std::uint64_t seedOf(std::string_view lang);
+
+    // The same boards made a slice at a time, for a page that has one
+    // thread and must draw between the slices.
+    class Maker {
+    public:
+        Maker(std::vector<std::string> knownWords, std::span<const std::string_view> alphabet, std::uint64_t seed);
+        ~Maker();
+        Maker(const Maker&) = delete;
+        Maker& operator=(const Maker&) = delete;
+        // Works until the budget is spent; true once the boards are made.
+        bool step(std::chrono::steady_clock::duration budget);
+        // The boards, once step has said they are made.
+        std::vector<DailyBoard> take();
+
+    private:
+        struct Work;
+        std::unique_ptr<Work> work_;
+    };
 };

@@ -49,17 +49,31 @@ void DailyEntry::onClickButton() {
     if (toFetch() || summaryOf(DailyPuzzle::today()).playable) open(DailyPuzzle::today());
 }
 
+// From the moment the entry is shown, before its first frame: the date and
+// the streak, and no count until the boards say it.
+void DailyEntry::onEnable() {
+    showStreak();
+    if (engine::Text* text = textDate.get()) text->setText(DateText::shortForm(DailyPuzzle::today()));
+    if (!language_.empty()) return;
+    if (engine::Text* text = textCount.get()) text->setText("");
+    if (engine::Text* text = textRank.get()) text->setText("");
+}
+
 // On the screen's first frame, after the start-up's own work (the grants
 // of a first start): the boards start being built only then.
-void DailyEntry::onStart() {
+void DailyEntry::onStart() { refresh(); }
+
+void DailyEntry::refresh() {
     const std::string lang = Idioma::getIdioma();
     const std::string today = DailyPuzzle::today();
+    language_ = lang;
+    waitingFor_.clear();
     showStreak();
     if (engine::Text* text = textDate.get()) text->setText(DateText::shortForm(today));
     if (toFetch()) {
         // The menu needs no dictionary: the board's counts wait for it.
-        if (engine::Text* text = textCount.get()) text->setText("");
-        if (engine::Text* text = textRank.get()) text->setText("");
+        showWaiting();
+        if (auto* button = gameObject().getComponent<engine::Button>()) button->setInteractable(true);
         return;
     }
     DailyPuzzle::prepare(lang);
@@ -68,13 +82,22 @@ void DailyEntry::onStart() {
         return;
     }
     waitingFor_ = lang;
-    if (engine::Text* text = textCount.get()) text->setText("");
-    if (engine::Text* text = textRank.get()) text->setText("");
-    if (engine::Image* bar = imageProgress.get()) bar->setFillAmount(0.0f);
+    showWaiting();
     if (auto* button = gameObject().getComponent<engine::Button>()) button->setInteractable(false);
 }
 
+void DailyEntry::showWaiting() {
+    if (engine::Text* text = textCount.get()) text->setText("");
+    if (engine::Text* text = textRank.get()) text->setText("");
+    if (engine::Image* bar = imageProgress.get()) bar->setFillAmount(0.0f);
+}
+
 void DailyEntry::onUpdate() {
+    // The language changed under the entry (the menu's language dialog).
+    if (Idioma::getIdioma() != language_) {
+        refresh();
+        return;
+    }
     if (waitingFor_.empty() || DailyPuzzle::isPreparing(waitingFor_)) return;
     waitingFor_.clear();
     show();
@@ -84,7 +107,8 @@ void DailyEntry::show() {
     const std::string today = DailyPuzzle::today();
     const Summary summary = summaryOf(today);
     if (engine::Text* text = textDate.get()) text->setText(DateText::shortForm(today));
-    if (engine::Text* text = textCount.get()) text->setText(countText(summary));
+    // A board that cannot be read has no count: never a "0 / 0".
+    if (engine::Text* text = textCount.get()) text->setText(summary.playable ? countText(summary) : "");
     if (engine::Text* text = textRank.get()) text->setText(summary.playable ? RankLadder::nameOf(summary.rank) : "");
     showStreak();
     if (engine::Image* bar = imageProgress.get())

@@ -16,7 +16,7 @@
 // they come, the entry shows the date and waits, without a tap. While the
 // language's dictionary is still to be fetched (the menu needs none) the
 // entry shows the date and the streak, and a tap opens the board once the
-// dictionary is in.
+// dictionary is in. It follows a change of language at once.
 //
 // Every widget field may be left empty; the entry then skips it.
 class DailyEntry : public engine::Component {
@@ -47,13 +47,20 @@ public:
     void onClickButton();
 
 protected:
+    void onEnable() override;
     void onStart() override;
     void onUpdate() override;
 
 private:
+    // Shows the entry in the current language: at once, or once its
+    // boards are built.
+    void refresh();
     void show();
+    void showWaiting();
     void showStreak();
     // The language's dictionary is still to be fetched.
     static bool toFetch();
     std::string waitingFor_;
+    // The language the entry shows; it follows a change at once.
+    std::string language_;
 };

@@ -2,9 +2,12 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Context.h"
 #include "game/BDD/DataBaseAccess.h"
@@ -56,16 +59,26 @@ void DailyPuzzle::provideBoards(const std::string& lang, std::vector<DailyBoard>
 
 namespace {
 
+// A web build without threads builds the boards on the main thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kOneThread = true;
+#else
+constexpr bool kOneThread = false;
+#endif
+
 // What a build off the main thread gives: the boards, or why there are none.
 struct BuiltBoards {
     std::vector<DailyBoard> boards;
     std::string error;
 };
 
+// A known word as the boards show it.
+std::string shownForm(const std::string& normalized) { return WordText::reclearText(WordText::trim(normalized)); }
+
 std::vector<DailyBoard> boardsFrom(const std::vector<std::string>& normalized, std::string_view lang) {
     std::vector<std::string> known;
     known.reserve(normalized.size());
-    for (const std::string& word : normalized) known.push_back(WordText::reclearText(WordText::trim(word)));
+    for (const std::string& word : normalized) known.push_back(shownForm(word));
     return DailyBoards::make(known, LettersGame::alphabetOf(lang), DailyBoards::seedOf(lang));
 }
 
@@ -85,11 +98,74 @@ BuiltBoards buildBoards(const DataBaseAccess::Place& place, const std::string& l
     }
 }
 
+// Without threads the boards are built on the main thread a slice each
+// frame: the known words read a few hundred at a time, then made into
+// boards, so that the page draws between the slices.
+class SlicedBuild {
+public:
+    // done is called once the outcome is set.
+    SlicedBuild(DataBaseAccess::Place place, std::string lang, std::function<void()> done)
+        : place_(place), lang_(std::move(lang)), done_(std::move(done)) {}
+
+    std::shared_future<BuiltBoards> outcome() const { return outcome_; }
+
+    // True once the outcome is set.
+    bool step(std::chrono::steady_clock::duration budget) {
+        try {
+            if (!maker_ && !read(budget)) return false;
+            if (!maker_->step(budget)) return false;
+            promise_.set_value({maker_->take(), ""});
+        } catch (const std::exception& e) {
+            promise_.set_value({{}, e.what()});
+        }
+        done_();
+        return true;
+    }
+
+private:
+    // True once every known word is read and the maker has them.
+    bool read(std::chrono::steady_clock::duration budget) {
+        const auto until = std::chrono::steady_clock::now() + budget;
+        if (!db_) {
+            db_.emplace(DataBaseAccess::openInstalled(place_, lang_));
+            query_.emplace(*db_, kKnownWordsSql);
+        }
+        for (int row = 1; query_->executeStep(); ++row) {
+            known_.push_back(shownForm(query_->getColumn(0).getString()));
+            if (row % 256 == 0 && std::chrono::steady_clock::now() >= until) return false;
+        }
+        query_.reset();
+        db_.reset();
+        maker_.emplace(std::move(known_), LettersGame::alphabetOf(lang_), DailyBoards::seedOf(lang_));
+        return true;
+    }
+
+    DataBaseAccess::Place place_;
+    std::string lang_;
+    std::function<void()> done_;
+    std::optional<SQLite::Database> db_;
+    std::optional<SQLite::Statement> query_;
+    std::vector<std::string> known_;
+    std::optional<DailyBoards::Maker> maker_;
+    std::promise<BuiltBoards> promise_;
+    std::shared_future<BuiltBoards> outcome_ = promise_.get_future().share();
+};
+
 // The builds under way in the installed context; it waits for them when it
-// ends, and scripted runs settle on them.
+// ends, and scripted runs settle on them. A sliced build is finished at
+// once when it is waited for.
 struct DailyBoardBuilds {
     std::map<std::string, std::shared_future<BuiltBoards>, std::less<>> underWay;
+    std::map<std::string, std::unique_ptr<SlicedBuild>, std::less<>> sliced;
+    void finish(std::string_view lang) {
+        const auto found = sliced.find(lang);
+        if (found == sliced.end()) return;
+        while (!found->second->step(std::chrono::hours(1))) {
+        }
+        sliced.erase(found);
+    }
     void waitAll() {
+        while (!sliced.empty()) finish(sliced.begin()->first);
         for (auto& [lang, build] : underWay) build.wait();
     }
     ~DailyBoardBuilds() { waitAll(); }
@@ -116,17 +192,38 @@ void DailyPuzzle::prepare(std::string_view code) {
     DataBaseAccess::deleteDB(lang);
     const std::string game(lang);
     std::weak_ptr<engine::MainThreadDispatcher> dispatcher = engine::ctx().dispatcherHandle();
-    auto work = [place = DataBaseAccess::here(), game, dispatcher] {
-        BuiltBoards built = buildBoards(place, game);
+    auto comeHome = [game, dispatcher] {
         if (auto home = dispatcher.lock()) home->post([game] { takeBuilt(game); });
+    };
+    if constexpr (kOneThread) {
+        auto build = std::make_unique<SlicedBuild>(DataBaseAccess::here(), game, comeHome);
+        builds().underWay[game] = build->outcome();
+        builds().sliced[game] = std::move(build);
+        // The first slice too comes after the screen that asked is drawn.
+        engine::ctx().dispatcher().post([game] { buildSlice(game); });
+        engine::ctx().requestFrame();
+        return;
+    }
+    auto work = [place = DataBaseAccess::here(), game, comeHome] {
+        BuiltBoards built = buildBoards(place, game);
+        comeHome();
         return built;
     };
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    builds().underWay[game] = std::async(std::launch::deferred, work).share();
-    builds().underWay[game].wait();
-#else
     builds().underWay[game] = std::async(std::launch::async, work).share();
-#endif
+}
+
+void DailyPuzzle::buildSlice(const std::string& lang) {
+    auto* all = engine::ctx().service<DailyBoardBuilds>();
+    if (!all) return;
+    const auto found = all->sliced.find(lang);
+    if (found == all->sliced.end()) return;
+    engine::Context& context = engine::ctx();
+    if (!found->second->step(std::chrono::milliseconds(sliceMilliseconds))) {
+        context.dispatcher().post([lang] { buildSlice(lang); });
+        context.requestFrame();
+        return;
+    }
+    all->sliced.erase(found);
 }
 
 bool DailyPuzzle::isPreparing(std::string_view lang) {
@@ -137,6 +234,7 @@ bool DailyPuzzle::isPreparing(std::string_view lang) {
 void DailyPuzzle::takeBuilt(std::string_view lang) {
     auto* all = engine::ctx().service<DailyBoardBuilds>();
     if (!all) return;
+    all->finish(lang);
     const auto found = all->underWay.find(lang);
     if (found == all->underWay.end()) return;
     BuiltBoards built = found->second.get();

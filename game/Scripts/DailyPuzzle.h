@@ -23,6 +23,7 @@ class DailyPuzzle {
 public:
     static constexpr std::string_view firstDate = "2024-01-01";
     static constexpr std::string_view lastDate = "2099-12-31";
+    static constexpr int sliceMilliseconds = 8;
 
     // A real calendar date written "YYYY-MM-DD"; nullopt otherwise.
     static std::optional<engine::DateTime> parseDate(std::string_view text);
@@ -45,7 +46,8 @@ public:
     // Starts building a language's boards on a thread of their own (the
     // dictionary installed first when it is missing), unless they are read
     // or on their way; they come back through the main-thread dispatcher.
-    // A web build without threads builds them at once. Main thread.
+    // A web build without threads builds them on the main thread, a slice
+    // of at most sliceMilliseconds each frame. Main thread.
     static void prepare(std::string_view lang);
     // Whether a build that prepare started has not come back yet.
     static bool isPreparing(std::string_view lang);
@@ -59,4 +61,7 @@ private:
     static std::map<std::string, std::vector<DailyBoard>, std::less<>>& cache();
     // Takes the outcome of a build that prepare started.
     static void takeBuilt(std::string_view lang);
+    // One slice of a build on the main thread, then the next on the next
+    // frame; the outcome is taken once it is done.
+    static void buildSlice(const std::string& lang);
 };

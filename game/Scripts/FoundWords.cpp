@@ -18,12 +18,15 @@ std::vector<std::string> FoundWords::storedWords(std::string_view stored) {
 
 FoundWords FoundWords::split(std::string_view stored, const std::vector<std::string>& list,
                              const std::vector<std::string>& board, int upTo) {
+    FoundWords out;
+    const std::vector<std::string> words = storedWords(stored);
+    // A level with no word found (most of the level list) needs no forms.
+    if (words.empty()) return out;
     std::set<std::string> listForms;
     for (const std::string& word : list) listForms.insert(WordText::clearText(word));
-    FoundWords out;
     std::set<std::string> seen;
     int read = 0;
-    for (const std::string& word : storedWords(stored)) {
+    for (const std::string& word : words) {
         if (upTo >= 0 && read++ >= upTo) break;
         const std::string form = WordText::clearText(word);
         if (!seen.insert(form).second) continue;

@@ -170,7 +170,7 @@ void GamePref::setPredefinitsRandomNivells() {
         // does; the starting level's other words are accepted as bonus words.
         std::string words;
         try {
-            words = QuerysBDD::getParaulesNivellRandom(WordText::characters(std::string(level.id)), current);
+            words = QuerysBDD::knownWordsOfBoard(WordText::characters(std::string(level.id)), current);
         } catch (const SqliteException& e) {
             Logs::error(std::string("The starting random level keeps its own words: the dictionary failed: ") + e.what());
         }

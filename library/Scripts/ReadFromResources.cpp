@@ -1,6 +1,5 @@
 #include "library/Scripts/ReadFromResources.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/core/Context.h"
@@ -13,10 +12,6 @@ constexpr std::string_view kResourceFolder = "dics/";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool hasBlank(std::string_view text) { return text.find_first_of(" \t") != std::string_view::npos; }
-
-bool isWellFormedList(const std::vector<std::string>& elements) {
-    return std::none_of(elements.begin(), elements.end(), [](const std::string& e) { return e.empty() || hasBlank(e); });
-}
 
 }  // namespace
 
@@ -33,10 +28,12 @@ void ReadFromResources::Load() {
     c.fileName = std::string(kResourceFolder) + Idioma::getIdioma();
     if (!c.loadedFile.empty() && c.fileNameLoaded == c.fileName) return;
     c.loadedFile.clear();
+    c.parsed.clear();
     const auto text = engine::ctx().resources().loadText(c.fileName);
     Logs::debug(std::string("entra: ") + (text ? "True" : "False"));
     if (text) {
         c.loadedFile = splitLines(*text);
+        c.parsed.resize(c.loadedFile.size());
         Logs::debug("Mida translations: " + std::to_string(c.loadedFile.size()));
     }
     c.fileNameLoaded = c.fileName;
@@ -59,29 +56,80 @@ int ReadFromResources::getCount() {
 
 bool ReadFromResources::isNivell(int nivell) {
     Load();
-    return inRange(nivell) && lineFault(cache().loadedFile[static_cast<std::size_t>(nivell)]).empty();
+    return inRange(nivell) && parsed(nivell).fault.empty();
 }
 
-std::vector<std::string> ReadFromResources::getLletres(int nivell) { return field(nivell, 0); }
+std::vector<std::string> ReadFromResources::getLletres(int nivell) { return level(nivell).letters; }
 
-std::vector<std::string> ReadFromResources::getParaules(int nivell) { return field(nivell, 1); }
+std::vector<std::string> ReadFromResources::getParaules(int nivell) { return level(nivell).words; }
 
-std::vector<std::string> ReadFromResources::field(int nivell, std::size_t index) {
-    const std::string line = getLine(nivell);
-    if (!inRange(nivell)) return {};
-    if (const std::string fault = lineFault(line); !fault.empty()) {
-        Logs::error("Level " + std::to_string(nivell) + " of " + cache().fileNameLoaded + " is malformed: " + fault);
-        return {};
+const ReadFromResources::Parsed& ReadFromResources::level(int nivell) {
+    static const Parsed none;
+    Load();
+    if (!inRange(nivell)) {
+        // Logs the number outside the resource.
+        getLine(nivell);
+        return none;
     }
-    return split(split(line, ';')[index], ',');
+    const Parsed& line = parsed(nivell);
+    if (!line.fault.empty()) {
+        Logs::error("Level " + std::to_string(nivell) + " of " + cache().fileNameLoaded + " is malformed: " + line.fault);
+    }
+    return line;
 }
+
+const ReadFromResources::Parsed& ReadFromResources::parsed(int pos) {
+    std::optional<Parsed>& held = cache().parsed[static_cast<std::size_t>(pos)];
+    if (!held) {
+        const std::string& line = cache().loadedFile[static_cast<std::size_t>(pos)];
+        held.emplace();
+        held->fault = lineFault(line);
+        if (held->fault.empty()) {
+            const std::vector<std::string> fields = split(line, ';');
+            held->letters = split(fields[0], ',');
+            held->words = split(fields[1], ',');
+        }
+    }
+    return *held;
+}
+
+namespace {
+
+// Calls each(field) for every field of text cut at separator, empty ones
+// kept, without copying them; stops early when each returns false.
+template <class Each>
+void eachField(std::string_view text, char separator, Each&& each) {
+    for (std::size_t start = 0;;) {
+        const std::size_t at = text.find(separator, start);
+        if (!each(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start))) return;
+        if (at == std::string_view::npos) return;
+        start = at + 1;
+    }
+}
+
+// Whether every element of a list is a word: not empty, no blank in it.
+// The number of elements goes to count.
+bool isWellFormedList(std::string_view list, std::size_t& count) {
+    bool ok = true;
+    count = 0;
+    eachField(list, ',', [&](std::string_view element) {
+        ++count;
+        ok = !element.empty() && !hasBlank(element);
+        return ok;
+    });
+    return ok;
+}
+
+}  // namespace
 
 std::string ReadFromResources::lineFault(std::string_view line) {
-    const std::vector<std::string> fields = split(line, ';');
-    if (fields.size() < 2) return "no \";\" between the board and the words";
-    const std::vector<std::string> letters = split(fields[0], ',');
-    if (letters.size() != kBoardLetters || !isWellFormedList(letters)) return "the board is not seven letters";
-    if (!isWellFormedList(split(fields[1], ','))) return "an empty word or a blank in the word list";
+    const std::size_t semicolon = line.find(';');
+    if (semicolon == std::string_view::npos) return "no \";\" between the board and the words";
+    std::size_t count = 0;
+    if (!isWellFormedList(line.substr(0, semicolon), count) || count != kBoardLetters) return "the board is not seven letters";
+    std::string_view words = line.substr(semicolon + 1);
+    words = words.substr(0, words.find(';'));
+    if (!isWellFormedList(words, count)) return "an empty word or a blank in the word list";
     return "";
 }
 

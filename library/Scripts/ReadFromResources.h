@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,16 @@ class ReadFromResources {
 public:
     // The cache lives in the engine context: it lasts as long as the running
     // game and every test context starts with an empty one.
+    // A line taken apart once: its fault ("" for a level), its letters and
+    // its words.
+    struct Parsed {
+        std::string fault;
+        std::vector<std::string> letters;
+        std::vector<std::string> words;
+    };
     struct Cache {
         std::vector<std::string> loadedFile;  // the lines of fileNameLoaded
+        std::vector<std::optional<Parsed>> parsed;  // by line, as each is first read
         std::string fileName;                 // the resource the latest load wanted
         std::string fileNameLoaded;           // the resource whose lines are held
     };
@@ -48,5 +57,8 @@ public:
 
 private:
     static bool inRange(int pos);
-    static std::vector<std::string> field(int nivell, std::size_t index);
+    // The line of a level in range, taken apart on its first read.
+    static const Parsed& parsed(int pos);
+    // The same for any number: empty parts, the error logged, for no level.
+    static const Parsed& level(int nivell);
 };

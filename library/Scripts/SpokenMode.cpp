@@ -51,8 +51,12 @@ void SpokenMode::install(engine::World& world) {
 }
 
 void SpokenMode::say(const std::string& text) {
-    if (isOn() && !text.empty()) TextToSpeechTarno::instance().announce(text);
+    if (text.empty()) return;
+    if (listener_) listener_(text);
+    if (isOn()) TextToSpeechTarno::instance().announce(text);
 }
+
+void SpokenMode::listen(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
 
 std::string SpokenMode::describe(const engine::Object& control) {
     std::string text = engine::KeyboardFocus::labelOf(control);
@@ -111,7 +115,8 @@ void SpokenMode::onUpdate() {
         text += (text.empty() ? "" : ", ") + describe(*focus);
     else if (closed && !top)
         text = screenText(world);  // back on a screen that keeps the keys (the board)
-    say(text);
+    // Only the voice: a screen reader reads the focus and a dialog's name itself.
+    if (isOn() && !text.empty()) TextToSpeechTarno::instance().announce(text);
 }
 
 std::string SpokenMode::screenText(const engine::World& world) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
 
     // Says the text when the mode is on.
     static void say(const std::string& text);
+    // Whoever else reads out what happens (a page's screen-reader mirror)
+    // is given each text say() is, whether the mode is on or not; the
+    // focused control is theirs to read. An empty listener stops it.
+    static void listen(std::function<void(const std::string&)> listener);
 
     // "Hint, 20, disabled": the control's label, then its state.
     static std::string describe(const engine::Object& control);
@@ -60,4 +65,5 @@ private:
     std::vector<engine::Ref<engine::Layer>> announced_;
     // The layer named while it showed no control yet.
     engine::Ref<engine::Layer> untitled_;
+    inline static std::function<void(const std::string&)> listener_;
 };

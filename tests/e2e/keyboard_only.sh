@@ -67,12 +67,11 @@ key shift+tab
 focus
 key enter
 focus
+echo --- About closed with the back key: the menu, folding since About was chosen, is not open any more
 key escape
 focus
-key escape
 # The side menu folds away in about a second.
 wait 1
-focus
 echo --- the language dialog
 key shift+tab
 key shift+tab

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Context.h"
 #include "engine/core/Layer.h"
@@ -54,6 +55,21 @@ TEST_F(SpokenModeTest, SaysNothingUntilTurnedOnThenCutsOffWhatItSaidBefore) {
     Idioma::saveIdioma("es");
     SpokenMode::say("Jugar");
     EXPECT_EQ(speech->calls.at(5), "initialize es-ES com.google.android.tts") << "a new language, a new voice";
+}
+
+TEST_F(SpokenModeTest, AListenerHearsWhatIsSaidWhetherTheModeIsOnOrNot) {
+    std::vector<std::string> heard;
+    SpokenMode::listen([&heard](const std::string& text) { heard.push_back(text); });
+    SpokenMode::say("Not enough coins");
+    SpokenMode::say("");
+    SpokenMode::setOn(true);
+    SpokenMode::say("HOB, accepted, 3 points");
+    SpokenMode::listen(nullptr);
+    SpokenMode::say("Play");
+    EXPECT_THAT(heard, ElementsAre("Not enough coins", "HOB, accepted, 3 points"));
+    EXPECT_THAT(speech->calls, ElementsAre("initialize en-GB com.google.android.tts", "stop", "speak HOB, accepted, 3 points",
+                                           "stop", "speak Play"))
+        << "the voice only once the mode is on";
 }
 
 TEST_F(SpokenModeTest, AControlIsDescribedByItsLabelThenItsState) {

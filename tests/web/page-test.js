@@ -178,8 +178,10 @@ async function compareWithNative(player, report, name, steps) {
   const native = path.join(screens, `${name}-native.png`);
   const size = `${phone.viewport.width * phone.deviceScaleFactor}x${phone.viewport.height * phone.deviceScaleFactor}`;
   // The native game asks to sign in; signed in, its menu is the page's.
-  nativeScreenshot(game, ["pref set IDIOMA string en", "open MainScene", `click ${paths.signInYes}`, ...steps, ""].join("\n"),
-                   size, native);
+  // Its dictionaries come as the page's do, when a screen first needs one:
+  // until then the menu's daily card shows no counts.
+  nativeScreenshot(game, ["fetcher", "pref set IDIOMA string en", "open MainScene", `click ${paths.signInYes}`, ...steps, ""]
+                     .join("\n"), size, native);
   report.screens.push(web, native);
   const share = await differingShare(player.page, web, native);
   report.differingPercent = (100 * share).toFixed(2);
@@ -412,7 +414,7 @@ const cases = [
       // The word's message and colours fade first.
       await player.page.waitForTimeout(2500);
       await compareWithNative(player, report, "board",
-                              ["click Canvas/ButtonPlay", "click Canvas/Levels/Content/Level0",
+                              ["click Canvas/ButtonPlay", "wait 1", "click Canvas/Levels/Content/Level0",
                                `click ${paths.howToPlayOk}`, `word ${levelOne.word}`, "wait 2.5"]);
     },
   },
@@ -512,8 +514,36 @@ const cases = [
     },
   },
   {
+    name: "Chromium finds the page installable: its manifest, icons and service worker",
+    async run(player, url, report) {
+      // An off-the-record context (the other cases') is never installable:
+      // this case has a browser profile of its own.
+      const profile = fs.mkdtempSync(path.join(os.tmpdir(), "septet-profile-"));
+      const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath, args: ["--no-sandbox"], ...phone });
+      try {
+        const own = new Player(context.pages()[0] || (await context.newPage()));
+        await own.open(url);
+        await own.page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller, null,
+                                       { timeout: 20000 });
+        const cdp = await context.newCDPSession(own.page);
+        const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+        report.installabilityErrors = installabilityErrors.map((e) => e.errorId).join(", ") || "none";
+        expect("Chromium's installability errors", report.installabilityErrors, "none");
+        const manifest = await cdp.send("Page.getAppManifest");
+        expect("the manifest's errors", manifest.errors.length, 0);
+        const icons = JSON.parse(manifest.data).icons.map((i) => `${i.sizes} ${i.purpose || "any"}`);
+        report.icons = icons.join(", ");
+        for (const wanted of ["192x192 any", "512x512 any", "512x512 maskable"])
+          expect(`an icon ${wanted}`, icons.includes(wanted), true);
+        expect("the start address", manifest.manifest.startUrl, url);
+      } finally {
+        await context.close();
+        fs.rmSync(profile, { recursive: true, force: true });
+      }
+    },
+  },
+  {
     name: "installing the Spanish dictionary with the CPU slowed 4x holds the main thread at most 100 ms at a time",
-    pending: "the tasks around the unpacking (one of about 280 ms as the fetch starts, one of about 420 ms as level selection opens on the new dictionary)",
     locale: "en-GB",
     async run(player, url, report) {
       await player.open(url);
@@ -545,15 +575,17 @@ const cases = [
   },
   {
     name: "after five languages the page holds at most 1.5 times the ArrayBuffers it held after one",
-    pending: "the page letting go of all of a language's files once another is current (about 21 MB stay)",
     locale: "en-GB",
     async run(player, url, report) {
       await player.open(url);
       await player.declineFirstQuestions();
       const cdp = await player.page.context().newCDPSession(player.page);
+      // The script's buffers (the memory file system's files among them)
+      // and the module's memory, which grows and never shrinks.
       const arrayBuffers = async () => {
         await cdp.send("HeapProfiler.collectGarbage");
-        return (await cdp.send("Runtime.getHeapUsage")).backingStorageSize;
+        const script = (await cdp.send("Runtime.getHeapUsage")).backingStorageSize;
+        return script + (await player.page.evaluate(() => window.septetDebug.heapBytes()));
       };
       const dialog = "Canvas/Dialogs/DialogChangeLanguage/Body/ImageBackground";
       const held = [];
@@ -566,6 +598,7 @@ const cases = [
         await player.tap("Canvas/ButtonPlay");
         await player.tap("Canvas/Levels/Content/Level0");
         await player.rect("Canvas/Board/Letter0", 60000);
+        await player.closeHowToPlay();
         await player.page.waitForTimeout(1000);
         held.push(await arrayBuffers());
         await player.tap("Canvas/ButtonBack");

@@ -2,8 +2,9 @@
 # The game's page in headless Chromium (Debian's /usr/bin/chromium, driven
 # by playwright-core from npm): the tab guard's and the service worker's
 # checks over small sites of their own, then the game's built page,
-# build/web/site (make it with ./web.sh --build). This builds nothing. An
-# argument runs only the page's cases whose names hold it.
+# build/web/site (make it with ./web.sh --build), with taps and then as a
+# screen reader plays it. This builds nothing. An argument runs only the
+# page's cases whose names hold it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 if [ ! -d node_modules/playwright-core ]; then
@@ -19,4 +20,6 @@ if (($# == 0)); then
   done
 fi
 node page-test.js "$@" || failed=$?
+# The page played through the accessibility tree only (reader-test.js).
+node reader-test.js "$@" || failed=1
 exit "$failed"

@@ -10,7 +10,7 @@ import { makeSite, writeFile, serve, launchBrowser, runChecks } from "./static-s
 
 const worker = fs.readFileSync(fileURLToPath(new URL("../../app/web/page/service-worker.js", import.meta.url)));
 const gameFiles = [
-  "page.js", "tab-guard.js", "words.js", "septet.js", "septet.wasm", "septet.data", "manifest.webmanifest",
+  "page.js", "mirror.js", "tab-guard.js", "words.js", "septet.js", "septet.wasm", "septet.data", "manifest.webmanifest",
   "icon.png", "icon-192.png", "icon-512.png", "icon-maskable.png", "fonts/DejaVuSans.woff2", "fonts/DejaVuSans-Bold.woff2",
 ];
 // The page fetches the game's files, as the game's page does, before it

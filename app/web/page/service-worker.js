@@ -18,6 +18,7 @@ const dictionaryCache = "septet-dictionaries";
 const gameFiles = [
   "index.html",
   "page.js",
+  "mirror.js",
   "tab-guard.js",
   "words.js",
   "septet.js",

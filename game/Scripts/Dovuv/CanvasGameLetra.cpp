@@ -288,6 +288,12 @@ void CanvasGameLetra::actualitzarTaulerEncerts() {
                                                        Idioma::getText(PastAnswers::noteTag), spelled)
                               : panelText(listed, Idioma::getText(lletresTag), spelled);
     panel += bonusText(split.bonus, bonusHeading(split.bonus.size()), spelled);
+    spokenGroups_ = panelGroups(listed, Idioma::getText(lletresTag), spelled);
+    if (!split.bonus.empty()) {
+        std::vector<std::string> bonus = split.bonus;
+        std::sort(bonus.begin(), bonus.end());
+        spokenGroups_.push_back({bonusHeading(bonus.size()), spelled(bonus)});
+    }
     if (engine::Text* words = textParaules.get()) words->setText(panel);
     showAnswersState();
     fitPanel(panel);
@@ -298,8 +304,9 @@ void CanvasGameLetra::actualitzarTaulerEncerts() {
     if (isFinish()) showCompleted();
 }
 
-std::string CanvasGameLetra::panelText(std::string_view foundWords, const std::string& lletres,
-                                       const WordSpelling::Shown& shown) {
+std::vector<engine::SpokenList::Group> CanvasGameLetra::panelGroups(std::string_view foundWords,
+                                                                    const std::string& lletres,
+                                                                    const WordSpelling::Shown& shown) {
     std::vector<std::string> elements = splitAtBlanks(foundWords);
     for (std::string& element : elements) std::erase(element, ',');
     // Sorted and counted as typed, so DÍA stands where DIA would.
@@ -310,11 +317,19 @@ std::string CanvasGameLetra::panelText(std::string_view foundWords, const std::s
     for (std::size_t i = 0; i < elements.size(); ++i) {
         groups[AnswerJudge::letterCount(elements[i])].push_back(texts[i]);
     }
-    std::string text;
-    for (const auto& [length, words] : groups) {
+    std::vector<engine::SpokenList::Group> out;
+    for (auto& [length, words] : groups) {
         if (length < static_cast<std::size_t>(AnswerJudge::kMinLength)) continue;
-        text += "\n" + std::to_string(length) + " " + lletres + ": " + joinedByBlanks(words);
+        out.push_back({std::to_string(length) + " " + lletres, std::move(words)});
     }
+    return out;
+}
+
+std::string CanvasGameLetra::panelText(std::string_view foundWords, const std::string& lletres,
+                                       const WordSpelling::Shown& shown) {
+    std::string text;
+    for (const engine::SpokenList::Group& group : panelGroups(foundWords, lletres, shown))
+        text += "\n" + group.heading + ": " + joinedByBlanks(group.items);
     return text;
 }
 

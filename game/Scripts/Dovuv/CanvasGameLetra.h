@@ -14,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReaderMirror.h"
 #include "engine/ui/Text.h"
 #include "game/BDD/WordSpelling.h"
 #include "game/Scripts/Dovuv/AnswerJudge.h"
@@ -129,6 +130,12 @@ public:
     // `shown` shows it (its spelling: DÍA for the stored DIA).
     static std::string panelText(std::string_view foundWords, const std::string& lletres,
                                  const WordSpelling::Shown& shown = WordSpelling::asStored);
+    // The same groups as a screen reader reads them: "4 letters" and its
+    // words.
+    static std::vector<engine::SpokenList::Group> panelGroups(std::string_view foundWords, const std::string& lletres,
+                                                              const WordSpelling::Shown& shown = WordSpelling::asStored);
+    // The found words as the panel groups them, the bonus words last.
+    const std::vector<engine::SpokenList::Group>& spokenGroups() const { return spokenGroups_; }
     // The bonus words' part of the panel: a blank line, the heading with
     // their count ("3 bonus words") and the words in ascending order, each
     // as `shown` shows it; "" when there are none.
@@ -175,6 +182,7 @@ private:
     };
     Progress progress() const;
     std::string foundWords() const;
+    std::vector<engine::SpokenList::Group> spokenGroups_;
     // The level's words not found yet; none in a mode without a level list.
     std::vector<std::string> wordsToReveal() const;
     void recordAccepted(const std::string& word, int points);

@@ -146,6 +146,18 @@ TEST_F(KeyboardFocusTest, AFocusThePlayerHasNotSeenLeavesEnterToTheScreen) {
     EXPECT_EQ(pressed_, std::vector<std::string>{"Close"}) << "the key showed the ring: the next Enter presses";
 }
 
+TEST_F(KeyboardFocusTest, ALayerThatOpensByItselfAnswersTheFirstEnter) {
+    engine::Object& question = layer("Question");
+    button(question, "No", -100, 0);
+    button(question, "Yes", 100, 0);
+    frame();
+    question.setActive(true);
+    frame();
+    ASSERT_FALSE(engine::world().focus().ringShown());
+    press(engine::Key::Return);
+    EXPECT_EQ(pressed_, std::vector<std::string>{"No"}) << "its start control, before any other key";
+}
+
 TEST_F(KeyboardFocusTest, TypedTextLeavesTheFocus) {
     button(*screen_, "Hint", 0, 0);
     frame();
@@ -178,6 +190,22 @@ TEST_F(KeyboardFocusTest, ALayerTrapsTheFocusAndGivesItBackWhenItCloses) {
     dialog.setActive(false);
     frame();
     EXPECT_EQ(focused(), "Opener");
+}
+
+TEST_F(KeyboardFocusTest, AControlThatShowsLaterTakesTheFocusOfALayerTabFoundEmpty) {
+    button(*screen_, "Play", 0, 0).addComponent<engine::FocusStart>();
+    engine::Object& card = layer("Card");
+    engine::Object& close = button(card, "Close", 0, 0);
+    close.setActive(false);
+    frame();
+    card.setActive(true);
+    frame();
+    EXPECT_EQ(tabs(2), (std::vector<std::string>{"none", "none"})) << "nothing to go to yet";
+    close.setActive(true);
+    frame();
+    EXPECT_EQ(focused(), "Close");
+    press(engine::Key::Return);
+    EXPECT_EQ(pressed_, std::vector<std::string>{"Close"});
 }
 
 TEST_F(KeyboardFocusTest, FocusScrollsAListEntryIntoView) {
@@ -216,6 +244,9 @@ TEST_F(KeyboardFocusTest, TheLabelIsTheSpokenLabelElseTheShownTextsElseTheName) 
     engine::Object& picture = button(*screen_, "ButtonMenu", 0, 100);
     EXPECT_EQ(engine::KeyboardFocus::labelOf(texts), "Today, 3 / 20");
     EXPECT_EQ(engine::KeyboardFocus::labelOf(picture), "ButtonMenu");
+    engine::Object& card = button(*screen_, "RandomLevel", 0, -200, "Random level");
+    button(card, "ButtonReplace", 0, -20, "Change letters");
+    EXPECT_EQ(engine::KeyboardFocus::labelOf(card), "Random level") << "a control inside is named by itself";
     picture.addComponent<engine::SpokenLabel>().text = [] { return std::string("Menu"); };
     EXPECT_EQ(engine::KeyboardFocus::labelOf(picture), "Menu");
 }

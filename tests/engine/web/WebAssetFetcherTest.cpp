@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -67,9 +65,7 @@ TEST_F(WebAssetFetcherTest, AnUnsafeNameIsRefusedAndAnAnswerNoOneAwaitsIsDropped
     ctx().dispatcher().runPending();
     EXPECT_EQ(outcome.error, "refused to fetch the asset name \"../secret\"");
 
-    void* bytes = septetAssetBuffer(3);
-    std::memcpy(bytes, "XYZ", 3);
-    septetAssetArrived(999999, bytes, 3);
+    septetAssetStored(999999);
     septetAssetProgress(999999, 1, 3);
     EXPECT_EQ(ctx().dispatcher().pendingCount(), 0u);
 }

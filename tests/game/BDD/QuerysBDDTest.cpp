@@ -67,6 +67,7 @@ TEST_F(QuerysBDDTest, RandomLevelListsOnlyTheKnownWordsOfTheBoard) {
     makeDictionary("EN", {"DART", "DARTS", "RAPID", "SAD", "TSAR", "STAR", "DAY"}, {"TSAR", "DARTS"});
     const std::vector<std::string> board{"D", "A", "I", "P", "R", "S", "T"};
     EXPECT_EQ(QuerysBDD::getParaulesNivellRandom(board), "DART,RAPID,SAD");
+    EXPECT_EQ(QuerysBDD::knownWordsOfBoard(board, "en"), "DART,RAPID,SAD");
     EXPECT_THAT(boardWords(board), UnorderedElementsAreArray({"DART", "DARTS", "RAPID", "SAD"}));
     EXPECT_TRUE(QuerysBDD::isKnown("rapid", "en"));
     EXPECT_FALSE(QuerysBDD::isKnown("tsar", "en"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "game/Scripts/LettersGame.h"
 
@@ -81,6 +82,20 @@ TEST(DailyBoardsTest, TheSameWordsAndSeedGiveTheSameOrder) {
     // Another order of the words changes nothing.
     Strings reversed(words.rbegin(), words.rend());
     EXPECT_EQ(DailyBoards::make(reversed, LettersGame::lletresEN, DailyBoards::seedOf("en")), first);
+}
+
+// Made a slice at a time, with no time for any slice, the boards are those
+// made in one go.
+TEST(DailyBoardsTest, BoardsMadeInSlicesAreThoseMadeAtOnce) {
+    Strings words = joined(realistWords(), oWords(30));
+    for (int i = 0; i < 200; ++i) words.push_back("XYZ" + std::to_string(i));
+    const auto whole = DailyBoards::make(words, LettersGame::lletresEN, DailyBoards::seedOf("en"));
+    ASSERT_EQ(whole.size(), 2U);
+    DailyBoards::Maker maker(words, LettersGame::lletresEN, DailyBoards::seedOf("en"));
+    int slices = 1;
+    while (!maker.step(std::chrono::steady_clock::duration::zero())) ++slices;
+    EXPECT_GT(slices, 2);
+    EXPECT_EQ(maker.take(), whole);
 }
 
 // A Catalan pangram of six letters and L·L is seven units (T, I, C, A, L·L, E, S).

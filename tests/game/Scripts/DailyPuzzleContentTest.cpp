@@ -91,6 +91,30 @@ TEST_P(DailyPuzzleContentTest, PreparedBoardsComeBackThroughTheDispatcher) {
     EXPECT_EQ(prepared, DailyPuzzle::boards(lang));
 }
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// Without threads the boards are built on the main thread, a slice each
+// time the dispatcher runs, so that the page draws between them; they are
+// those of a build in one go. The dictionary is installed first, as the
+// page's is before its screens ask for the boards.
+TEST_P(DailyPuzzleContentTest, WithoutThreadsTheBoardsComeInSlices) {
+    const std::string& lang = GetParam();
+    DataBaseAccess::openInstalled(lang);
+    DailyPuzzle::prepare(lang);
+    int slices = 0;
+    while (DailyPuzzle::isPreparing(lang)) {
+        ASSERT_LT(slices, 100000);
+        engine::ctx().dispatcher().runPending();
+        ++slices;
+    }
+    // The first slice waits for the dispatcher, and so do the boards once
+    // the last is done (how many there are between depends on the machine).
+    EXPECT_GE(slices, 2);
+    const std::vector<DailyBoard> sliced = DailyPuzzle::boards(lang);
+    DailyPuzzle::forgetBoards();
+    EXPECT_EQ(sliced, DailyPuzzle::boards(lang));
+}
+#endif
+
 // A context that ends while its boards are built waits for the thread,
 // which works in the folder it was handed to the end; its result goes to
 // no other context.

@@ -271,6 +271,10 @@ TEST_P(GamePrefStartingDictionaryTest, TheStartingListHoldsOnlyKnownWords) {
         if (!QuerysBDD::isKnown(w, GetParam().lang)) unknown.insert(w);
     }
     EXPECT_TRUE(unknown.empty()) << unknown.size() << " listed words are not known, such as " << *unknown.begin();
+    // The one board's query gives the list a drawn level of the same
+    // letters gets, in the same order.
+    EXPECT_EQ(GamePref::getAllNivellRandomWords(id),
+              ReadFromResources::split(QuerysBDD::getParaulesNivellRandom(WordText::characters(id), GetParam().lang), ','));
     std::size_t accepted = 0;
     for (const std::string& w : ReadFromResources::split(std::string(startingWords(GetParam().lang)), ','))
         if (QuerysBDD::existParaula(w)) ++accepted;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -208,6 +213,24 @@ TEST_F(IdiomaTest, ShippedTableHasEveryLanguage) {
         EXPECT_NE(Idioma::getText("word_short"), "word_short");
         EXPECT_NE(Idioma::getText("congratulations_finish").find('\n'), std::string::npos);
     }
+}
+
+// A tag written twice would leave one of its texts unread, whichever the
+// table keeps.
+TEST_F(IdiomaTest, ShippedTableNamesEachTagOnce) {
+    std::ifstream table(SEPTET_SOURCE_DIR "/assets/string.txt", std::ios::binary);
+    ASSERT_TRUE(table);
+    std::map<std::string, int> lines;
+    int number = 0;
+    std::vector<std::string> twice;
+    for (std::string line; std::getline(table, line);) {
+        ++number;
+        const std::string tag = line.substr(0, line.find('\t'));
+        if (tag.empty()) continue;
+        if (const auto [at, fresh] = lines.emplace(tag, number); !fresh)
+            twice.push_back(tag + " (lines " + std::to_string(at->second) + " and " + std::to_string(number) + ")");
+    }
+    EXPECT_EQ(twice, std::vector<std::string>{});
 }
 
 }  // namespace

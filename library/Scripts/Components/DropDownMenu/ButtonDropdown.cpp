@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Context.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Object.h"
 #include "engine/core/SmoothDamp.h"
 #include "engine/ui/KeyboardFocus.h"
@@ -98,6 +99,7 @@ void ButtonDropdown::onStart() {
     upPos_ = {at.x, static_cast<float>(UpPosY)};
     if (!isMoviment) place(upPos_);
     if (isHiddenWhenUp) panel->setActive(false);
+    if (auto* layer = panel->getComponent<engine::Layer>()) layer->setEnabled(false);
     if (engine::Object* outside = tapOutside.get()) {
         outside->setActive(false);
         if (auto* catcher = outside->getComponent<engine::Button>()) {
@@ -156,6 +158,10 @@ void ButtonDropdown::closeMenu() {
 void ButtonDropdown::showPanelFor(bool goingUp) {
     if (engine::Object* outside = tapOutside.get()) outside->setActive(!goingUp);
     engine::Object* panel = panelDropdown.get();
+    // A panel on its way up is no longer open over the screen: the back key
+    // and the keyboard focus go back to the screen at once, not once it
+    // has slid away.
+    if (auto* layer = panel ? panel->getComponent<engine::Layer>() : nullptr) layer->setEnabled(!goingUp);
     if (!panel || !isHiddenWhenUp) return;
     // A sliding panel is hidden once it has arrived (onFixedUpdate).
     if (!goingUp)

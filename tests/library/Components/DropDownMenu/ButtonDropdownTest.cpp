@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Context.h"
+#include "engine/core/Layer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/Idiomes/StringResourcesFixture.h"
@@ -311,20 +312,24 @@ TEST_F(ButtonDropdownTest, FoldedPanelIsHiddenAndATapOutsideClosesTheOpenMenu) {
     menu->isMoviment = true;
     menu->isHiddenWhenUp = true;
     menu->tapOutside = &outside;
+    panel->addComponent<engine::Layer>();
     engine::world().addRoot(std::move(root));
     frame();
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(outside.activeSelf());
+    const engine::LayerStack& layers = engine::world().layers();
 
     menu->MovePanel();
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_TRUE(outside.activeSelf());
+    EXPECT_EQ(layers.topObject(), panel) << "open over the screen";
     frames(40);
     engine::ctx().input().tap(outside);
     frame();
     EXPECT_TRUE(menu->isOpen());
     EXPECT_FALSE(outside.activeSelf());
     EXPECT_TRUE(panel->activeSelf()) << "shown while it slides up";
+    EXPECT_TRUE(layers.empty()) << "but no longer open: the back key and the focus are the screen's";
     frames(40);
     EXPECT_FALSE(panel->activeSelf()) << "hidden once folded";
     EXPECT_NEAR(y(), upY, 0.5f);
