@@ -10,8 +10,9 @@ namespace engine {
 class Browser {
 public:
     virtual ~Browser() = default;
-    // Opens the address in a new tab that cannot reach back to the game's.
-    virtual void openTab(const std::string& url) = 0;
+    // Opens the address in a new tab that cannot reach back to the game's;
+    // false when the browser would not open one (a pop-up blocker).
+    virtual bool openTab(const std::string& url) = 0;
     // Hands the text to the system's share sheet; false when the browser
     // has none (the caller then copies it).
     virtual bool share(const std::string& text) = 0;

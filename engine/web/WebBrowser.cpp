@@ -8,12 +8,18 @@ namespace engine {
 
 namespace {
 
-// 0 once asked; 1 when the page has no window to open from. With noopener
-// window.open answers null whether or not the tab opened, so a pop-up
-// blocker goes unseen here.
+// 0 once the tab opened; 1 when the page has no window to open from; 2
+// when the browser opened none. The features noopener and noreferrer
+// would make window.open answer null even for a tab that opened, so the
+// tab's opener is cut here instead.
 EM_JS(int, septet_open_tab, (const char* url), {
     if (typeof globalThis.open !== "function") return 1;
-    globalThis.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+    var tab = globalThis.open(UTF8ToString(url), "_blank");
+    if (!tab) return 2;
+    try {
+        tab.opener = null;
+    } catch (e) {
+    }
     return 0;
 });
 
@@ -70,9 +76,17 @@ std::string WebBrowser::pageAddress() const {
     return address;
 }
 
-void WebBrowser::openTab(const std::string& url) {
-    if (septet_open_tab(url.c_str()) != 0)
+bool WebBrowser::openTab(const std::string& url) {
+    switch (septet_open_tab(url.c_str())) {
+    case 0:
+        return true;
+    case 1:
         log().write(LogLevel::Warning, "No window to open \"" + url + "\" from");
+        return false;
+    default:
+        log().write(LogLevel::Warning, "The browser did not open \"" + url + "\" (a pop-up blocker?)");
+        return false;
+    }
 }
 
 bool WebBrowser::share(const std::string& text) {

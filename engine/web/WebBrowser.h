@@ -4,12 +4,13 @@
 
 namespace engine {
 
-// The page's window: window.open with noopener, and the Web Share API.
+// The page's window: window.open, the new tab's way back cut, and the Web
+// Share API.
 // A share the player cancels or the browser refuses is written to the
 // engine log.
 class WebBrowser : public Browser {
 public:
-    void openTab(const std::string& url) override;
+    bool openTab(const std::string& url) override;
     bool share(const std::string& text) override;
     std::string pageAddress() const override;
     bool prefersReducedMotion() const override;

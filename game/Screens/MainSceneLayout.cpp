@@ -33,6 +33,8 @@
 //   Canvas/ButtonStats, Canvas/Dialogs/DialogStats  the daily puzzle's statistics (StatsLayout.h)
 //   Canvas/Daily                                    today's puzzle: date, found / total, rank, streak;
 //                                                   a tap opens its board (DailyEntryLayout.h)
+//   Canvas/ToastPlace                               where toasts show: between the sign-in row and
+//                                                   today's puzzle, on a wide screen under the subtitle
 //   Canvas/Dialogs/DialogAbout                      always active; its hidden Body carries DialogAbout
 //   Canvas/Dialogs/DialogAbout/Body/ImageBackground/ImageAppLogo, TextAppName, TextVersion, TextDeveloped,
 //                                                   ButtonOK
@@ -58,6 +60,7 @@
 #include "library/Scripts/GameServices.h"
 #include "library/Scripts/Idiomes/Idioma.h"
 #include "library/Scripts/SceneManagerTarno.h"
+#include "library/Scripts/Util.h"
 
 namespace MainSceneLayout {
 
@@ -142,6 +145,7 @@ std::vector<std::unique_ptr<engine::Object>> build() {
     addPlayServices(*canvas);
     engine::Object& stats = StatsLayout::addButton(*canvas);
     DailyEntryLayout::addToday(*canvas, 0, -690);
+    addRoom(*canvas, Util::toastPlace, 0, -515, 900, 120);
     LayoutKit::bottom(addRoom(*canvas, "Banner", 0, -885, LayoutKit::canvasWidth, 150));
     AdsLayout::buildMenu(*canvas, coinMeter);
     // Late, so that its panel is drawn over the rest of the menu.

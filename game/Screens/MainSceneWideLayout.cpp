@@ -1,6 +1,7 @@
 #include "game/Screens/MainSceneWideLayout.h"
 
 #include "game/Screens/WideLayout.h"
+#include "library/Scripts/Util.h"
 
 namespace MainSceneWideLayout {
 
@@ -30,6 +31,8 @@ void arrange(engine::Object& canvas) {
     WideLayout::move(canvas, "PlayServices", rightX, -200);
     WideLayout::move(canvas, "Daily", rightX, -540);
     for (const char* part : {"ButtonPlay", "ButtonLanguage", "PlayServices", "Daily"}) WideLayout::scale(canvas, part, 1.25f);
+    // Toasts under the subtitle, clear of the buttons and of the banner.
+    WideLayout::move(canvas, Util::toastPlace, leftX, -500);
 }
 
 }  // namespace MainSceneWideLayout

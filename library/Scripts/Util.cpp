@@ -77,6 +77,8 @@ void Util::showToastWhenNothingIsOpen(engine::Component& mb, const std::string& 
 
 bool Util::nothingIsOpen() { return engine::world().layers().empty(); }
 
+bool Util::noToastShowing() { return engine::world().findWithTag(toastTag).empty(); }
+
 engine::Routine Util::toastWhenNothingIsOpen(engine::Ref<engine::Component> mb, std::string text, float seconds,
                                              std::string picture) {
     co_await engine::waitUntil(&Util::nothingIsOpen);
@@ -122,6 +124,59 @@ engine::Routine Util::hideToastAfter(float seconds) {
     for (engine::Object* part : world.findWithTag(toastTag)) world.destroy(*part);
 }
 
+void Util::showToastInTurn(const std::string& text) {
+    Util& turns = toastTurns();
+    if (turns.waitingToasts_.empty() && noToastShowing()) {
+        showToast(turns, text, toastSeconds);
+        return;
+    }
+    std::deque<std::string>& waiting = turns.waitingToasts_;
+    if (isToastShowing(text) || std::find(waiting.begin(), waiting.end(), text) != waiting.end()) return;
+    if (waiting.size() >= waitingToasts) {
+        engine::log().write(engine::LogLevel::Warning, "Too many toasts waiting, not showing \"" + text + "\"");
+        return;
+    }
+    waiting.push_back(text);
+    if (!turns.showsWaitingToasts_) {
+        turns.showsWaitingToasts_ = true;
+        turns.startRoutine(turns.showWaitingToasts());
+    }
+}
+
+engine::Routine Util::showWaitingToasts() {
+    while (!waitingToasts_.empty()) {
+        // Whatever toast shows, and whoever ends it.
+        co_await engine::waitUntil(&Util::noToastShowing);
+        const std::string next = waitingToasts_.front();
+        waitingToasts_.pop_front();
+        showToast(*this, next, toastSeconds);
+    }
+    showsWaitingToasts_ = false;
+}
+
+bool Util::isToastShowing(const std::string& text) {
+    for (engine::Object* toast : engine::world().findWithTag(toastTag)) {
+        const engine::Object* label = toast->find("Toast/TextToast");
+        if (!label) label = toast->find("TextToast");
+        const auto* widget = label ? label->getComponent<engine::Text>() : nullptr;
+        if (widget && widget->text() == text) return true;
+    }
+    return false;
+}
+
+// Its own object, so that no button's hiding ends the turns.
+Util& Util::toastTurns() {
+    static const std::string name = "ToastTurns";
+    engine::World& world = engine::world();
+    for (auto& root : world.roots())
+        if (root->name() == name)
+            if (auto* turns = root->getComponent<Util>()) return *turns;
+    auto host = std::make_unique<engine::Object>(name);
+    Util& turns = host->addComponent<Util>();
+    world.addRoot(std::move(host));
+    return turns;
+}
+
 void Util::share() {
     std::string text = Idioma::getText(shareTag);
     engine::replaceAll(text, "#appname", device().productName);
@@ -149,16 +204,7 @@ void Util::shareOnAndroid(const std::string& text) {
 void Util::shareOnDesktop(const std::string& text) {
     if (PlatformBridge::current().shareText(text)) return;
     PlatformBridge::current().copyToClipboard(text);
-    showToast(toastTimer(), Idioma::getText(copiedTag), toastSeconds);
-}
-
-Util& Util::toastTimer() {
-    engine::World& world = engine::world();
-    if (auto* existing = world.findObjectOfType<Util>()) return *existing;
-    auto host = std::make_unique<engine::Object>("Util");
-    Util& util = host->addComponent<Util>();
-    world.addRoot(std::move(host));
-    return util;
+    showToastInTurn(Idioma::getText(copiedTag));
 }
 
 std::string Util::getDownloadLink() {
@@ -226,7 +272,7 @@ void Util::goToURL(const std::string& url) {
     bridge.openUrl(url);
 }
 
-void Util::tellNotOpened(const std::string&) { showToast(toastTimer(), Idioma::getText(notOpenedTag), toastSeconds); }
+void Util::tellNotOpened(const std::string&) { showToastInTurn(Idioma::getText(notOpenedTag)); }
 
 void Util::goToTarnoWeb() { goToURL(BuildSettings::socialPage); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -24,6 +26,12 @@ public:
     // another: an empty object of this name, whose place and height the
     // toast takes.
     inline static const std::string toastPlace = "ToastPlace";
+    // A message about something the player just did (a link that did not
+    // open, a text copied): shown now, or once the toasts showing have
+    // gone, for toastSeconds. At most waitingToasts wait; a message equal
+    // to the one showing or to one waiting is not added again.
+    static void showToastInTurn(const std::string& text);
+    inline static constexpr std::size_t waitingToasts = 3;
 
     inline static const std::string toastTemplate = "CanvasToast";
     inline static const std::string toastTag = "Toast";
@@ -75,12 +83,17 @@ private:
                                                   std::string picture);
     static void addPicture(engine::Object& toast, const std::string& picture);
     static bool nothingIsOpen();
+    static bool noToastShowing();
     static void shareOnAndroid(const std::string& text);
     static void shareOnDesktop(const std::string& text);
     static void tellNotOpened(const std::string& url);
-    // A Util on the loaded screen to time toasts of callers that have no
-    // component; one is added when the screen has none.
-    static Util& toastTimer();
+    // The loaded screen's own Util that keeps the waiting toasts; added
+    // the first time, and gone with the screen.
+    static Util& toastTurns();
+    static bool isToastShowing(const std::string& text);
+    engine::Routine showWaitingToasts();
+    std::deque<std::string> waitingToasts_;
+    bool showsWaitingToasts_ = false;
     static std::string mailBody(const std::string& txtAdd);
     static std::string storeWebPage(const std::string& pathAndKey, const std::string& value);
 };

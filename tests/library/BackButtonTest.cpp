@@ -169,7 +169,7 @@ TEST_F(BackButtonTest, OnTheDesktopQuittingAsksFirst) {
 // (leaves the tab) without a question.
 TEST_F(BackButtonTest, InAPageBackQuitsWithoutAsking) {
     struct PageBrowser : engine::Browser {
-        void openTab(const std::string&) override {}
+        bool openTab(const std::string&) override { return true; }
         bool share(const std::string&) override { return false; }
         std::string pageAddress() const override { return "https://septet.example/"; }
     };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Context.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -86,6 +90,52 @@ TEST_F(UtilToastTest, HidingOrDestroyingTheCallerMidWayStillEndsTheToast) {
         runFor(1.6f);
         EXPECT_EQ(toastsShown(), 0u);
     }
+}
+
+// A message about the player's own action used to be lost when any toast
+// was showing (a link that did not open, right after the daily coins').
+TEST_F(UtilToastTest, MessagesInTurnWaitForTheToastShowingWhoeverEndsIt) {
+    // Another kind of toast, that its own owner takes away.
+    auto other = std::make_unique<engine::Object>("CanvasToastDailyCoins");
+    other->setTag("Toast");
+    other->addChild("Toast").addChild("TextToast").addComponent<engine::Text>().setText("+ 10");
+    engine::Object& daily = *other;
+    engine::world().addRoot(std::move(other));
+
+    for (const char* text : {"Could not open the link", "+ 10", "Could not open the link", "Text copied"})
+        Util::showToastInTurn(text);
+    runFor(2.0f);
+    EXPECT_EQ(toastText(), "<no toast>");
+    engine::world().destroy(daily);
+    runFor(0.1f);
+    EXPECT_EQ(toastText(), "Could not open the link");
+    runFor(1.5f);
+    EXPECT_EQ(toastText(), "Text copied");
+    runFor(1.6f);
+    // The one equal to the toast showing and the second alike never show.
+    EXPECT_EQ(toastsShown(), 0u);
+    runFor(3.0f);
+    EXPECT_EQ(toastsShown(), 0u);
+    EXPECT_TRUE(log->entries().empty());
+}
+
+TEST_F(UtilToastTest, AFewMessagesWaitAndOneMoreIsLoggedNotShown) {
+    Util::showToastInTurn("now");
+    EXPECT_EQ(toastText(), "now");
+    const std::vector<std::string> waiting{"one", "two", "three"};
+    ASSERT_EQ(waiting.size(), Util::waitingToasts);
+    for (const std::string& text : waiting) Util::showToastInTurn(text);
+    Util::showToastInTurn("four");
+    EXPECT_EQ(log->count("Too many toasts waiting, not showing \"four\""), 1u);
+    for (const std::string& text : waiting) {
+        runFor(1.55f);
+        EXPECT_EQ(toastText(), text);
+    }
+    runFor(1.55f);
+    EXPECT_EQ(toastsShown(), 0u);
+    // The turns start again for a later message.
+    Util::showToastInTurn("later");
+    EXPECT_EQ(toastText(), "later");
 }
 
 TEST_F(UtilToastTest, MissingTemplateIsSilent) {

@@ -33,12 +33,18 @@ TEST_F(BrowserServicesTest, InstallingPutsThePagesServicesInTheContext) {
 
 TEST_F(BrowserServicesTest, TabsOpenWithoutAWayBackToTheGame) {
     WebBrowser browser;
-    browser.openTab("https://example.org/a?b=c");
+    EXPECT_TRUE(browser.openTab("https://example.org/a?b=c"));
     EXPECT_EQ(EM_ASM_INT(return septetPage.opened.length), 1);
     EXPECT_EQ(EM_ASM_INT(var o = septetPage.opened[0];
-                         return o[0] === "https://example.org/a?b=c" && o[1] === "_blank" &&
-                                o[2].split(",").indexOf("noopener") >= 0 ? 1 : 0),
+                         return o[0] === "https://example.org/a?b=c" && o[1] === "_blank" && o[3].opener === null ? 1 : 0),
               1);
+}
+
+TEST_F(BrowserServicesTest, ATabTheBrowserBlocksIsReported) {
+    WebBrowser browser;
+    EM_ASM(septetPage.blocksTabs = true);
+    EXPECT_FALSE(browser.openTab("https://example.org/"));
+    EXPECT_EQ(EM_ASM_INT(return septetPage.opened.length), 0);
 }
 
 TEST_F(BrowserServicesTest, ShareUsesTheShareSheetWhereThereIsOne) {

@@ -18,8 +18,9 @@
     opened: [],
     shared: [],
     copied: [],
-    // Whether the browser has a share sheet.
+    // Whether the browser has a share sheet, and whether it blocks new tabs.
     canShare: true,
+    blocksTabs: false,
     reset() {
       this.items.clear();
       this.quota = null;
@@ -31,6 +32,7 @@
       this.shared = [];
       this.copied = [];
       this.canShare = true;
+      this.blocksTabs = false;
     },
     used(except) {
       // No destructuring: emscripten's optimizer of this version drops it.
@@ -91,9 +93,12 @@
     page.listeners.set(type, (page.listeners.get(type) || []).filter((l) => l !== listener));
   };
 
+  // Each tab opened is kept with its features and the window handed back.
   globalThis.open = (url, target, features) => {
-    page.opened.push([url, target, features]);
-    return null;
+    if (page.blocksTabs) return null;
+    const tab = { opener: globalThis };
+    page.opened.push([url, target, features, tab]);
+    return tab;
   };
   const navigatorStandIn = {
     clipboard: {

@@ -16,7 +16,7 @@ namespace {
 
 class SideMenuPageBrowser : public engine::Browser {
 public:
-    void openTab(const std::string&) override {}
+    bool openTab(const std::string&) override { return true; }
     bool share(const std::string&) override { return false; }
     std::string pageAddress() const override { return "https://play.example.org/"; }
 };

@@ -62,14 +62,14 @@ void DesktopBridge::openUrl(const std::string& url) {
     if (!isOpenable(url)) {
         const std::string why = "the desktop opens only https, http and mailto addresses";
         warn("Not opening the address \"" + url + "\": " + why);
-        fail(url);
+        tellOpenFailed(url);
         return;
     }
     pid_t pid = 0;
     if (const int error = startOpener(url, pid); error != 0) {
         const std::string why = opener_ + ": " + std::strerror(error);
         warn("Cannot open \"" + url + "\": " + why);
-        fail(url);
+        tellOpenFailed(url);
         return;
     }
     watch(pid, url);
@@ -109,11 +109,6 @@ void DesktopBridge::watch(pid_t pid, const std::string& url) {
         openers->ended.notify_all();
     }).detach();
 #endif
-}
-
-void DesktopBridge::fail(const std::string& url) {
-    if (const OpenFailed& handler = openFailed())
-        engine::ctx().dispatcher().post([url, handler] { handler(url); });
 }
 
 void DesktopBridge::androidStartActivity(const AndroidIntent& intent) {

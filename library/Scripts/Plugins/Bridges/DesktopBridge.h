@@ -47,8 +47,6 @@ private:
     int startOpener(const std::string& url, pid_t& pid);
     // Waits on a thread of its own for the opener to end.
     void watch(pid_t pid, const std::string& url);
-    // Hands the failure to the main thread.
-    void fail(const std::string& url);
 
     std::string opener_;
     // Shared with the threads that wait for the openers.

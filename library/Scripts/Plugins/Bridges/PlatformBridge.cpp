@@ -8,6 +8,11 @@
 #include "library/Scripts/Plugins/Bridges/PlatformBridgeStandIn.h"
 #include "library/Scripts/Plugins/Bridges/WebBridge.h"
 
+void PlatformBridge::tellOpenFailed(const std::string& url) const {
+    if (const OpenFailed& handler = openFailed())
+        engine::ctx().dispatcher().post([url, handler] { handler(url); });
+}
+
 PlatformBridge& PlatformBridge::current() {
     engine::Context& c = engine::ctx();
     if (auto* installed = c.service<PlatformBridge>()) return *installed;

@@ -68,6 +68,9 @@ public:
 
 protected:
     const OpenFailed& openFailed() const { return openFailed_; }
+    // Hands a failure to open the address to the handler, from the next
+    // frame on the main thread.
+    void tellOpenFailed(const std::string& url) const;
 
 private:
     OpenFailed openFailed_;

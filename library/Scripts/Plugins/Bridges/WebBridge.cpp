@@ -29,7 +29,7 @@ void WebBridge::openUrl(const std::string& url) {
         note(engine::LogLevel::Warning, "Not opening the address \"" + url + "\": the browser opens only https addresses");
         return;
     }
-    browser_.openTab(url);
+    if (!browser_.openTab(url)) tellOpenFailed(url);
 }
 
 void WebBridge::androidStartActivity(const AndroidIntent& intent) {

@@ -7,7 +7,8 @@
 
 // The bridge in a browser page. Links open in a new tab, https addresses
 // only: any other (a store app's, mail, a page's own scripts) is logged
-// and not opened. Sharing goes to the browser's share sheet where it has
+// and not opened. A tab the browser would not open (a pop-up blocker) is
+// reported through the open-failed handler. Sharing goes to the browser's share sheet where it has
 // one; without one the text is copied to the engine's clipboard, which the
 // caller tells the player. The Android and iOS calls do not exist here:
 // they are logged and do nothing.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Context.h"
+#include "engine/services/Resources.h"
 #include "engine/ui/Text.h"
 #include "library/Idiomes/StringResourcesFixture.h"
 #include "library/Scripts/Idiomes/Idioma.h"
@@ -16,10 +17,15 @@
 
 namespace {
 
-// A browser that keeps the tabs it was asked to open and the texts shared.
+// A browser that keeps the tabs it was asked to open and the texts shared;
+// with blocksTabs, as behind a pop-up blocker, it opens none.
 class RecordingBrowser : public engine::Browser {
 public:
-    void openTab(const std::string& url) override { tabs.push_back(url); }
+    bool openTab(const std::string& url) override {
+        if (blocksTabs) return false;
+        tabs.push_back(url);
+        return true;
+    }
     bool share(const std::string& text) override {
         if (!hasShareSheet) return false;
         shared.push_back(text);
@@ -29,6 +35,7 @@ public:
     std::vector<std::string> tabs;
     std::vector<std::string> shared;
     bool hasShareSheet = true;
+    bool blocksTabs = false;
 };
 
 class WebBridgeTest : public ::testing::Test {
@@ -61,6 +68,24 @@ TEST_F(WebBridgeTest, OnlyHttpsAddressesOpenInATab) {
     for (const char* url : refused)
         EXPECT_EQ(log->count("Not opening the address \"" + std::string(url) + "\": the browser opens only https"), 1u)
             << url;
+}
+
+TEST_F(WebBridgeTest, ATabTheBrowserBlockedIsToldInAToast) {
+    scope->setResources(std::make_unique<engine::FolderResources>(SEPTET_STAGED_ASSETS));
+    Idioma::saveIdioma("en");
+    registerCanvasToastTemplate(engine::world());
+    auto toastShown = [] {
+        engine::ctx().dispatcher().settle();
+        engine::world().tick(1.0f / 60);
+        engine::Object* label = engine::world().findPath("CanvasToast/Toast/TextToast");
+        return label ? label->getComponent<engine::Text>()->text() : std::string("<no toast>");
+    };
+    Util::goToURL("https://example.org/opens");
+    EXPECT_EQ(toastShown(), "<no toast>");
+    browser->blocksTabs = true;
+    Util::goToURL("https://example.org/blocked");
+    EXPECT_EQ(toastShown(), "Could not open the link");
+    EXPECT_EQ(browser->tabs, std::vector<std::string>{"https://example.org/opens"});
 }
 
 TEST_F(WebBridgeTest, ShareGoesToTheShareSheetWithThePagesAddressAndNoToast) {
