@@ -168,8 +168,14 @@ const cases = [
       await reader.press("Play");
       // Level selection starts on today's puzzle.
       const todays = page.getByRole("button", { name: /^Today's puzzle, / });
-      await todays.waitFor();
-      expect("today's puzzle focused first", await todays.evaluate((b) => b === document.activeElement), true);
+      // The mirror follows the game a frame behind: the menu's own daily
+      // card may still be there as level selection opens.
+      await until("today's puzzle focused first", () =>
+        todays.evaluate((b) => b === document.activeElement).catch(() => false));
+      // Until its boards are built (a slice each frame on the page), the
+      // entry is dimmed and says so.
+      await until("today's puzzle ready", () =>
+        todays.evaluate((b) => b.getAttribute("aria-disabled") !== "true").catch(() => false), 30000);
       await todays.press("Enter");
       const howTo = page.getByRole("dialog", { name: "How to play" });
       await reader.letters().or(howTo).first().waitFor();
