@@ -128,6 +128,23 @@ std::unique_ptr<Object> Object::detachFromParent() {
     return self;
 }
 
+bool Object::placeAfter(const Object& sibling) {
+    if (!parent_ || sibling.parent_ != parent_ || &sibling == this) return false;
+    auto& siblings = parent_->children_;
+    const auto at = [&siblings](const Object* o) {
+        return std::find_if(siblings.begin(), siblings.end(), [o](auto& p) { return p.get() == o; });
+    };
+    auto self = at(this);
+    auto other = at(&sibling);
+    if (self < other)
+        std::rotate(self, self + 1, other + 1);
+    else
+        std::rotate(other + 1, self, self + 1);
+    noteTreeChange();
+    if (live_ && hasContext()) ctx().world().markChanged();
+    return true;
+}
+
 void Object::setParent(Object& newParent) {
     if (&newParent == parent_) return;
     for (const Object* o = &newParent; o; o = o->parent_)

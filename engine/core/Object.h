@@ -64,6 +64,9 @@ public:
     // world's keepAlive/addRoot handle roots).
     void setParent(Object& newParent);
     std::unique_ptr<Object> detachFromParent();
+    // Moves this object among its siblings to just after `sibling`, which
+    // changes what is drawn over what; false when they are no siblings.
+    bool placeAfter(const Object& sibling);
 
     // Child path such as "ImageBackground/Buttons/ButtonRateNow"; hidden
     // objects are found too. nullptr when any step is missing.

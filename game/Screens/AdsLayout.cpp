@@ -56,7 +56,9 @@ void buildMenu(engine::Object& canvas, const engine::Object& coinMeter) {
 }
 
 void buildBoard(engine::Object& canvas, const engine::Object& coinMeter) {
-    addRewardedButton(canvas, coinMeter);
+    // Beside the meter in the drawing order too: the board's cards and the
+    // hint grid, built before, are drawn over it with their shade.
+    addRewardedButton(canvas, coinMeter).placeAfter(coinMeter);
     keepBannerRoom(canvas);
 }
 
