@@ -34,22 +34,9 @@ frames 2
 text CanvasToastDailyCoins/Toast/TextToast
 focus
 echo --- Tab goes round the menu's controls and back
-key tab
-focus
-key tab
-focus
-key tab
-focus
-key tab
-focus
-key tab
-focus
-key tab
-focus
-key tab
-focus
-key tab
-focus
+EOF
+  tabs 8
+  cat <<'EOF'
 key shift+tab
 focus
 echo --- the side menu, and About in it
