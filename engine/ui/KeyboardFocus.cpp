@@ -259,8 +259,11 @@ void KeyboardFocus::handle(World& world, Input& input, bool pointed) {
         if (Object* to = next(world, step)) move(world, to);
         ringShown_ = true;
     }
+    // The key first: while nothing is focused, asking for the focus looks
+    // through the screen's controls for the one it starts on.
     for (Key arrow : {Key::Left, Key::Right, Key::Up, Key::Down}) {
-        if (!focused(world) || !use(arrow)) continue;
+        if (!input.getKeyDown(arrow) || !focused(world)) continue;
+        input.useKey(arrow);
         move(world, toward(world, arrow));
         ringShown_ = true;
     }
