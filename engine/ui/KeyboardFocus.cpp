@@ -92,16 +92,21 @@ void collectTexts(const Object& object, std::string& out, bool inner = false) {
 
 }  // namespace
 
-std::vector<Object*> KeyboardFocus::controls(const World& world) {
-    std::vector<Object*> roots;
-    if (Object* top = world.layers().topObject())
-        roots.push_back(top);
-    else
-        roots = world.roots();
+std::vector<Object*> KeyboardFocus::topRoots(const World& world) {
+    if (Object* top = world.layers().topObject()) return {top};
+    return world.roots();
+}
+
+std::vector<Object*> KeyboardFocus::controlsInTreeOrder(const World& world) {
     std::vector<Object*> out;
-    for (Object* root : roots)
+    for (Object* root : topRoots(world))
         for (Button* button : root->getComponentsInChildren<Button>())
             if (button->enabled() && shown(button->gameObject())) out.push_back(&button->gameObject());
+    return out;
+}
+
+std::vector<Object*> KeyboardFocus::controls(const World& world) {
+    std::vector<Object*> out = controlsInTreeOrder(world);
     sortInReadingOrder(out);
     return out;
 }
@@ -259,8 +264,11 @@ void KeyboardFocus::handle(World& world, Input& input, bool pointed) {
         if (Object* to = next(world, step)) move(world, to);
         ringShown_ = true;
     }
+    // The key first: while nothing is focused, asking for the focus looks
+    // through the screen's controls for the one it starts on.
     for (Key arrow : {Key::Left, Key::Right, Key::Up, Key::Down}) {
-        if (!focused(world) || !use(arrow)) continue;
+        if (!input.getKeyDown(arrow) || !focused(world)) continue;
+        input.useKey(arrow);
         move(world, toward(world, arrow));
         ringShown_ = true;
     }

@@ -56,8 +56,13 @@ public:
     // The control the ring is drawn around, as of the last frame.
     const Object* ringTarget() const;
 
+    // What the keyboard goes through: the object of the topmost open layer,
+    // or the screen's roots when none is open.
+    static std::vector<Object*> topRoots(const World& world);
     // The focusable controls of the topmost layer, in reading order.
     static std::vector<Object*> controls(const World& world);
+    // The same in the order of the object tree.
+    static std::vector<Object*> controlsInTreeOrder(const World& world);
     // The label a control is read out by: its SpokenLabel, else its shown
     // texts joined by ", " (those of the controls inside it left out), else
     // its name.

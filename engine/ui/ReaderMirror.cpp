@@ -37,21 +37,12 @@ void collect(Object& object, std::vector<Object*>& out) {
     for (const auto& child : object.children()) collect(*child, out);
 }
 
-std::vector<Object*> roots(const World& world) {
-    if (Object* top = world.layers().topObject()) return {top};
-    return world.roots();
-}
-
 // The controls keyboard focus goes through with their ids, in the order
 // of the object tree (which tells apart controls of one path).
 std::vector<std::pair<std::string, Object*>> identified(const World& world) {
     std::vector<std::pair<std::string, Object*>> out;
     std::map<std::string, int> taken;
-    std::vector<Object*> controls;
-    for (Object* root : roots(world))
-        for (Button* button : root->getComponentsInChildren<Button>())
-            if (button->enabled() && KeyboardFocus::isShown(button->gameObject())) controls.push_back(&button->gameObject());
-    for (Object* control : controls) {
+    for (Object* control : KeyboardFocus::controlsInTreeOrder(world)) {
         std::string id = control->path();
         if (const int seen = ++taken[id]; seen > 1) id += "#" + std::to_string(seen);
         out.emplace_back(std::move(id), control);
@@ -129,7 +120,7 @@ std::string ReaderMirror::tree(World& world) {
         ++scope_;
     }
     std::vector<Object*> objects;
-    for (Object* root : roots(world)) collect(*root, objects);
+    for (Object* root : KeyboardFocus::topRoots(world)) collect(*root, objects);
     KeyboardFocus::sortInReadingOrder(objects);
 
     Reading reading;

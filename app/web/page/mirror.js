@@ -229,7 +229,4 @@
       announce(change.said || []);
     },
   };
-
-  const canvas = document.getElementById("canvas");
-  if (canvas) canvas.setAttribute("aria-hidden", "true");
 })();

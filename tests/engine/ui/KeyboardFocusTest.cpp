@@ -75,6 +75,9 @@ TEST_F(KeyboardFocusTest, TabGoesThroughTheControlsInReadingOrderAndWraps) {
     hidden.setActive(false);
     frame();
     EXPECT_EQ(focused(), "none") << "a screen without a start control starts without focus";
+    press(engine::Key::Right);
+    EXPECT_EQ(focused(), "none") << "an arrow moves no focus that is not there";
+    EXPECT_TRUE(engine::ctx().input().getKeyDown(engine::Key::Right)) << "the screen has the arrow";
     EXPECT_EQ(tabs(6), (std::vector<std::string>{"TopLeft", "TopRight", "Middle", "BottomLeft", "BottomRight",
                                                  "TopLeft"}));
     EXPECT_EQ(tabs(2, engine::Key::BackTab), (std::vector<std::string>{"BottomRight", "BottomLeft"}));
