@@ -38,6 +38,22 @@ constexpr const char* kInstallLock = "dictionaries.lock";
 
 std::filesystem::path installLockPath(const engine::DataFolder& place) { return place.root() / kInstallLock; }
 
+// The installation's lock, waited for while another process holds it. One
+// that cannot be taken is logged, and the installation goes on without it.
+class InstallLock {
+public:
+    InstallLock(const DataBaseAccess::Place& place, const std::string& dbName)
+        : path_(installLockPath(place.folder)), lock_(path_, engine::FileLock::Wait::Yes) {
+        if (lock_.held()) return;
+        place.log.write(engine::LogLevel::Error,
+                        "Dictionary " + dbName + ": cannot lock " + path_.string() + ": " + lock_.error().message());
+    }
+
+private:
+    std::filesystem::path path_;
+    engine::FileLock lock_;
+};
+
 // A dictionary file that opens but holds no word cannot judge any word.
 void checkHoldsWords(SQLite::Database& db, const std::string& dbName) {
     // A dictionary of an older build lacks the columns the queries test.
@@ -147,12 +163,7 @@ std::string DataBaseAccess::installedVersion(SQLite::Database& db) {
 
 bool DataBaseAccess::replaceStale(const Place& place, std::string_view lang, const std::string& shipped) {
     const std::string dbName = getDBName(lang);
-    const std::filesystem::path lockPath = installLockPath(place.folder);
-    engine::FileLock lock(lockPath, engine::FileLock::Wait::Yes);
-    if (!lock.held()) {
-        place.log.write(engine::LogLevel::Error,
-                        "Dictionary " + dbName + ": cannot lock " + lockPath.string() + ": " + lock.error().message());
-    }
+    const InstallLock lock(place, dbName);
     // Another process may have replaced it while this one waited.
     std::string before;
     try {
@@ -236,12 +247,7 @@ std::filesystem::path DataBaseAccess::getDBInstallPathZip(std::string_view lang)
 
 void DataBaseAccess::install(const Place& place, std::string_view lang) {
     const std::string dbName = getDBName(lang);
-    const std::filesystem::path lockPath = installLockPath(place.folder);
-    engine::FileLock lock(lockPath, engine::FileLock::Wait::Yes);
-    if (!lock.held()) {
-        place.log.write(engine::LogLevel::Error,
-                        "Dictionary " + dbName + ": cannot lock " + lockPath.string() + ": " + lock.error().message());
-    }
+    const InstallLock lock(place, dbName);
     // Another process may have installed it while this one waited.
     if (place.folder.exists(dbName)) return;
     place.log.write(engine::LogLevel::Info, "Database not in Persistent path");

@@ -39,13 +39,13 @@ public:
     // context ends or the file is discarded. Main thread only.
     static KeptConnection& keptConnection(std::string_view lang);
 
-    // What an installation reaches: the data folder, the packed files and
-    // the log. A thread other than the main one is given the context's,
-    // taken on the main thread (here()), and never reaches the context.
     // The largest dictionary an archive may unpack to: six times the
     // largest that ships, so a zip bomb stops long before the disk is full.
     static constexpr std::uint64_t maxDictionaryBytes = 64ull << 20;
 
+    // What an installation reaches: the data folder, the packed files and
+    // the log. A thread other than the main one is given the context's,
+    // taken on the main thread (here()), and never reaches the context.
     struct Place {
         const engine::DataFolder& folder;
         const engine::Resources& resources;

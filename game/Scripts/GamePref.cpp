@@ -89,9 +89,8 @@ std::string GamePref::getPlayerWords(int nivell) {
 
 std::string GamePref::getPlayerWords(const std::string& nivell) {
     if (nivell.empty()) return "";
-    std::string list = engine::prefs().getString(wordsPlayerKey(nivell), "");
-    Logs::info(list);
-    return list;
+    // Read every frame by the board's rank bar: no log line here.
+    return engine::prefs().getString(wordsPlayerKey(nivell), "");
 }
 
 int GamePref::countWords(const std::string& list) {

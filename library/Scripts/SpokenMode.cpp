@@ -7,7 +7,6 @@
 #include "engine/core/Context.h"
 #include "engine/core/Layer.h"
 #include "engine/core/World.h"
-#include "engine/text/TextEdits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Text.h"
@@ -17,12 +16,6 @@
 namespace {
 
 constexpr const char* objectName = "SpokenMode";
-
-std::string filled(const std::string& tag, std::initializer_list<std::pair<std::string, std::string>> values) {
-    std::string text = Idioma::getText(tag);
-    for (const auto& [name, value] : values) engine::replaceAll(text, "{" + name + "}", value);
-    return text;
-}
 
 // The first shown text of the tree in its order, its buttons left out.
 std::string firstText(const engine::Object& object) {
@@ -69,16 +62,17 @@ std::string SpokenMode::boardText(const std::vector<std::string>& letters) {
     if (letters.empty()) return "";
     std::string rest;
     for (std::size_t i = 1; i < letters.size(); ++i) rest += (i > 1 ? ", " : "") + letters[i];
-    return filled("spoken_letters", {{"first", letters[0]}, {"rest", rest}});
+    return Idioma::getText("spoken_letters", {{"first", letters[0]}, {"rest", rest}});
 }
 
 std::string SpokenMode::acceptedText(const std::string& word, int points, int found, int total) {
     const std::string one = points == 1 ? "_one" : "";
-    if (total <= 0) return filled("spoken_accepted_open" + one, {{"word", word}, {"points", std::to_string(points)}});
-    return filled("spoken_accepted" + one, {{"word", word},
-                                      {"points", std::to_string(points)},
-                                      {"found", std::to_string(found)},
-                                      {"total", std::to_string(total)}});
+    if (total <= 0)
+        return Idioma::getText("spoken_accepted_open" + one, {{"word", word}, {"points", std::to_string(points)}});
+    return Idioma::getText("spoken_accepted" + one, {{"word", word},
+                                                     {"points", std::to_string(points)},
+                                                     {"found", std::to_string(found)},
+                                                     {"total", std::to_string(total)}});
 }
 
 std::string SpokenMode::rejectedText(const std::string& word, const std::string& message) {

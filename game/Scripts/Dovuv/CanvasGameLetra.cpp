@@ -47,6 +47,24 @@ std::string joinedByBlanks(const std::vector<std::string>& words) {
     return out;
 }
 
+// The panel's lines of the found words' groups: "\n4 letters: ARTS STAR".
+std::string groupsText(const std::vector<engine::SpokenList::Group>& groups) {
+    std::string text;
+    for (const engine::SpokenList::Group& group : groups) text += "\n" + group.heading + ": " + joinedByBlanks(group.items);
+    return text;
+}
+
+// The bonus words in ascending order, each as `shown` shows it.
+std::vector<std::string> sortedShown(std::vector<std::string> words, const WordSpelling::Shown& shown) {
+    std::sort(words.begin(), words.end());
+    return shown(words);
+}
+
+// The bonus words' part of the panel for words already shown.
+std::string bonusLine(const std::string& heading, const std::vector<std::string>& shownWords) {
+    return "\n\n" + heading + ": " + joinedByBlanks(shownWords);
+}
+
 std::string joinedAsStored(const std::vector<std::string>& words) {
     std::string out;
     for (const std::string& w : words) out += (out.empty() ? "" : ", ") + w;
@@ -284,15 +302,17 @@ void CanvasGameLetra::actualitzarTaulerEncerts() {
     const bool shown = level_.answersShown() && hasBoard();
     const std::string listed = joinedAsStored(split.listed);
     const WordSpelling::Shown spelled = WordSpelling::of(Idioma::getIdioma());
-    std::string panel = shown ? PastAnswers::panelText(listed, level_.wordsLeft(), lg->letters, Idioma::getText(lletresTag),
+    const std::string lletres = Idioma::getText(lletresTag);
+    // The words are spelled once, for the panel and for the ear.
+    spokenGroups_ = panelGroups(listed, lletres, spelled);
+    std::string panel = shown ? PastAnswers::panelText(listed, level_.wordsLeft(), lg->letters, lletres,
                                                        Idioma::getText(PastAnswers::noteTag), spelled)
-                              : panelText(listed, Idioma::getText(lletresTag), spelled);
-    panel += bonusText(split.bonus, bonusHeading(split.bonus.size()), spelled);
-    spokenGroups_ = panelGroups(listed, Idioma::getText(lletresTag), spelled);
+                              : groupsText(spokenGroups_);
     if (!split.bonus.empty()) {
-        std::vector<std::string> bonus = split.bonus;
-        std::sort(bonus.begin(), bonus.end());
-        spokenGroups_.push_back({bonusHeading(bonus.size()), spelled(bonus)});
+        const std::string heading = bonusHeading(split.bonus.size());
+        std::vector<std::string> bonus = sortedShown(split.bonus, spelled);
+        panel += bonusLine(heading, bonus);
+        spokenGroups_.push_back({heading, std::move(bonus)});
     }
     if (engine::Text* words = textParaules.get()) words->setText(panel);
     showAnswersState();
@@ -327,17 +347,12 @@ std::vector<engine::SpokenList::Group> CanvasGameLetra::panelGroups(std::string_
 
 std::string CanvasGameLetra::panelText(std::string_view foundWords, const std::string& lletres,
                                        const WordSpelling::Shown& shown) {
-    std::string text;
-    for (const engine::SpokenList::Group& group : panelGroups(foundWords, lletres, shown))
-        text += "\n" + group.heading + ": " + joinedByBlanks(group.items);
-    return text;
+    return groupsText(panelGroups(foundWords, lletres, shown));
 }
 
 std::string CanvasGameLetra::bonusText(std::vector<std::string> bonus, const std::string& heading,
                                        const WordSpelling::Shown& shown) {
-    if (bonus.empty()) return "";
-    std::sort(bonus.begin(), bonus.end());
-    return "\n\n" + heading + ": " + joinedByBlanks(shown(bonus));
+    return bonus.empty() ? "" : bonusLine(heading, sortedShown(std::move(bonus), shown));
 }
 
 std::string CanvasGameLetra::bonusHeading(std::size_t count) {

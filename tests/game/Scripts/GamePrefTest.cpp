@@ -86,6 +86,18 @@ TEST_F(GamePrefTest, FoundWordsAreJoinedByACommaAndABlank) {
     EXPECT_EQ(lastLineOf(log_->entries()), "WORD1, WORD2");
 }
 
+// The board reads the found words every frame: reading them writes nothing.
+TEST_F(GamePrefTest, ReadingTheFoundWordsWritesNoLogLine) {
+    ASSERT_TRUE(Logs::isDebug());
+    GamePref::saveNewPlayerWord("WORD1", 4);
+    GamePref::saveNewPlayerWord("WORD2", "RAEILST");
+    log_->clear();
+    EXPECT_EQ(GamePref::getPlayerWords(4), "WORD1, WORD2");
+    EXPECT_EQ(GamePref::getPlayerWords("RAEILST"), "WORD1, WORD2");
+    EXPECT_EQ(GamePref::getNWordsTrobades(4), 2);
+    EXPECT_TRUE(log_->entries().empty());
+}
+
 TEST_F(GamePrefTest, APredefinedLevelKeysWordsByItsLettersAndPointsByItsNumber) {
     GamePref::saveNewPlayerWord("ARTS", 4);
     GamePref::addScore(2, 4);
